@@ -1,0 +1,13 @@
+// The program: the application object, the one main window and the event loop.
+
+#include "toolkit/TApplication.h"
+#include "window/Unit1.h"
+
+int main()
+{
+    TApplication Application;
+    Form1 = new TForm1;
+    Form1->setAttribute(Qt::WA_DeleteOnClose);
+    Form1->show();
+    return Application.exec();
+}

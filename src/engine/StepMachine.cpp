@@ -1,0 +1,171 @@
+// The step machine: one line of the demonstrated program per call, and the end of every run.
+
+#include "window/Unit1.h"
+
+namespace {
+
+// A value as Pascal's write(x:3) prints it: right-aligned in three characters, wider when it needs more.
+QString printForm(std::int32_t value)
+{
+    return QString::number(value).rightJustified(3, QLatin1Char(' '));
+}
+
+} // namespace
+
+void TForm1::DoStep()
+{
+    const auto shows = [this](TPanel *box, std::int32_t value) { ShowValue(box, QString::number(value), true); };
+    int next;
+    switch (NextStep) {
+    case 0: // for i := 0 to 10 do, entering the fill loop
+        SelectLine(6);
+        ScreenClear();
+        x_i = 0;
+        shows(z_i, x_i);
+        MarkLines(SetOf({6, 7}));
+        next = 10;
+        break;
+    case 10: // A[i] := i;
+        SelectLine(7);
+        PaintRead(z_i);
+        A[x_i] = x_i;
+        ZA[x_i]->setCaption(QString::number(A[x_i]));
+        ResetCells();
+        PaintCellsWritten(SetOf({x_i}));
+        next = 20;
+        break;
+    case 20: // for i := 0 to 10 do, next pass
+        SelectLine(6);
+        ResetCells();
+        ++x_i;
+        shows(z_i, x_i);
+        next = x_i > 10 ? 30 : 10;
+        break;
+    case 30: // for i := 0 to 10 do, entering the first print loop
+        SelectLine(8);
+        x_i = 0;
+        shows(z_i, x_i);
+        MarkLines(SetOf({8, 9}));
+        next = 40;
+        break;
+    case 40: // write(A[i]:3);
+        SelectLine(9);
+        PaintIdle(z_i);
+        ResetCells();
+        PaintCellsRead(SetOf({x_i}));
+        ScreenWrite(printForm(A[x_i]));
+        next = 50;
+        break;
+    case 50: // for i := 0 to 10 do, next pass
+        SelectLine(8);
+        ResetCells();
+        ++x_i;
+        shows(z_i, x_i);
+        next = x_i > 10 ? 60 : 40;
+        break;
+    case 60: // writeln;
+        SelectLine(10);
+        PaintIdle(z_i);
+        MarkLines(LineSet());
+        ResetCells();
+        ScreenNewLine();
+        next = 70;
+        break;
+    case 70: // for i := 0 to 4  do, entering the swap loop
+        SelectLine(11);
+        x_i = 0;
+        shows(z_i, x_i);
+        MarkLines(SetOf({11, 12, 13, 14, 15, 16}));
+        next = 80;
+        break;
+    case 80: // k := A[i];
+        SelectLine(13);
+        PaintIdle(z_i);
+        x_k = A[x_i];
+        shows(z_k, x_k);
+        ResetCells();
+        PaintCellsRead(SetOf({x_i}));
+        next = 83;
+        break;
+    case 83: // A[i] := A[i+5];
+        SelectLine(14);
+        A[x_i] = A[x_i + 5];
+        ZA[x_i]->setCaption(QString::number(A[x_i]));
+        ResetCells();
+        PaintCellsWritten(SetOf({x_i}));
+        PaintCellsRead(SetOf({x_i + 5}));
+        PaintIdle(z_k);
+        next = 85;
+        break;
+    case 85: // A[i+5] := k;
+        SelectLine(15);
+        A[x_i + 5] = x_k;
+        ZA[x_i + 5]->setCaption(QString::number(A[x_i + 5]));
+        ResetCells();
+        PaintCellsWritten(SetOf({x_i + 5}));
+        PaintRead(z_k);
+        next = 90;
+        break;
+    case 90: // for i := 0 to 4  do, next pass
+        SelectLine(11);
+        ResetCells();
+        ++x_i;
+        shows(z_i, x_i);
+        PaintIdle(z_k);
+        next = x_i > 4 ? 100 : 80;
+        break;
+    case 100: // for i := 0 to 10 do, entering the second print loop
+        SelectLine(17);
+        x_i = 0;
+        shows(z_i, x_i);
+        MarkLines(SetOf({17, 18}));
+        next = 110;
+        break;
+    case 110: // write(A[i]:3);
+        SelectLine(18);
+        PaintIdle(z_i);
+        ResetCells();
+        PaintCellsRead(SetOf({x_i}));
+        ScreenWrite(printForm(A[x_i]));
+        next = 120;
+        break;
+    case 120: // for i := 0 to 10 do, next pass
+        SelectLine(17);
+        ResetCells();
+        ++x_i;
+        shows(z_i, x_i);
+        next = x_i > 10 ? 170 : 110;
+        break;
+    case 170: // end.
+        bbStopClick(nullptr);
+        return;
+    default:
+        return;
+    }
+    NextStep = next;
+    if (Auto)
+        Timer1->setEnabled(true);
+}
+
+// The end of a run, by the Stop button or after the last step: the display as at start, less the marks.
+void TForm1::bbStopClick(QObject *)
+{
+    Timer1->setEnabled(false);
+    Auto = false;
+    NextStep = 0;
+    SelectLine(0);
+    bbStart->setEnabled(true);
+    bbNext->setEnabled(false);
+    bbStop->setEnabled(false);
+    bbAuto->setEnabled(true);
+    bbPauseAuto->setEnabled(false);
+    ShowValue(z_i, Unknown, false);
+    PaintIdle(z_i);
+    ShowValue(z_k, Unknown, false);
+    PaintIdle(z_k);
+    MarkLines(LineSet());
+    ResetCells();
+    for (TPanel *cell : ZA)
+        cell->setCaption(Unknown);
+    ScreenAddLine(EndMessage);
+}

@@ -1,0 +1,104 @@
+#include "Fonts.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QtMath>
+
+namespace Fonts {
+
+void install()
+{
+    for (const char *file : {":/fonts/tahoma.ttf", ":/fonts/tahomabd.ttf", ":/fonts/LiberationMono-Regular.ttf",
+                             ":/fonts/LiberationMono-Bold.ttf"})
+        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+    // Liberation Mono has Courier New's metrics, character for character.
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+    QFont ui(QStringLiteral("Tahoma"));
+    ui.setPixelSize(11);
+    QApplication::setFont(ui);
+}
+
+namespace {
+
+bool isTahoma(const QFont &font)
+{
+    return font.family().compare(QLatin1String("Tahoma"), Qt::CaseInsensitive) == 0;
+}
+
+// The original Tahoma's vertical extent in its 2048 units per em: 2049 above the baseline and 423 below.
+int tahomaUnits(const QFont &font, int units)
+{
+    return qRound(font.pixelSize() * units / 2048.0);
+}
+
+} // namespace
+
+int ascent(const QFont &font)
+{
+    if (isTahoma(font) && font.pixelSize() > 0)
+        return tahomaUnits(font, 2049);
+    return QFontMetrics(font).ascent();
+}
+
+int lineHeight(const QFont &font)
+{
+    if (isTahoma(font) && font.pixelSize() > 0)
+        return tahomaUnits(font, 2049) + tahomaUnits(font, 423);
+    return QFontMetrics(font).height();
+}
+
+namespace {
+
+// Walks the text's runs between tabs, giving each run and the x at which it starts; returns the total width.
+template <typename Visit> qreal layoutLine(const QFont &font, const QString &text, Visit visit)
+{
+    const QFontMetricsF fm(font);
+    const qreal tabStop = 8 * QFontMetrics(font).averageCharWidth();
+    qreal x = 0;
+    qsizetype start = 0;
+    while (true) {
+        qsizetype tab = text.indexOf(QLatin1Char('\t'), start);
+        QString run = text.mid(start, tab < 0 ? -1 : tab - start);
+        visit(run, x);
+        x += fm.horizontalAdvance(run);
+        if (tab < 0)
+            return x;
+        x = tabStop > 0 ? (qFloor(x / tabStop) + 1) * tabStop : x;
+        start = tab + 1;
+    }
+}
+
+} // namespace
+
+int textWidth(const QFont &font, const QString &text)
+{
+    return qCeil(layoutLine(font, text, [](const QString &, qreal) {}));
+}
+
+void drawLine(QPainter &p, const QRect &r, Qt::Alignment alignment, const QString &text)
+{
+    const QFont &font = p.font();
+    int left = r.left();
+    if (alignment & (Qt::AlignRight | Qt::AlignHCenter)) {
+        int spare = r.width() - textWidth(font, text);
+        left += (alignment & Qt::AlignRight) ? spare : spare / 2;
+    }
+    int top = r.top();
+    if (alignment & Qt::AlignVCenter)
+        top += (r.height() - lineHeight(font)) / 2;
+    const int baseline = top + ascent(font);
+    // The stand-in Tahoma Bold has the original's widths but hardly more than a regular stroke; drawing it again
+    // a pixel or more to the right gives it the original's weight, as the system's own synthetic bold does.
+    const int overstrike = font.bold() && isTahoma(font) ? qMax(1, qRound(font.pixelSize() * 0.07)) : 0;
+    p.save();
+    p.setClipRect(r, Qt::IntersectClip);
+    layoutLine(font, text, [&](const QString &run, qreal x) {
+        for (int dx = 0; dx <= overstrike && !run.isEmpty(); ++dx)
+            p.drawText(QPointF(left + x + dx, baseline), run);
+    });
+    p.restore();
+}
+
+} // namespace Fonts

@@ -1,0 +1,79 @@
+#include "TBitBtn.h"
+
+#include <QFileInfo>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+
+constexpr int GlyphSize = 24;
+constexpr int GlyphSpacing = 4;
+
+} // namespace
+
+TBitBtn::TBitBtn(QWidget *parent) : QPushButton(parent)
+{
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (isEnabled())
+            emit OnClick(this);
+    });
+}
+
+QImage TBitBtn::keyedOut(const QImage &image)
+{
+    QImage out = image.convertToFormat(QImage::Format_ARGB32);
+    if (out.isNull())
+        return out;
+    const QRgb key = out.pixel(0, out.height() - 1) | 0xFF000000;
+    for (int y = 0; y < out.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < out.width(); ++x)
+            if ((line[x] | 0xFF000000) == key)
+                line[x] = 0;
+    }
+    return out;
+}
+
+void TBitBtn::setGlyph(const QString &file)
+{
+    glyphFile_ = file;
+    const QFileInfo info(file);
+    const QString hiRes = info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1String("@2x.") +
+                          info.suffix();
+    glyph_ = QPixmap::fromImage(keyedOut(QImage(file)));
+    // A dense screen gets the finer drawing of the same glyph where there is one.
+    QImage fine = keyedOut(QImage(hiRes));
+    fine.setDevicePixelRatio(2.0);
+    glyph2x_ = QPixmap::fromImage(fine);
+    update();
+}
+
+void TBitBtn::paintEvent(QPaintEvent *)
+{
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    option.icon = QIcon();
+    p.drawControl(QStyle::CE_PushButtonBevel, option);
+
+    const QFontMetrics fm(font());
+    const int textWidth = fm.horizontalAdvance(text());
+    const int pairWidth = GlyphSize + GlyphSpacing + textWidth;
+    const int left = (width() - pairWidth) / 2;
+    const QRect glyphRect(left, (height() - GlyphSize) / 2, GlyphSize, GlyphSize);
+    QPixmap glyph = glyphPixmap(devicePixelRatioF());
+    // The greyed glyph of a disabled button is made from the same image.
+    if (!isEnabled())
+        glyph = style()->generatedIconPixmap(QIcon::Disabled, glyph, &option);
+    p.drawPixmap(glyphRect, glyph);
+    const QRect textRect(glyphRect.right() + 1 + GlyphSpacing, 0, textWidth, height());
+    p.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), text(), QPalette::ButtonText);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(4, 4, -4, -4);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+    }
+}

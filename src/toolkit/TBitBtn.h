@@ -1,0 +1,36 @@
+// A push button with a 24 x 24 glyph left of its caption; the glyph's bottom-left colour is transparent.
+#pragma once
+
+#include <QPixmap>
+#include <QPushButton>
+
+class TBitBtn : public QPushButton
+{
+    Q_OBJECT
+    Q_PROPERTY(QString Glyph READ Glyph WRITE setGlyph)
+
+public:
+    explicit TBitBtn(QWidget *parent = nullptr);
+
+    // The glyph's image file, e.g. ":/glyphs/start.bmp"; a file beside it with "@2x" before the suffix serves
+    // screens of twice the density.
+    QString Glyph() const { return glyphFile_; }
+    void setGlyph(const QString &file);
+    // The glyph as an enabled button draws it at the given device pixel ratio, its transparent colour taken out.
+    QPixmap glyphPixmap(qreal dpr = 1.0) const { return dpr > 1.0 && !glyph2x_.isNull() ? glyph2x_ : glyph_; }
+
+    // The image with every pixel of its bottom-left pixel's colour made transparent.
+    static QImage keyedOut(const QImage &image);
+
+signals:
+    // A click that reached the button while it was enabled; disabled buttons never send it.
+    void OnClick(QObject *Sender);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString glyphFile_;
+    QPixmap glyph_;
+    QPixmap glyph2x_;
+};

@@ -1,0 +1,33 @@
+#include "TColor.h"
+
+#include <QGuiApplication>
+
+QColor toQColor(TColor c)
+{
+    return toQColor(c, QGuiApplication::palette());
+}
+
+QColor toQColor(TColor c, const QPalette &palette)
+{
+    if (!isSystemColor(c))
+        return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+    switch (c) {
+    case clWindow:
+        return palette.color(QPalette::Active, QPalette::Base);
+    case clWindowText:
+        return palette.color(QPalette::Active, QPalette::WindowText);
+    case clBtnShadow:
+        return palette.color(QPalette::Active, QPalette::Dark);
+    case clBtnHighlight:
+        return palette.color(QPalette::Active, QPalette::Light);
+    case cl3DDkShadow:
+        return palette.color(QPalette::Active, QPalette::Shadow);
+    case cl3DLight:
+        return palette.color(QPalette::Active, QPalette::Midlight);
+    case clInfoBk:
+        return palette.color(QPalette::Active, QPalette::ToolTipBase);
+    case clBtnFace:
+    default:
+        return palette.color(QPalette::Active, QPalette::Button);
+    }
+}

@@ -1,0 +1,92 @@
+#include "TLabel.h"
+
+#include "Fonts.h"
+
+#include <QEvent>
+#include <QPainter>
+
+TLabel::TLabel(QWidget *parent) : QWidget(parent), TControl(this)
+{
+    adjustSize();
+}
+
+void TLabel::setCaption(const QString &caption)
+{
+    if (caption_ == caption)
+        return;
+    caption_ = caption;
+    adjustSize();
+    update();
+}
+
+void TLabel::setColor(TColor color)
+{
+    color_ = color;
+    update();
+}
+
+void TLabel::setTransparent(bool on)
+{
+    transparent_ = on;
+    update();
+}
+
+void TLabel::setAlignment(TAlignment alignment)
+{
+    alignment_ = alignment;
+    update();
+}
+
+void TLabel::setAutoSize(bool on)
+{
+    autoSize_ = on;
+    adjustSize();
+}
+
+void TLabel::setFontColor(TColor color)
+{
+    fontColor_ = color;
+    update();
+}
+
+void TLabel::adjustSize()
+{
+    if (!autoSize_)
+        return;
+    const int h = Fonts::lineHeight(font());
+    const bool widthFollowsText = Align() == alNone || Align() == alLeft || Align() == alRight;
+    const int w = widthFollowsText ? Fonts::textWidth(font(), caption_) : width();
+    if (size() == QSize(w, h))
+        return;
+    resize(w, h);
+    if (Align() != alNone)
+        requestAlign();
+}
+
+void TLabel::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        adjustSize();
+}
+
+void TLabel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (!transparent_)
+        p.fillRect(rect(), toQColor(color_));
+    p.setFont(font());
+    Qt::Alignment h = alignment_ == taCenter ? Qt::AlignHCenter
+                      : alignment_ == taRightJustify ? Qt::AlignRight
+                                                     : Qt::AlignLeft;
+    if (isEnabled()) {
+        p.setPen(toQColor(fontColor_));
+        Fonts::drawLine(p, rect(), h, caption_);
+        return;
+    }
+    // Etched: a highlight copy one pixel right and down, the text itself in the shadow colour on top.
+    p.setPen(toQColor(clBtnHighlight));
+    Fonts::drawLine(p, rect().translated(1, 1), h, caption_);
+    p.setPen(toQColor(clBtnShadow));
+    Fonts::drawLine(p, rect(), h, caption_);
+}

@@ -1,0 +1,87 @@
+#include "TMemo.h"
+
+#include <QMimeData>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+
+namespace {
+
+// Line breaks in the form that every text copied from the window carries.
+QString withCrLf(QString text)
+{
+    return text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+}
+
+} // namespace
+
+TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent), TControl(this)
+{
+    setTabChangesFocus(true);
+    setUndoRedoEnabled(false);
+    setScrollBars(ssNone);
+    setColor(clWindow);
+}
+
+QStringList TMemo::Lines() const
+{
+    QStringList lines;
+    for (QTextBlock b = document()->firstBlock(); b.isValid(); b = b.next())
+        lines << b.text();
+    // A final line break leaves an empty block that is no line of the text.
+    if (lines.size() == 1 && lines.first().isEmpty())
+        lines.clear();
+    return lines;
+}
+
+void TMemo::setLines(const QStringList &lines)
+{
+    setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+QString TMemo::Text() const
+{
+    return withCrLf(toPlainText());
+}
+
+void TMemo::setColor(TColor color)
+{
+    color_ = color;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, toQColor(color));
+    setPalette(pal);
+}
+
+void TMemo::setScrollBars(TScrollStyle style)
+{
+    scrollBars_ = style;
+    const bool v = style == ssVertical || style == ssBoth;
+    const bool h = style == ssHorizontal || style == ssBoth;
+    setVerticalScrollBarPolicy(v ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(h ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+}
+
+void TMemo::setReadOnly(bool on)
+{
+    QPlainTextEdit::setReadOnly(on);
+    if (on)
+        setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void TMemo::showText(const QString &text, int caret)
+{
+    setPlainText(text);
+    QTextCursor c = textCursor();
+    c.setPosition(caret);
+    setTextCursor(c);
+    if (caret == 0)
+        verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+    ensureCursorVisible();
+}
+
+QMimeData *TMemo::createMimeDataFromSelection() const
+{
+    auto *data = new QMimeData;
+    data->setText(withCrLf(textCursor().selection().toPlainText()));
+    return data;
+}

@@ -1,0 +1,50 @@
+// A multi-line text box: read-only or not, with the scroll bars and wrapping the designer chose.
+#pragma once
+
+#include "TControl.h"
+
+#include <QPlainTextEdit>
+
+enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
+
+class TMemo : public QPlainTextEdit, public TControl
+{
+    Q_OBJECT
+    Q_PROPERTY(QStringList Lines READ Lines WRITE setLines)
+    Q_PROPERTY(TColor Color READ Color WRITE setColor)
+    Q_PROPERTY(bool ReadOnly READ isReadOnly WRITE setReadOnly)
+    Q_PROPERTY(TScrollStyle ScrollBars READ ScrollBars WRITE setScrollBars)
+    Q_PROPERTY(bool WordWrap READ WordWrap WRITE setWordWrap)
+    Q_PROPERTY(TAlign Align READ Align WRITE setAlign)
+    Q_PROPERTY(QString FontName READ FontName WRITE setFontName)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE setFontHeight)
+    Q_PROPERTY(bool FontBold READ FontBold WRITE setFontBold)
+
+public:
+    explicit TMemo(QWidget *parent = nullptr);
+
+    // The text as lines, without their line breaks.
+    QStringList Lines() const;
+    void setLines(const QStringList &lines);
+    // The text as a copy gives it: the lines joined by a carriage return and a line feed.
+    QString Text() const;
+    TColor Color() const { return color_; }
+    void setColor(TColor color);
+    TScrollStyle ScrollBars() const { return scrollBars_; }
+    void setScrollBars(TScrollStyle style);
+    bool WordWrap() const { return lineWrapMode() != NoWrap; }
+    void setWordWrap(bool on) { setLineWrapMode(on ? WidgetWidth : NoWrap); }
+    // Read-only still lets the learner move the caret and select with the keyboard.
+    void setReadOnly(bool on);
+
+    // Replaces the whole text, then puts the caret at `caret` (a position in the text, without the carriage
+    // returns) and scrolls until the caret is in view; at position 0 the view goes back to the top.
+    void showText(const QString &text, int caret);
+
+protected:
+    QMimeData *createMimeDataFromSelection() const override;
+
+private:
+    TColor color_ = clWindow;
+    TScrollStyle scrollBars_ = ssNone;
+};

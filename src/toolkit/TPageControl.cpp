@@ -1,0 +1,43 @@
+#include "TPageControl.h"
+
+#include <QProxyStyle>
+#include <QStyleOptionTabWidgetFrame>
+
+namespace {
+
+// Places the page as the classic page control does: 24 pixels below the top edge for the tabs and the frame,
+// 4 pixels in from the other edges.
+class PageFrameStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QRect subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const override
+    {
+        const QRect all = option->rect;
+        switch (element) {
+        case SE_TabWidgetTabContents:
+            return all.adjusted(4, 24, -4, -4);
+        case SE_TabWidgetTabPane:
+            return all.adjusted(0, 20, 0, 0);
+        case SE_TabWidgetTabBar: {
+            QSize bar;
+            if (auto *frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame *>(option))
+                bar = frame->tabBarSize;
+            return QRect(2, 0, qMin(bar.width(), all.width() - 4), 22);
+        }
+        default:
+            return QProxyStyle::subElementRect(element, option, widget);
+        }
+    }
+};
+
+} // namespace
+
+TPageControl::TPageControl(QWidget *parent) : QTabWidget(parent)
+{
+    auto *frameStyle = new PageFrameStyle;
+    // The widget does not own its style; as its child the style lives exactly as long as it does.
+    frameStyle->setParent(this);
+    setStyle(frameStyle);
+}

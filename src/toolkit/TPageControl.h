@@ -1,0 +1,12 @@
+// A page control: tabs along the top and pages whose client area keeps the classic 4-pixel frame around it.
+#pragma once
+
+#include <QTabWidget>
+
+class TPageControl : public QTabWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TPageControl(QWidget *parent = nullptr);
+};

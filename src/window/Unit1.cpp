@@ -1,0 +1,75 @@
+#include "Unit1.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QScreen>
+
+TForm1 *Form1 = nullptr;
+
+TForm1::TForm1(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint |
+                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setupUi(this);
+    Timer1 = new TTimer(this);
+    setFixedSize(1056, 692);
+
+    QIcon icon;
+    for (int size : {16, 24, 32, 48}) {
+        icon.addFile(QStringLiteral(":/MAINICON/mainicon-%1.png").arg(size), QSize(size, size));
+        icon.addFile(QStringLiteral(":/MAINICON/mainicon-%1@2x.png").arg(size), QSize(size, size));
+    }
+    setWindowIcon(icon);
+
+    connect(bbStart, &TBitBtn::OnClick, this, &TForm1::bbStartClick);
+    connect(bbNext, &TBitBtn::OnClick, this, &TForm1::bbNextClick);
+    connect(bbStop, &TBitBtn::OnClick, this, &TForm1::bbStopClick);
+    connect(bbAuto, &TBitBtn::OnClick, this, &TForm1::bbAutoClick);
+    connect(bbPauseAuto, &TBitBtn::OnClick, this, &TForm1::bbPauseAutoClick);
+    connect(Timer1, &TTimer::OnTimer, this, &TForm1::Timer1Timer);
+
+    // Centred on the desktop when first shown.
+    if (const QScreen *desktop = QGuiApplication::primaryScreen())
+        move(desktop->geometry().center() - rect().center());
+
+    FormCreate(this);
+}
+
+// Builds the code view from Memo1's lines, binds the cells, marks the loops' lines and sets the start-up state.
+void TForm1::FormCreate(QObject *)
+{
+    const QStringList lines = Memo1->Lines();
+    ACodeString.resize(lines.size());
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        auto *code = new TLabel(this);
+        code->setFontSize(18);
+        code->setFontBold(true);
+        code->setAlign(alTop);
+        code->setTransparent(false);
+        code->setColor(clWhite);
+        code->setCaption(lines[i]);
+        code->setParent(CodePanel);
+        code->show();
+        ACodeString[i] = code;
+
+        auto *number = new TLabel(this);
+        number->setFont(code->font());
+        number->setFontColor(0x00E9E9E9);
+        number->setAlign(alTop);
+        number->setAlignment(taRightJustify);
+        number->setTransparent(false);
+        number->setColor(clWhite);
+        number->setCaption(QString::number(i + 1));
+        number->setParent(NPanel);
+        number->show();
+    }
+    for (int n = 0; n <= 10; ++n)
+        ZA[n] = findChild<TPanel *>(QStringLiteral("za%1").arg(n));
+    MarkLines(SetOf({4, 6, 7, 11, 12, 13, 14, 15, 16}));
+
+    NextStep = 0;
+    bbStart->setEnabled(true);
+    bbNext->setEnabled(false);
+    bbStop->setEnabled(false);
+    bbPauseAuto->setEnabled(false);
+}
