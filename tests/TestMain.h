@@ -1,4 +1,5 @@
-// The main of every test program: the program's own application object, so that tests see its fonts and style.
+// The main of every test program: the program's own application object, so that tests see its fonts and
+// style.
 #pragma once
 
 #include "toolkit/TApplication.h"

@@ -149,14 +149,16 @@ private slots:
         f.setPixelSize(24);
         const int stop = 8 * QFontMetrics(f).averageCharWidth();
         QCOMPARE(Fonts::textWidth(f, QStringLiteral("\t")), stop);
-        QCOMPARE(Fonts::textWidth(f, QStringLiteral("a\tb")), qCeil(stop + QFontMetricsF(f).horizontalAdvance('b')));
+        QCOMPARE(Fonts::textWidth(f, QStringLiteral("a\tb")),
+                 qCeil(stop + QFontMetricsF(f).horizontalAdvance('b')));
     }
 
     void shouldKeepMemoLinesExactlyAndCopyThemWithCrLf()
     {
         TMemo memo;
         memo.setReadOnly(true);
-        const QStringList lines{QStringLiteral("var "), QStringLiteral("  writeln; \t"), QStringLiteral("end.")};
+        const QStringList lines{QStringLiteral("var "), QStringLiteral("  writeln; \t"),
+                                QStringLiteral("end.")};
         memo.setLines(lines);
         QCOMPARE(memo.Lines(), lines);
         memo.selectAll();

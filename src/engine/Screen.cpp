@@ -1,4 +1,5 @@
-// The screen of the demonstrated program: a list of lines with an optional empty row below them, shown in mOut.
+// The screen of the demonstrated program: a list of lines with an optional empty row below them, shown in
+// mOut.
 
 #include "window/Unit1.h"
 

@@ -14,7 +14,9 @@ QString printForm(std::int32_t value)
 
 void TForm1::DoStep()
 {
-    const auto shows = [this](TPanel *box, std::int32_t value) { ShowValue(box, QString::number(value), true); };
+    const auto shows = [this](TPanel *box, std::int32_t value) {
+        ShowValue(box, QString::number(value), true);
+    };
     int next;
     switch (NextStep) {
     case 0: // for i := 0 to 10 do, entering the fill loop

@@ -9,7 +9,8 @@ class QPainter;
 
 namespace Draw3D {
 
-// One ring along the inside of r: top and left in one colour, bottom and right in the other. Returns r less the ring.
+// One ring along the inside of r: top and left in one colour, bottom and right in the other. Returns r less
+// the ring.
 QRect frame(QPainter &p, QRect r, TColor topLeft, TColor bottomRight);
 
 // The two-pixel sunken edge around a box's client area. Returns what lies inside it.

@@ -10,8 +10,8 @@ namespace Fonts {
 
 void install()
 {
-    for (const char *file : {":/fonts/tahoma.ttf", ":/fonts/tahomabd.ttf", ":/fonts/LiberationMono-Regular.ttf",
-                             ":/fonts/LiberationMono-Bold.ttf"})
+    for (const char *file : {":/fonts/tahoma.ttf", ":/fonts/tahomabd.ttf",
+                             ":/fonts/LiberationMono-Regular.ttf", ":/fonts/LiberationMono-Bold.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     // Liberation Mono has Courier New's metrics, character for character.
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
@@ -89,8 +89,9 @@ void drawLine(QPainter &p, const QRect &r, Qt::Alignment alignment, const QStrin
     if (alignment & Qt::AlignVCenter)
         top += (r.height() - lineHeight(font)) / 2;
     const int baseline = top + ascent(font);
-    // The stand-in Tahoma Bold has the original's widths but hardly more than a regular stroke; drawing it again
-    // a pixel or more to the right gives it the original's weight, as the system's own synthetic bold does.
+    // The stand-in Tahoma Bold has the original's widths but hardly more than a regular stroke; drawing it
+    // again a pixel or more to the right gives it the original's weight, as the system's own synthetic bold
+    // does.
     const int overstrike = font.bold() && isTahoma(font) ? qMax(1, qRound(font.pixelSize() * 0.07)) : 0;
     p.save();
     p.setClipRect(r, Qt::IntersectClip);

@@ -21,8 +21,8 @@ int ascent(const QFont &font);
 // Width of a one-line text with its tabs expanded to the next stop (every eight average characters).
 int textWidth(const QFont &font, const QString &text);
 
-// Draws text as one line inside r, with the painter's font and pen: horizontally as `alignment` says, at the top
-// or (Qt::AlignVCenter) centred vertically, tabs expanded, cut off at r's edges.
+// Draws text as one line inside r, with the painter's font and pen: horizontally as `alignment` says, at the
+// top or (Qt::AlignVCenter) centred vertically, tabs expanded, cut off at r's edges.
 void drawLine(QPainter &p, const QRect &r, Qt::Alignment alignment, const QString &text);
 
 } // namespace Fonts

@@ -39,8 +39,8 @@ void TBitBtn::setGlyph(const QString &file)
 {
     glyphFile_ = file;
     const QFileInfo info(file);
-    const QString hiRes = info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1String("@2x.") +
-                          info.suffix();
+    const QString hiRes =
+        info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1String("@2x.") + info.suffix();
     glyph_ = QPixmap::fromImage(keyedOut(QImage(file)));
     // A dense screen gets the finer drawing of the same glyph where there is one.
     QImage fine = keyedOut(QImage(hiRes));
@@ -69,7 +69,8 @@ void TBitBtn::paintEvent(QPaintEvent *)
         glyph = style()->generatedIconPixmap(QIcon::Disabled, glyph, &option);
     p.drawPixmap(glyphRect, glyph);
     const QRect textRect(glyphRect.right() + 1 + GlyphSpacing, 0, textWidth, height());
-    p.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), text(), QPalette::ButtonText);
+    p.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), text(),
+                   QPalette::ButtonText);
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);

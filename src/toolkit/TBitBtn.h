@@ -16,7 +16,8 @@ public:
     // screens of twice the density.
     QString Glyph() const { return glyphFile_; }
     void setGlyph(const QString &file);
-    // The glyph as an enabled button draws it at the given device pixel ratio, its transparent colour taken out.
+    // The glyph as an enabled button draws it at the given device pixel ratio, its transparent colour taken
+    // out.
     QPixmap glyphPixmap(qreal dpr = 1.0) const { return dpr > 1.0 && !glyph2x_.isNull() ? glyph2x_ : glyph_; }
 
     // The image with every pixel of its bottom-left pixel's colour made transparent.

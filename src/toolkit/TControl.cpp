@@ -64,7 +64,8 @@ void TControl::requestAlign()
         container->realign();
 }
 
-// Top strips first, then bottom, left and right strips, then the client control, each group in creation order.
+// Top strips first, then bottom, left and right strips, then the client control, each group in creation
+// order.
 void TWinContainer::realign()
 {
     QRect free = clientRect();

@@ -1,4 +1,5 @@
-// What every control of the form has beyond its Qt widget: docking to a side of its parent and a font in pixels.
+// What every control of the form has beyond its Qt widget: docking to a side of its parent and a font in
+// pixels.
 #pragma once
 
 #include "TColor.h"

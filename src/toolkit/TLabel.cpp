@@ -76,7 +76,7 @@ void TLabel::paintEvent(QPaintEvent *)
     if (!transparent_)
         p.fillRect(rect(), toQColor(color_));
     p.setFont(font());
-    Qt::Alignment h = alignment_ == taCenter ? Qt::AlignHCenter
+    Qt::Alignment h = alignment_ == taCenter         ? Qt::AlignHCenter
                       : alignment_ == taRightJustify ? Qt::AlignRight
                                                      : Qt::AlignLeft;
     if (isEnabled()) {

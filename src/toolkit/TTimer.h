@@ -12,7 +12,8 @@ public:
     explicit TTimer(QObject *parent = nullptr);
 
     bool Enabled() const { return enabled_; }
-    // False to true starts a full period; true to false cancels the running one; the same value changes nothing.
+    // False to true starts a full period; true to false cancels the running one; the same value changes
+    // nothing.
     void setEnabled(bool on);
     int Interval() const { return interval_; }
     // A new interval while enabled starts a full period of the new length.

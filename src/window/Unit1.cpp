@@ -35,7 +35,8 @@ TForm1::TForm1(QWidget *parent)
     FormCreate(this);
 }
 
-// Builds the code view from Memo1's lines, binds the cells, marks the loops' lines and sets the start-up state.
+// Builds the code view from Memo1's lines, binds the cells, marks the loops' lines and sets the start-up
+// state.
 void TForm1::FormCreate(QObject *)
 {
     const QStringList lines = Memo1->Lines();
