@@ -15,10 +15,9 @@ TForm1::TForm1(QWidget *parent)
     setFixedSize(1056, 692);
 
     QIcon icon;
-    for (int size : {16, 24, 32, 48}) {
-        icon.addFile(QStringLiteral(":/MAINICON/mainicon-%1.png").arg(size), QSize(size, size));
-        icon.addFile(QStringLiteral(":/MAINICON/mainicon-%1@2x.png").arg(size), QSize(size, size));
-    }
+    // Each size brings its @2x drawing along for dense screens.
+    for (int size : {16, 24, 32, 48})
+        icon.addFile(QStringLiteral(":/MAINICON/mainicon-%1.png").arg(size));
     setWindowIcon(icon);
 
     connect(bbStart, &TBitBtn::OnClick, this, &TForm1::bbStartClick);

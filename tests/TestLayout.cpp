@@ -1,0 +1,345 @@
+// The designed window: every control in its place, drawn by the rules of the classic desktop look.
+
+#include "TestMain.h"
+
+#include "toolkit/Fonts.h"
+#include "window/Unit1.h"
+
+#include <QClipboard>
+#include <QStackedWidget>
+#include <QTabBar>
+
+namespace {
+
+const QStringList Listing{"program obrin;",
+                          "var ",
+                          "  i, k: integer;",
+                          "  A: array[0..10] of integer;",
+                          "begin",
+                          "  for i := 0 to 10 do",
+                          "    A[i] := i;",
+                          "  for i := 0 to 10 do",
+                          "    write(A[i]:3);",
+                          "  writeln; \t",
+                          "  for i := 0 to 4  do",
+                          "  begin",
+                          "    k := A[i];",
+                          "    A[i] := A[i+5]; ",
+                          "    A[i+5] := k; ",
+                          "  end;",
+                          "  for i := 0 to 10 do",
+                          "    write(A[i]:3);",
+                          "end."};
+
+QString captionOf(const QWidget *w)
+{
+    if (auto *label = qobject_cast<const TLabel *>(w))
+        return label->Caption();
+    if (auto *panel = qobject_cast<const TPanel *>(w))
+        return panel->Caption();
+    if (auto *button = qobject_cast<const QAbstractButton *>(w))
+        return button->text();
+    return QString();
+}
+
+QRgb rgb(TColor c)
+{
+    return toQColor(c).rgb();
+}
+
+// How many pixels of the image, inside r, have exactly the colour c.
+int countColour(const QImage &image, const QRect &r, const QColor &c)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += image.pixel(x, y) == c.rgb();
+    return n;
+}
+
+} // namespace
+
+class TestLayout : public QObject
+{
+    Q_OBJECT
+
+    TForm1 *form = nullptr;
+
+    QWidget *control(const QString &name) const { return form->findChild<QWidget *>(name); }
+    // The place of a control in the window's client coordinates.
+    QRect inForm(const QWidget *w) const { return QRect(w->mapTo(form, QPoint(0, 0)), w->size()); }
+    QImage picture() const { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+private slots:
+    void initTestCase()
+    {
+        form = new TForm1;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+    }
+    void cleanupTestCase() { delete form; }
+
+    void shouldBeAFixedDialogWindow()
+    {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Обработка массивов. Полуобмен."));
+        QCOMPARE(form->size(), QSize(1056, 692));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        const Qt::WindowFlags flags = form->windowFlags();
+        QVERIFY(flags & Qt::WindowCloseButtonHint);
+        QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+        QCOMPARE(form->PageControl1->currentWidget(),
+                 form->findChild<QWidget *>(QStringLiteral("Демонстрация")));
+        QCOMPARE(form->PageControl1->tabText(0), QStringLiteral("Демонстрация"));
+        QCOMPARE(form->PageControl1->tabText(1), QStringLiteral("Скопировать текст программы"));
+        QVERIFY(!form->windowIcon().isNull());
+        QCOMPARE(form->windowIcon().availableSizes(), (QList<QSize>{{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
+    }
+
+    void shouldPlaceEveryControlAsDesigned_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QString>("caption");
+        const auto row = [](const char *name, const char *parent, QRect geometry, bool enabled,
+                            QString caption) {
+            QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(parent) << geometry << enabled
+                                << caption;
+        };
+        row("PageControl1", "TForm1", QRect(0, 0, 1056, 692), true, QString());
+        row("Демонстрация", "", QRect(4, 24, 1048, 664), true, QString());
+        row("Panel7", "Демонстрация", QRect(0, 0, 1048, 27), true, QStringLiteral(""));
+        row("Label4", "Panel7", QRect(1, 1, 1046, 25), true,
+            QStringLiteral("Задание: определить чему окажутся равны элементы этого массива."));
+        row("Panel8", "Демонстрация", QRect(0, 27, 387, 595), true, QStringLiteral(""));
+        row("NPanel", "Panel8", QRect(1, 1, 30, 593), true, QStringLiteral(""));
+        row("Panel1", "Panel8", QRect(31, 1, 15, 593), true, QStringLiteral(""));
+        row("CodePanel", "Panel8", QRect(46, 1, 340, 593), true, QStringLiteral(""));
+        row("Panel2", "Демонстрация", QRect(387, 27, 661, 595), true, QStringLiteral(""));
+        row("Panel6", "Демонстрация", QRect(0, 622, 1048, 42), true, QStringLiteral(""));
+        row("Label3", "Panel2", QRect(4, 2, 655, 23), false, QStringLiteral("Память:"));
+        row("Label2", "Panel2", QRect(10, 43, 124, 29), false, QStringLiteral("Массив А:"));
+        row("Label1", "Panel2", QRect(40, 199, 21, 29), false, QStringLiteral("I:"));
+        row("Label19", "Panel2", QRect(152, 199, 26, 29), false, QStringLiteral("K:"));
+        row("Label7", "Panel2", QRect(76, 103, 12, 23), false, QStringLiteral("1"));
+        row("za0", "Panel2", QRect(10, 78, 60, 57), true, QStringLiteral("?!"));
+        row("Label5", "Panel2", QRect(33, 133, 12, 23), false, QStringLiteral("0"));
+        row("za1", "Panel2", QRect(67, 78, 60, 57), true, QStringLiteral("?!"));
+        row("Label18", "Panel2", QRect(90, 133, 12, 23), false, QStringLiteral("1"));
+        row("za2", "Panel2", QRect(122, 78, 60, 57), true, QStringLiteral("?!"));
+        row("Label10", "Panel2", QRect(147, 133, 12, 23), false, QStringLiteral("2"));
+        row("za3", "Panel2", QRect(179, 78, 60, 57), true, QStringLiteral("?!"));
+        row("Label11", "Panel2", QRect(205, 133, 12, 23), false, QStringLiteral("3"));
+        row("za4", "Panel2", QRect(236, 78, 60, 57), true, QStringLiteral("?!"));
+        row("Label12", "Panel2", QRect(262, 133, 12, 23), false, QStringLiteral("4"));
+        row("za5", "Panel2", QRect(293, 78, 60, 57), true, QStringLiteral("?!"));
+        row("Label13", "Panel2", QRect(320, 133, 12, 23), false, QStringLiteral("5"));
+        row("za6", "Panel2", QRect(350, 78, 60, 57), true, QStringLiteral("?!"));
+        row("Label14", "Panel2", QRect(377, 133, 12, 23), false, QStringLiteral("6"));
+        row("za7", "Panel2", QRect(407, 78, 60, 57), true, QStringLiteral("?!"));
+        row("Label15", "Panel2", QRect(434, 133, 12, 23), false, QStringLiteral("7"));
+        row("za8", "Panel2", QRect(464, 78, 60, 57), true, QStringLiteral("?!"));
+        row("Label16", "Panel2", QRect(492, 133, 12, 23), false, QStringLiteral("8"));
+        row("za9", "Panel2", QRect(521, 78, 67, 57), true, QStringLiteral("?!"));
+        row("Label17", "Panel2", QRect(549, 133, 12, 23), false, QStringLiteral("9"));
+        row("za10", "Panel2", QRect(585, 78, 67, 57), true, QStringLiteral("?!"));
+        row("Label6", "Panel2", QRect(607, 133, 24, 23), false, QStringLiteral("10"));
+        row("z_i", "Panel2", QRect(67, 179, 60, 57), true, QStringLiteral("?!"));
+        row("z_k", "Panel2", QRect(179, 179, 60, 57), true, QStringLiteral("?!"));
+        row("Panel5", "Panel2", QRect(1, 328, 659, 266), true, QStringLiteral(""));
+        row("Label8", "Panel5", QRect(3, 1, 655, 23), false, QStringLiteral("Экран:"));
+        row("mOut", "Panel5", QRect(0, 25, 659, 241), true, QString());
+        row("Label9", "Panel6", QRect(865, 25, 180, 13), true, QStringLiteral("*"));
+        row("bbStart", "Panel6", QRect(0, 1, 81, 40), true, QStringLiteral("Start"));
+        row("bbNext", "Panel6", QRect(81, 1, 75, 40), false, QStringLiteral("Next"));
+        row("bbStop", "Panel6", QRect(162, 1, 75, 40), false, QStringLiteral("Stop"));
+        row("bbAuto", "Panel6", QRect(249, 1, 81, 40), true, QStringLiteral("Auto"));
+        row("bbPauseAuto", "Panel6", QRect(330, 1, 81, 40), false, QStringLiteral("Pause"));
+        row("TabSheet2", "", QRect(4, 24, 1048, 664), true, QString());
+        row("Memo1", "TabSheet2", QRect(0, 0, 1048, 664), true, QString());
+    }
+    void shouldPlaceEveryControlAsDesigned()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        QFETCH(QString, caption);
+        QWidget *w = control(name);
+        QVERIFY(w);
+        // A page's controls are measured with their page shown.
+        for (int page = 0; page < form->PageControl1->count(); ++page)
+            if (form->PageControl1->widget(page)->isAncestorOf(w) || form->PageControl1->widget(page) == w)
+                form->PageControl1->setCurrentIndex(page);
+        if (parent.isEmpty()) {
+            QVERIFY(form->PageControl1->indexOf(w) >= 0);
+            QCOMPARE(inForm(w), geometry);
+        } else {
+            QCOMPARE(w->parentWidget()->objectName(), parent);
+            QCOMPARE(w->geometry(), geometry);
+        }
+        QVERIFY(w->isVisible());
+        QTEST(w->isEnabled(), "enabled");
+        if (caption == QLatin1String("*")) // the credit line: one line of text that fits its place
+            QVERIFY(!captionOf(w).isEmpty() && Fonts::textWidth(w->font(), captionOf(w)) <= w->width());
+        else if (!caption.isNull())
+            QCOMPARE(captionOf(w), caption);
+        form->PageControl1->setCurrentIndex(0);
+    }
+
+    void shouldGiveEachControlItsFont_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("bold");
+        QTest::newRow("form font") << "TForm1"
+                                   << "Tahoma" << 11 << false;
+        QTest::newRow("task banner") << "Label4"
+                                     << "Tahoma" << 11 << false;
+        QTest::newRow("button caption") << "bbStart"
+                                        << "Tahoma" << 11 << false;
+        QTest::newRow("memory caption") << "Label3"
+                                        << "Tahoma" << 19 << false;
+        QTest::newRow("array caption") << "Label2"
+                                       << "Tahoma" << 24 << true;
+        QTest::newRow("index label") << "Label6"
+                                     << "Tahoma" << 19 << true;
+        QTest::newRow("value box") << "za10"
+                                   << "Tahoma" << 40 << true;
+        QTest::newRow("screen") << "mOut"
+                                << "Liberation Mono" << 27 << true;
+        QTest::newRow("listing tab") << "Memo1"
+                                     << "Tahoma" << 24 << false;
+    }
+    void shouldGiveEachControlItsFont()
+    {
+        QFETCH(QString, name);
+        const QWidget *w = name == QLatin1String("TForm1") ? form : control(name);
+        const QFontInfo info(w->font());
+        QTEST(info.family(), "family");
+        QTEST(w->font().pixelSize(), "pixels");
+        QTEST(w->font().bold(), "bold");
+    }
+
+    void shouldKeepTheScreenAndTheListingAsDesigned()
+    {
+        auto *mOut = form->findChild<TMemo *>(QStringLiteral("mOut"));
+        auto *memo = form->findChild<TMemo *>(QStringLiteral("Memo1"));
+        QCOMPARE(mOut->Color(), clCream);
+        QVERIFY(mOut->isReadOnly() && mOut->WordWrap());
+        QCOMPARE(mOut->ScrollBars(), ssVertical);
+        QVERIFY(mOut->Lines().isEmpty());
+        QCOMPARE(memo->Color(), clWindow);
+        QVERIFY(memo->isReadOnly() && memo->WordWrap());
+        QCOMPARE(memo->ScrollBars(), ssBoth);
+        QCOMPARE(memo->Lines(), Listing);
+        // The longest line stands whole in the code column.
+        for (const TLabel *line : std::as_const(form->ACodeString))
+            QVERIFY2(Fonts::textWidth(line->font(), line->Caption()) <= 340, qPrintable(line->Caption()));
+    }
+
+    void shouldIgnoreTypingButCopyExactly_data()
+    {
+        QTest::addColumn<QString>("memo");
+        QTest::newRow("the screen") << "mOut";
+        QTest::newRow("the listing") << "Memo1";
+    }
+    void shouldIgnoreTypingButCopyExactly()
+    {
+        QFETCH(QString, memo);
+        auto *box = form->findChild<TMemo *>(memo);
+        form->PageControl1->setCurrentWidget(box->parentWidget() == form->TabSheet2 ? form->TabSheet2
+                                                                                    : form->Демонстрация);
+        if (memo == QLatin1String("mOut")) {
+            form->ScreenWrite(QStringLiteral("  0  1"));
+            form->ScreenNewLine();
+        }
+        const QString before = box->toPlainText();
+        QApplication::clipboard()->setText(QStringLiteral("pasted"));
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("typed"));
+        for (auto key : {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return, Qt::Key_Tab})
+            QTest::keyClick(box, key);
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+        QCOMPARE(box->toPlainText(), before);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        const QString expected = memo == QLatin1String("mOut") ? QStringLiteral("  0  1\r\n\r\n\r\n")
+                                                               : Listing.join(QStringLiteral("\r\n"));
+        QCOMPARE(QApplication::clipboard()->text(), expected);
+        form->ScreenClear();
+        form->PageControl1->setCurrentIndex(0);
+    }
+
+    void shouldMoveTheFocusInTabOrder()
+    {
+        QApplication::setActiveWindow(form);
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QTabBar *tabs = form->PageControl1->tabBar();
+        tabs->setFocus();
+        QStringList order;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        // Only the enabled buttons take the focus: at start-up Start and Auto.
+        QCOMPARE(order, (QStringList{"mOut", "bbStart", "bbAuto", tabs->objectName()}));
+        form->PageControl1->setCurrentIndex(1);
+        tabs->setFocus();
+        QTest::keyClick(tabs, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), control(QStringLiteral("Memo1")));
+        form->PageControl1->setCurrentIndex(0);
+    }
+
+    void shouldDrawByTheClassicRules()
+    {
+        const QImage image = picture();
+        const auto at = [&](const QString &name, int x, int y) {
+            return image.pixel(inForm(control(name)).topLeft() + QPoint(x, y));
+        };
+        QCOMPARE(at("mOut", 20, 200), rgb(clCream));
+        QCOMPARE(at("CodePanel", 300, 580), rgb(clWhite));
+        QCOMPARE(at("Panel1", 7, 100), rgb(clWhite));
+        QCOMPARE(at("NPanel", 2, 580), rgb(clWhite));
+        // Each box: the sunken edge, the raised bevel, then its own colour from the fourth pixel in.
+        for (const QString &name : {"z_i", "z_k", "za0", "za1", "za5", "za9", "za10"}) {
+            QCOMPARE(at(name, 0, 20), rgb(clBtnShadow));
+            QCOMPARE(at(name, 1, 20), rgb(cl3DDkShadow));
+            QCOMPARE(at(name, 2, 20), rgb(clBtnHighlight));
+            QCOMPARE(at(name, 3, 20), rgb(clInfoBk));
+            QCOMPARE(at(name, 5, 5), rgb(clInfoBk));
+        }
+        // A later cell covers the right edge of the cell before it: by 5 pixels from za1 to za2, 3 elsewhere.
+        QCOMPARE(at("za1", 55 - 1, 20), rgb(clInfoBk));
+        QCOMPARE(at("za1", 55, 20), rgb(clBtnShadow));
+        QCOMPARE(at("za0", 57 - 1, 20), rgb(clInfoBk));
+        QCOMPARE(at("za0", 57, 20), rgb(clBtnShadow));
+        QCOMPARE(at("za9", 64 - 1, 20), rgb(clInfoBk));
+        QCOMPARE(at("za9", 64, 20), rgb(clBtnShadow));
+        // Label7 lies wholly under za1: the cell looks exactly as it does alone.
+        QWidget *za1 = control("za1");
+        const QRect label7 = inForm(control("Label7"));
+        QVERIFY(inForm(za1).contains(label7));
+        const QImage alone = za1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(image.copy(label7), alone.copy(label7.translated(-inForm(za1).topLeft())));
+        // Etched captions: shadow-coloured text over a highlight copy; their own font colour never shows.
+        const QRect memory = inForm(control("Label3"));
+        QVERIFY(countColour(image, memory, toQColor(clBtnShadow)) > 20);
+        QVERIFY(countColour(image, memory.translated(1, 1), toQColor(clBtnHighlight)) > 20);
+        auto *label3 = form->findChild<TLabel *>(QStringLiteral("Label3"));
+        QCOMPARE(label3->FontColor(), clSilver);
+        label3->setFontColor(clBlue);
+        QCOMPARE(picture().copy(memory), image.copy(memory));
+        label3->setFontColor(clSilver);
+        // No glyph shows its magenta background.
+        QCOMPARE(countColour(image, inForm(control("Panel6")), QColor(255, 0, 255)), 0);
+        QVERIFY(countColour(image, inForm(control("bbStart")), QColor(Qt::white)) > 10);
+    }
+};
+
+POLYOBMEN_TEST_MAIN(TestLayout)
+#include "TestLayout.moc"
