@@ -5,6 +5,7 @@
 #include "toolkit/Fonts.h"
 #include "window/Unit1.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -295,6 +296,28 @@ private slots:
         form->PageControl1->setCurrentIndex(0);
     }
 
+    void shouldTellAssistiveTechnologyWhatTheBoxesAndButtonsShow()
+    {
+        TForm1 f;
+        const auto describe = [](QObject *o) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(o);
+            return QStringLiteral("%1 = %2 (%3)%4")
+                .arg(a->text(QAccessible::Name), a->text(QAccessible::Value),
+                     a->text(QAccessible::Description))
+                .arg(a->state().disabled ? " disabled" : "");
+        };
+        QCOMPARE(describe(f.z_i), QStringLiteral("i = ?! (не задействовано)"));
+        QCOMPARE(describe(f.bbNext), QStringLiteral("Next =  () disabled"));
+        f.bbStartClick(nullptr);
+        f.bbNextClick(nullptr);
+        QCOMPARE(describe(f.z_i), QStringLiteral("i = 0 (прочитано)"));
+        QCOMPARE(describe(f.ZA[0]), QStringLiteral("A[0] = 0 (записано)"));
+        QCOMPARE(describe(f.ZA[10]), QStringLiteral("A[10] = ?! (не задействовано)"));
+        QCOMPARE(describe(f.z_k), QStringLiteral("k = ?! (не задействовано)"));
+        QCOMPARE(describe(f.bbStart), QStringLiteral("Start =  () disabled"));
+        QCOMPARE(describe(f.bbNext), QStringLiteral("Next =  ()"));
+    }
+
     void shouldDrawByTheClassicRules()
     {
         const QImage image = picture();
@@ -306,7 +329,7 @@ private slots:
         QCOMPARE(at("Panel1", 7, 100), rgb(clWhite));
         QCOMPARE(at("NPanel", 2, 580), rgb(clWhite));
         // Each box: the sunken edge, the raised bevel, then its own colour from the fourth pixel in.
-        for (const QString &name : {"z_i", "z_k", "za0", "za1", "za5", "za9", "za10"}) {
+        for (const QString &name : QStringList{"z_i", "z_k", "za0", "za1", "za5", "za9", "za10"}) {
             QCOMPARE(at(name, 0, 20), rgb(clBtnShadow));
             QCOMPARE(at(name, 1, 20), rgb(cl3DDkShadow));
             QCOMPARE(at(name, 2, 20), rgb(clBtnHighlight));

@@ -1,7 +1,9 @@
 #include "TApplication.h"
 
 #include "Fonts.h"
+#include "TPanel.h"
 
+#include <QAccessible>
 #include <QMessageBox>
 #include <exception>
 
@@ -9,6 +11,7 @@ TApplication::TApplication() : QApplication(argc_, argv_)
 {
     setStyle(QStringLiteral("Fusion"));
     Fonts::install();
+    QAccessible::installFactory(TPanel::accessibleFactory);
     ShowException = [](const QString &message) {
         QMessageBox::critical(activeWindow(), applicationName(), message);
     };

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+class QAccessibleInterface;
+
 enum TBevelCut { bvNone, bvLowered, bvRaised };
 enum TBorderStyle { bsNone, bsSingle };
 
@@ -45,6 +47,10 @@ public:
 
     // The inside, less the border, the bevel and the border width: where aligned children go.
     QRect clientRect() const override;
+
+    // What assistive technology is told of a panel: a captioned panel reads as a text with its caption as
+    // value.
+    static QAccessibleInterface *accessibleFactory(const QString &className, QObject *object);
 
 signals:
     // The caption or the colour changed: what assistive technology reads of a value box.

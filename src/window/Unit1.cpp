@@ -27,6 +27,20 @@ TForm1::TForm1(QWidget *parent)
     connect(bbPauseAuto, &TBitBtn::OnClick, this, &TForm1::bbPauseAutoClick);
     connect(Timer1, &TTimer::OnTimer, this, &TForm1::Timer1Timer);
 
+    // A value box shows by its colour alone whether the running line wrote or read it; assistive technology
+    // hears that as the box's description.
+    for (TPanel *box : findChildren<TPanel *>()) {
+        if (box->Caption() != Unknown)
+            continue;
+        const auto describe = [box] {
+            box->setAccessibleDescription(box->Color() == clYellow ? QStringLiteral("записано")
+                                          : box->Color() == clRead ? QStringLiteral("прочитано")
+                                                                   : QStringLiteral("не задействовано"));
+        };
+        describe();
+        connect(box, &TPanel::stateChanged, box, describe);
+    }
+
     // Centred on the desktop when first shown.
     if (const QScreen *desktop = QGuiApplication::primaryScreen())
         move(desktop->geometry().center() - rect().center());
