@@ -49,6 +49,12 @@ void TBitBtn::setGlyph(const QString &file)
     update();
 }
 
+QRect TBitBtn::glyphRect() const
+{
+    const int pairWidth = GlyphSize + GlyphSpacing + fontMetrics().horizontalAdvance(text());
+    return QRect((width() - pairWidth) / 2, (height() - GlyphSize) / 2, GlyphSize, GlyphSize);
+}
+
 void TBitBtn::paintEvent(QPaintEvent *)
 {
     QStylePainter p(this);
@@ -58,17 +64,14 @@ void TBitBtn::paintEvent(QPaintEvent *)
     option.icon = QIcon();
     p.drawControl(QStyle::CE_PushButtonBevel, option);
 
-    const QFontMetrics fm(font());
-    const int textWidth = fm.horizontalAdvance(text());
-    const int pairWidth = GlyphSize + GlyphSpacing + textWidth;
-    const int left = (width() - pairWidth) / 2;
-    const QRect glyphRect(left, (height() - GlyphSize) / 2, GlyphSize, GlyphSize);
-    QPixmap glyph = glyphPixmap(devicePixelRatioF());
+    const QRect glyph = glyphRect();
+    QPixmap image = glyphPixmap(devicePixelRatioF());
     // The greyed glyph of a disabled button is made from the same image.
     if (!isEnabled())
-        glyph = style()->generatedIconPixmap(QIcon::Disabled, glyph, &option);
-    p.drawPixmap(glyphRect, glyph);
-    const QRect textRect(glyphRect.right() + 1 + GlyphSpacing, 0, textWidth, height());
+        image = style()->generatedIconPixmap(QIcon::Disabled, image, &option);
+    p.drawPixmap(glyph, image);
+    const QRect textRect(glyph.right() + 1 + GlyphSpacing, 0, width() - glyph.right() - 1 - GlyphSpacing,
+                         height());
     p.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), text(),
                    QPalette::ButtonText);
     if (hasFocus()) {

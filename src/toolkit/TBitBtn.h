@@ -20,6 +20,9 @@ public:
     // out.
     QPixmap glyphPixmap(qreal dpr = 1.0) const { return dpr > 1.0 && !glyph2x_.isNull() ? glyph2x_ : glyph_; }
 
+    // Where the glyph stands: left of the caption, 4 pixels between them, the pair centred in the button.
+    QRect glyphRect() const;
+
     // The image with every pixel of its bottom-left pixel's colour made transparent.
     static QImage keyedOut(const QImage &image);
 
