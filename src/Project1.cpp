@@ -6,6 +6,8 @@
 int main()
 {
     TApplication Application;
+    // Lets the desktop match the window with its entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(POLYOBMEN_APP_ID));
     Form1 = new TForm1;
     Form1->setAttribute(Qt::WA_DeleteOnClose);
     Form1->show();
