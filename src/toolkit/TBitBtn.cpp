@@ -38,15 +38,26 @@ QImage TBitBtn::keyedOut(const QImage &image)
 void TBitBtn::setGlyph(const QString &file)
 {
     glyphFile_ = file;
-    const QFileInfo info(file);
-    const QString hiRes =
-        info.path() + QLatin1Char('/') + info.completeBaseName() + QLatin1String("@2x.") + info.suffix();
     glyph_ = QPixmap::fromImage(keyedOut(QImage(file)));
-    // A dense screen gets the finer drawing of the same glyph where there is one.
-    QImage fine = keyedOut(QImage(hiRes));
-    fine.setDevicePixelRatio(2.0);
-    glyph2x_ = QPixmap::fromImage(fine);
+    glyph2x_ = QPixmap();
+    glyph2xLoaded_ = false;
     update();
+}
+
+QPixmap TBitBtn::glyphPixmap(qreal dpr) const
+{
+    if (dpr <= 1.0)
+        return glyph_;
+    if (!glyph2xLoaded_) {
+        glyph2xLoaded_ = true;
+        const QFileInfo info(glyphFile_);
+        QImage fine = keyedOut(QImage(info.path() + QLatin1Char('/') + info.completeBaseName() +
+                                      QLatin1String("@2x.") + info.suffix()));
+        fine.setDevicePixelRatio(2.0);
+        glyph2x_ = QPixmap::fromImage(fine);
+    }
+    // Without a finer drawing the glyph is drawn scaled.
+    return glyph2x_.isNull() ? glyph_ : glyph2x_;
 }
 
 QRect TBitBtn::glyphRect() const

@@ -18,7 +18,7 @@ public:
     void setGlyph(const QString &file);
     // The glyph as an enabled button draws it at the given device pixel ratio, its transparent colour taken
     // out.
-    QPixmap glyphPixmap(qreal dpr = 1.0) const { return dpr > 1.0 && !glyph2x_.isNull() ? glyph2x_ : glyph_; }
+    QPixmap glyphPixmap(qreal dpr = 1.0) const;
 
     // Where the glyph stands: left of the caption, 4 pixels between them, the pair centred in the button.
     QRect glyphRect() const;
@@ -36,5 +36,7 @@ protected:
 private:
     QString glyphFile_;
     QPixmap glyph_;
-    QPixmap glyph2x_;
+    // The finer drawing, read on the first paint that wants it.
+    mutable QPixmap glyph2x_;
+    mutable bool glyph2xLoaded_ = false;
 };

@@ -21,6 +21,8 @@ void TLabel::setCaption(const QString &caption)
 
 void TLabel::setColor(TColor color)
 {
+    if (color_ == color)
+        return;
     color_ = color;
     update();
 }
@@ -45,6 +47,8 @@ void TLabel::setAutoSize(bool on)
 
 void TLabel::setFontColor(TColor color)
 {
+    if (fontColor_ == color)
+        return;
     fontColor_ = color;
     update();
 }

@@ -1,5 +1,8 @@
 #include "TPageControl.h"
 
+#include "Draw3D.h"
+
+#include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionTabWidgetFrame>
 
@@ -40,4 +43,13 @@ TPageControl::TPageControl(QWidget *parent) : QTabWidget(parent)
     // The widget does not own its style; as its child the style lives exactly as long as it does.
     frameStyle->setParent(this);
     setStyle(frameStyle);
+}
+
+void TPageControl::paintEvent(QPaintEvent *)
+{
+    QStyleOptionTabWidgetFrame option;
+    initStyleOption(&option);
+    QPainter p(this);
+    const QRect pane = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &option, this);
+    Draw3D::frame(p, Draw3D::frame(p, pane, clBtnHighlight, cl3DDkShadow), cl3DLight, clBtnShadow);
 }

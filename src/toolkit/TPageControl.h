@@ -9,4 +9,8 @@ class TPageControl : public QTabWidget
 
 public:
     explicit TPageControl(QWidget *parent = nullptr);
+
+protected:
+    // The frame around the pages: the classic two-pixel raised edge.
+    void paintEvent(QPaintEvent *event) override;
 };

@@ -88,6 +88,8 @@ void TPanel::setBorderWidth(int width)
 
 void TPanel::setFontColor(TColor color)
 {
+    if (fontColor_ == color)
+        return;
     fontColor_ = color;
     update();
 }
