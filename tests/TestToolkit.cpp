@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QtMath>
+#include <stdexcept>
 
 class TestToolkit : public QObject
 {
@@ -219,6 +220,25 @@ private slots:
         QTest::keyClick(&button, Qt::Key_Space);
         QTest::qWait(150);
         QCOMPARE(clicks.count(), 1);
+    }
+
+    void shouldReportAnErrorInAHandlerAndGoOn()
+    {
+        auto *app = static_cast<TApplication *>(QCoreApplication::instance());
+        QStringList reports;
+        const auto show = app->ShowException;
+        app->ShowException = [&](const QString &message) { reports << message; };
+        TBitBtn button;
+        int handled = 0;
+        connect(&button, &TBitBtn::OnClick, this, [&] {
+            if (++handled == 1)
+                throw std::runtime_error("no timer available");
+        });
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QTest::mouseClick(&button, Qt::LeftButton);
+        app->ShowException = show;
+        QCOMPARE(reports, QStringList{"no timer available"});
+        QCOMPARE(handled, 2);
     }
 
     void shouldSwitchTheTimerOnlyOnAChange()
