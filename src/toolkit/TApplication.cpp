@@ -5,7 +5,6 @@
 
 #include <QAccessible>
 #include <QMessageBox>
-#include <exception>
 
 TApplication::TApplication() : QApplication(argc_, argv_)
 {
@@ -21,10 +20,23 @@ bool TApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception &e) {
-        ShowException(QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        ShowException(QStringLiteral("Unknown error"));
+        HandleException(std::current_exception());
     }
     return false;
+}
+
+void TApplication::HandleException(std::exception_ptr error)
+{
+    QString message = QStringLiteral("Unknown error");
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception &e) {
+        message = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+    }
+    if (auto *app = qobject_cast<TApplication *>(QCoreApplication::instance()); app && app->ShowException)
+        app->ShowException(message);
+    else
+        qCritical("%s", qPrintable(message));
 }

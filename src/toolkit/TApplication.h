@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include <exception>
 #include <functional>
 
 class TApplication : public QApplication
@@ -13,13 +14,26 @@ public:
     // Takes no command-line arguments: the program has none.
     TApplication();
 
-    // Delivers an event; an exception that escapes its handler is reported and the event loop goes on.
+    // Calls an event handler of the program; an exception that escapes it is reported and the event loop goes
+    // on. Catching it here, before it reaches Qt's own frames, leaves Qt's state whole.
+    template <typename Handler> static void Dispatch(Handler &&handler)
+    {
+        try {
+            handler();
+        } catch (...) {
+            HandleException(std::current_exception());
+        }
+    }
+
+    // Delivers an event; an exception that escapes anywhere else is reported too, as a last resort.
     bool notify(QObject *receiver, QEvent *event) override;
 
     // Shows an error's message to the learner. Replaceable, so that tests see the report instead of a dialog.
     std::function<void(const QString &message)> ShowException;
 
 private:
+    static void HandleException(std::exception_ptr error);
+
     static inline int argc_ = 1;
     static inline char name_[] = "polyobmen";
     static inline char *argv_[] = {name_, nullptr};

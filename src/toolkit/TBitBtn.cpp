@@ -1,5 +1,7 @@
 #include "TBitBtn.h"
 
+#include "TApplication.h"
+
 #include <QFileInfo>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -16,7 +18,7 @@ TBitBtn::TBitBtn(QWidget *parent) : QPushButton(parent)
 {
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (isEnabled())
-            emit OnClick(this);
+            TApplication::Dispatch([this] { emit OnClick(this); });
     });
 }
 

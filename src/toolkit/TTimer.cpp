@@ -1,12 +1,14 @@
 #include "TTimer.h"
 
+#include "TApplication.h"
+
 TTimer::TTimer(QObject *parent) : QObject(parent)
 {
     // The default coarse timer may fire up to 5% early or late; a step a second wants better.
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, [this] {
         if (enabled_)
-            emit OnTimer(this);
+            TApplication::Dispatch([this] { emit OnTimer(this); });
     });
 }
 
