@@ -10,8 +10,8 @@ namespace Fonts {
 
 void install()
 {
-    for (const char *file : {":/fonts/tahoma.ttf", ":/fonts/tahomabd.ttf",
-                             ":/fonts/LiberationMono-Regular.ttf", ":/fonts/LiberationMono-Bold.ttf"})
+    // The window uses Courier New in bold only.
+    for (const char *file : {":/fonts/tahoma.ttf", ":/fonts/tahomabd.ttf", ":/fonts/LiberationMono-Bold.ttf"})
         QFontDatabase::addApplicationFont(QString::fromLatin1(file));
     // Liberation Mono has Courier New's metrics, character for character.
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
