@@ -1,0 +1,441 @@
+// The real program under strace, in a desktop-like session, through automatic and manual steps and a close
+// in mid-run: it writes no file, reads nothing of its own, talks to its display only and starts no program.
+
+#include "XSession.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+// Every call that names a path, makes or talks through a socket, starts or ends a process, or writes.
+const QString Traced = QStringLiteral("%file,%process,socket,socketpair,connect,bind,listen,accept,accept4,"
+                                      "sendto,sendmsg,sendmmsg,fchmod,fchown,write,pwrite64,writev,pwritev,"
+                                      "pwritev2");
+
+// One system call as strace printed it, with a call that was interrupted by another thread put together.
+struct Call
+{
+    QString name;
+    QString args;
+    QString result;
+    QString line;
+
+    bool succeeded() const { return !result.startsWith(QLatin1String("-1")) && result != QLatin1String("?"); }
+
+    // The path the call names first, made absolute through the folder descriptor that strace -y decodes.
+    QString path() const
+    {
+        static const QRegularExpression first(
+            "^(?:(?:AT_FDCWD|-?\\d+)(?:<([^>]*)>)?, )?\"((?:[^\"\\\\]|\\\\.)*)\"");
+        const auto match = first.match(args);
+        if (!match.hasMatch())
+            return {};
+        const QString folder = match.captured(1);
+        const QString name = match.captured(2);
+        if (name.startsWith(QLatin1Char('/')) || !folder.startsWith(QLatin1Char('/')))
+            return name;
+        return name.isEmpty() ? folder : folder + QLatin1Char('/') + name;
+    }
+
+    // The file an open call opened, as strace -y decodes its descriptor.
+    QString opened() const
+    {
+        static const QRegularExpression fd(R"(^\d+<([^>]*)>)");
+        const auto match = fd.match(result);
+        return match.hasMatch() ? match.captured(1) : path();
+    }
+
+    // The descriptor a write goes to, as "2" or as strace -y decodes it, such as "socket:[1234]".
+    QString target() const
+    {
+        static const QRegularExpression fd(R"(^(\d+)(?:<([^>]*)>)?)");
+        const auto match = fd.match(args);
+        return match.captured(2).isEmpty() ? match.captured(1) : match.captured(2);
+    }
+};
+
+QList<Call> parseLog(const QByteArray &log)
+{
+    static const QRegularExpression line(R"(^(\d+) +(.*)$)");
+    static const QRegularExpression resumed(R"(^<\.\.\. \w+ resumed>(.*)$)");
+    static const QRegularExpression call(R"(^(\w+)\((.*)\) += (.*)$)");
+    const QLatin1String unfinished(" <unfinished ...>");
+    QHash<QString, QString> pending; // by thread
+    QList<Call> calls;
+    for (const QByteArray &raw : log.split('\n')) {
+        const auto parts = line.match(QString::fromUtf8(raw));
+        if (!parts.hasMatch())
+            continue;
+        const QString thread = parts.captured(1);
+        QString text = parts.captured(2);
+        if (text.endsWith(unfinished)) {
+            pending[thread] = text.chopped(unfinished.size());
+            continue;
+        }
+        if (const auto rest = resumed.match(text); rest.hasMatch())
+            text = pending.take(thread) + rest.captured(1);
+        if (const auto c = call.match(text); c.hasMatch())
+            calls << Call{c.captured(1), c.captured(2), c.captured(3), thread + QLatin1Char(' ') + text};
+    }
+    return calls;
+}
+
+bool isUnder(const QString &path, const QString &folder)
+{
+    return path == folder || path.startsWith(folder + QLatin1Char('/'));
+}
+
+// The offending calls go to the test's output in full, as a failure message is cut short.
+QString report(const QString &what, const QStringList &offenders)
+{
+    constexpr int Shown = 40;
+    for (const QString &line : offenders.mid(0, Shown))
+        qWarning().noquote() << line;
+    return QStringLiteral("%1: %2 calls, listed above").arg(what).arg(offenders.size());
+}
+
+} // namespace
+
+// The program runs once, in initTestCase; each test function then judges one kind of call in the log.
+class TestSystemCalls : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void cleanupTestCase();
+    void exitsCleanlyAndPrintsNothing();
+    void writesNoFile();
+    void changesNoFileOrFolder();
+    void talksToItsDisplayOnly();
+    void startsNoOtherProgram();
+    void opensSystemFilesOnly();
+    void looksForNothingOfItsOwn();
+    void leavesItsFoldersEmpty();
+
+private:
+    void drive();
+    QStringList offenders(const std::function<bool(const Call &)> &offends) const;
+
+    XSession session;
+    QTemporaryDir logDir, home, runtime, work;
+    QList<Call> calls;
+    int exitCode = -1;
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    QByteArray output;
+    bool keepLog = false;
+};
+
+QStringList TestSystemCalls::offenders(const std::function<bool(const Call &)> &offends) const
+{
+    QStringList lines;
+    for (const Call &call : calls)
+        if (offends(call))
+            lines << call.line;
+    return lines;
+}
+
+void TestSystemCalls::initTestCase()
+{
+    if (POLYOBMEN_SANITIZED)
+        QSKIP("The sanitizers' runtime makes calls of its own, and LeakSanitizer cannot run under strace");
+    for (const QTemporaryDir *dir : {&logDir, &home, &runtime, &work})
+        QVERIFY2(dir->isValid(), qPrintable(dir->errorString()));
+    QVERIFY2(session.startServer(), qPrintable(session.error()));
+
+    // What a desktop session gives a program, with folders of its own and a session bus that is not there:
+    // without an address, libdbus would start dbus-launch to find one.
+    QProcessEnvironment environment;
+    environment.insert("PATH", qEnvironmentVariable("PATH"));
+    environment.insert("LANG", "C.UTF-8");
+    environment.insert("HOME", home.path());
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtime.filePath("no-bus"));
+    ProgramOptions options;
+    // Threads followed, descriptors shown with what they name, no data, no signals.
+    options.wrapper = {POLYOBMEN_STRACE, "-f", "-qq", "-y", "-s0", "-esignal=none"};
+    options.wrapper << "-etrace=" + Traced << "-o" + logDir.filePath("strace.log");
+    options.environment = environment;
+    options.workingDirectory = work.path();
+    options.windowTimeoutMs = 30000;
+    QVERIFY2(session.startProgram(options), qPrintable(session.error()));
+
+    keepLog = true; // until the log is read
+    drive();
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(session.program().waitForFinished(10000), "still running 10 s after the close");
+    exitCode = session.program().exitCode();
+    exitStatus = session.program().exitStatus();
+    output = session.program().readAllStandardOutput();
+
+    QFile log(logDir.filePath("strace.log"));
+    QVERIFY2(log.open(QIODevice::ReadOnly), qPrintable(log.errorString()));
+    calls = parseLog(log.readAll());
+    QVERIFY2(calls.size() > 100, qPrintable(QStringLiteral("only %1 calls in the log").arg(calls.size())));
+    keepLog = false;
+}
+
+// Every button and the listing's copy: a run stopped by hand, then automatic steps, a pause, Next to the end
+// of the run, and a close while the timer runs.
+void TestSystemCalls::drive()
+{
+    QVERIFY2(session.waitForView([](const View &v) { return v.idle(); }, 10000),
+             qPrintable(session.seen().toString()));
+    QVERIFY(session.clickAt(StartButton.center()));
+    QVERIFY2(session.waitForLineChange(0), qPrintable(session.seen().toString()));
+    QVERIFY(session.clickAt(NextButton.center()));
+    QVERIFY2(session.waitForLineChange(session.seen().line), qPrintable(session.seen().toString()));
+    QVERIFY(session.clickAt(StopButton.center()));
+    QVERIFY2(session.waitForView([](const View &v) { return v.idle(); }),
+             qPrintable(session.seen().toString()));
+    QVERIFY(session.clickAt(ListingTab));
+    const auto listing = session.copyText(ListingPoint);
+    QVERIFY2(listing && listing->startsWith(QLatin1String("program obrin;")), "the listing was not copied");
+    QVERIFY(session.clickAt(DemoTab));
+    QVERIFY2(session.waitForView([](const View &v) { return v.idle(); }),
+             qPrintable(session.seen().toString()));
+
+    QVERIFY(session.clickAt(AutoButton.center()));
+    QVERIFY2(session.waitForLineChange(0), qPrintable(session.seen().toString()));
+    for (int tick = 1; tick <= 3; ++tick)
+        QVERIFY2(session.waitForLineChange(session.seen().line),
+                 qPrintable(QStringLiteral("tick %1: %2").arg(tick).arg(session.seen().toString())));
+    QVERIFY(session.clickAt(PauseButton.center()));
+    QVERIFY2(session.waitForView([](const View &v) { return v.buttons == ManualButtons && v.line > 0; }),
+             qPrintable(session.seen().toString()));
+    for (int clicks = 0; !session.seen().idle(); ++clicks) {
+        QVERIFY2(clicks < 100, "the run does not end");
+        QVERIFY(session.clickAt(NextButton.center()));
+        QVERIFY2(session.waitForLineChange(session.seen().line), qPrintable(session.seen().toString()));
+    }
+
+    QVERIFY(session.clickAt(AutoButton.center()));
+    QVERIFY2(session.waitForLineChange(0), qPrintable(session.seen().toString()));
+    QVERIFY2(session.waitForLineChange(session.seen().line), qPrintable(session.seen().toString()));
+    QCOMPARE(session.seen().buttons, AutoButtons);
+    session.closeWindow();
+}
+
+void TestSystemCalls::cleanup()
+{
+    keepLog = keepLog || QTest::currentTestFailed();
+}
+
+void TestSystemCalls::cleanupTestCase()
+{
+    session.shutDown();
+    if (keepLog) {
+        logDir.setAutoRemove(false);
+        qInfo("The log stays in %s", qPrintable(logDir.filePath("strace.log")));
+    }
+}
+
+void TestSystemCalls::exitsCleanlyAndPrintsNothing()
+{
+    QCOMPARE(exitStatus, QProcess::NormalExit);
+    QCOMPARE(exitCode, 0);
+    QCOMPARE(output, QByteArray());
+}
+
+void TestSystemCalls::writesNoFile()
+{
+    static const QRegularExpression writing(R"(\bO_(WRONLY|RDWR|CREAT|TRUNC|APPEND)\b)");
+    const QStringList opened = offenders([](const Call &c) {
+        return c.name == QLatin1String("creat") ||
+               (c.name.startsWith(QLatin1String("open")) && writing.match(c.args).hasMatch());
+    });
+    QVERIFY2(opened.isEmpty(), qPrintable(report("Opened for writing", opened)));
+
+    // Stderr stays open for the toolkit's warnings; the event loop wakes itself through pipes and eventfds.
+    const QStringList written = offenders([](const Call &c) {
+        if (!c.name.startsWith(QLatin1String("write")) && !c.name.startsWith(QLatin1String("pwrite")))
+            return false;
+        const QString target = c.target();
+        return target != QLatin1String("2") && !target.startsWith(QLatin1String("socket:[")) &&
+               !target.startsWith(QLatin1String("pipe:[")) &&
+               !target.startsWith(QLatin1String("anon_inode:"));
+    });
+    QVERIFY2(written.isEmpty(), qPrintable(report("Written to a file", written)));
+}
+
+void TestSystemCalls::changesNoFileOrFolder()
+{
+    static const QStringList changes = {"mkdir",     "mkdirat",   "rmdir",     "unlink",      "unlinkat",
+                                        "rename",    "renameat",  "renameat2", "link",        "linkat",
+                                        "symlink",   "symlinkat", "chmod",     "fchmod",      "fchmodat",
+                                        "chown",     "fchown",    "lchown",    "fchownat",    "truncate",
+                                        "mknod",     "mknodat",   "utime",     "utimes",      "utimensat",
+                                        "futimesat", "setxattr",  "lsetxattr", "removexattr", "lremovexattr"};
+    const QString runtimePath = runtime.path();
+    const QStringList changed = offenders([&](const Call &c) {
+        if (!changes.contains(c.name))
+            return false;
+        // Qt checks the runtime folder, where it looks for flatpak-info, by trying to make it.
+        if (c.name == QLatin1String("mkdir") && c.path() == runtimePath &&
+            c.result.startsWith(QLatin1String("-1 EEXIST")))
+            return false;
+        return true;
+    });
+    QVERIFY2(changed.isEmpty(), qPrintable(report("Changed the file system", changed)));
+}
+
+void TestSystemCalls::talksToItsDisplayOnly()
+{
+    const QString number = session.display().mid(1);
+    const QStringList display = {"@\"/tmp/.X11-unix/X" + number + "\"", "\"/tmp/.X11-unix/X" + number + "\""};
+    // Tried and missed: D-Bus looks for the session bus, for Qt's accessibility bridge.
+    const QStringList missed = {"\"" + runtime.filePath("no-bus") + "\""};
+    const QStringList wrong = offenders([&](const Call &c) {
+        if (c.name == QLatin1String("socket") || c.name == QLatin1String("socketpair"))
+            return !c.args.startsWith(QLatin1String("AF_UNIX,"));
+        if (c.name == QLatin1String("connect")) {
+            static const QRegularExpression address(R"(sun_path=(@?"[^"]*"))");
+            const QString to = address.match(c.args).captured(1);
+            return !(c.succeeded() ? display : missed).contains(to);
+        }
+        if (c.name.startsWith(QLatin1String("send")))
+            return c.args.contains(QLatin1String("sa_family="));
+        return c.name == QLatin1String("bind") || c.name == QLatin1String("listen") ||
+               c.name.startsWith(QLatin1String("accept"));
+    });
+    QVERIFY2(wrong.isEmpty(), qPrintable(report("Talked to something other than the display", wrong)));
+}
+
+void TestSystemCalls::startsNoOtherProgram()
+{
+    QVERIFY(!calls.isEmpty());
+    QCOMPARE(calls.first().name, QStringLiteral("execve"));
+    QCOMPARE(calls.first().path(), QStringLiteral(POLYOBMEN_BINARY));
+    QVERIFY(calls.first().succeeded());
+    const QStringList started = offenders([&](const Call &c) {
+        if (&c == &calls.first())
+            return false;
+        if (c.name.startsWith(QLatin1String("exec")) || c.name == QLatin1String("fork") ||
+            c.name == QLatin1String("vfork"))
+            return true;
+        return c.name.startsWith(QLatin1String("clone")) && !c.args.contains(QLatin1String("CLONE_THREAD"));
+    });
+    QVERIFY2(started.isEmpty(), qPrintable(report("Started a process", started)));
+}
+
+void TestSystemCalls::opensSystemFilesOnly()
+{
+    static const QStringList systemFiles = {
+        // The dynamic loader's index; libraries, Qt's plugins and locales.
+        "/etc/ld.so.cache", "/usr/lib",
+        // libX11's locale tables.
+        "/etc/locale.alias", "/usr/share/X11",
+        // fontconfig's set-up, its caches and the fonts it scans.
+        "/etc/fonts", "/usr/share/fontconfig", "/var/cache/fontconfig", "/usr/share/fonts",
+        "/usr/local/share/fonts",
+        // Xcursor's cursor theme.
+        "/usr/share/icons",
+        // How many processors there are.
+        "/sys/devices/system/cpu"};
+    const QStringList opened = offenders([](const Call &c) {
+        if (!c.succeeded() || !(c.name.startsWith(QLatin1String("open")) || c.name == QLatin1String("creat")))
+            return false;
+        const QString file = c.opened();
+        return file.contains(QLatin1String("polyobmen"), Qt::CaseInsensitive) ||
+               std::none_of(systemFiles.begin(), systemFiles.end(),
+                            [&](const QString &folder) { return isUnder(file, folder); });
+    });
+    QVERIFY2(opened.isEmpty(), qPrintable(report("Opened outside the system's files", opened)));
+}
+
+void TestSystemCalls::looksForNothingOfItsOwn()
+{
+    // Where the toolkit and the libraries under it look in a user's folders, all in vain in these empty ones.
+    const auto patterns = [](std::initializer_list<const char *> list) {
+        QList<QRegularExpression> expressions;
+        for (const char *pattern : list)
+            expressions << QRegularExpression(QLatin1String("^(") + QLatin1String(pattern) +
+                                              QLatin1String(")$"));
+        return expressions;
+    };
+    const QList<QRegularExpression> inHome = patterns({
+        // fontconfig: the user's configuration, fonts and caches
+        "\\.config/fontconfig/(conf\\.d|fonts\\.conf)|\\.fonts(\\.conf(\\.d)?)?|\\.local/share/fonts",
+        "\\.(cache/fontconfig|fontconfig)//[0-9a-f]{32}-le64\\.cache-[0-9]+",
+        "\\.config/QtProject/qtlogging\\.ini",          // Qt's logging rules
+        "\\.Xauthority",                                // libXau, for the display's cookie
+        "\\.Xdefaults(-.+)?",                           // libX11's resources, read for Xcursor
+        "\\.icons/[^/]+/(index\\.theme|cursors/[^/]+)", // Xcursor's themes
+        "\\.config/XCompose|\\.XCompose",               // libxkbcommon's compose table, at the first key
+    });
+    const QList<QRegularExpression> inRuntime = patterns({
+        "",             // Qt checks the folder when it first needs it
+        "flatpak-info", // Qt asks whether it runs in a Flatpak sandbox
+        "no-bus",       // D-Bus, for the session bus
+    });
+    const QList<QRegularExpression> inWork = {};
+    // Beside the program: qt.conf and the folders of the plugin types that Qt loads.
+    const QString binary = QStringLiteral(POLYOBMEN_BINARY);
+    const QList<QRegularExpression> besideProgram = patterns({
+        "qt6?\\.conf",
+        "platforms|platformthemes|platforminputcontexts|styles|accessible|accessiblebridge|imageformats|"
+        "iconengines",
+    });
+    const struct
+    {
+        QString path;
+        QList<QRegularExpression> lookUps;
+    } folders[] = {{home.path(), inHome},
+                   {runtime.path(), inRuntime},
+                   {work.path(), inWork},
+                   {QFileInfo(binary).path(), besideProgram},
+                   {QStringLiteral(POLYOBMEN_SOURCE_DIR), {}},
+                   {QStringLiteral(POLYOBMEN_BUILD_DIR), {}}};
+
+    const QStringList looked = offenders([&](const Call &c) {
+        // The program's own path, taken apart to find where it is and what links it holds; the working
+        // folder's name, which getcwd gives rather than takes.
+        if (c.name.startsWith(QLatin1String("exec")) || c.name == QLatin1String("getcwd") ||
+            isUnder(binary, c.path()))
+            return false;
+        // Qt asks fontconfig for this file, which cannot exist, to make it start its application font set.
+        if (c.args.startsWith(QLatin1String("AT_FDCWD")) &&
+            c.args.contains(QLatin1String("\":/non-existent\"")))
+            return false;
+        const QString path = c.path();
+        if (path.isEmpty())
+            return false;
+        if (!path.startsWith(QLatin1Char('/')))
+            return true;
+        for (const auto &folder : folders) {
+            if (!isUnder(path, folder.path))
+                continue;
+            const QString inside = path.mid(folder.path.size() + 1);
+            if (c.succeeded() && !inside.isEmpty())
+                return true; // found something there
+            return std::none_of(folder.lookUps.begin(), folder.lookUps.end(),
+                                [&](const QRegularExpression &e) { return e.match(inside).hasMatch(); });
+        }
+        return false;
+    });
+    QVERIFY2(looked.isEmpty(), qPrintable(report("Looked for files of its own", looked)));
+}
+
+void TestSystemCalls::leavesItsFoldersEmpty()
+{
+    for (const QTemporaryDir *dir : {&home, &runtime, &work}) {
+        const QStringList entries =
+            QDir(dir->path())
+                .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+        QVERIFY2(entries.isEmpty(), qPrintable(dir->path() + ": " + entries.join(", ")));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestSystemCalls)
+#include "TestSystemCalls.moc"

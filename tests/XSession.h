@@ -1,0 +1,116 @@
+// The real program in a private Xvfb, driven by pointer clicks and keys and seen through screenshots: what
+// every test that runs the program itself needs.
+#pragma once
+
+#include <QImage>
+#include <QList>
+#include <QProcess>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <optional>
+#include <xcb/xcb.h>
+
+// Where things are, in the form's client coordinates.
+inline constexpr QSize FormSize(1056, 692);
+inline constexpr QRect StartButton(4, 647, 81, 40);
+inline constexpr QRect NextButton(85, 647, 75, 40);
+inline constexpr QRect StopButton(166, 647, 75, 40);
+inline constexpr QRect AutoButton(253, 647, 81, 40);
+inline constexpr QRect PauseButton(334, 647, 81, 40);
+inline constexpr QRect Buttons[] = {StartButton, NextButton, StopButton, AutoButton, PauseButton};
+inline constexpr QPoint DemoTab(55, 11);
+inline constexpr QPoint ListingTab(189, 11);
+// Blank memo on the listing page, grey panel on the demonstration page.
+inline constexpr QPoint ListingPoint(700, 300);
+inline constexpr int LineCount = 19;
+inline constexpr int BoxCount = 13; // za0..za10, then z_i and z_k
+
+QRect codeLine(int n);
+QRect box(int b);
+
+inline constexpr QRgb Yellow = qRgb(255, 255, 0);
+inline constexpr QRgb ReadPaint = qRgb(255, 194, 128);
+inline constexpr QRgb IdlePaint = qRgb(255, 255, 220); // Fusion's tooltip base, as the form shows it
+
+// Start, Next, Stop, Auto, Pause as View::buttons shows them.
+inline const QString IdleButtons = QStringLiteral("10010");
+inline const QString ManualButtons = QStringLiteral("01101");
+inline const QString AutoButtons = QStringLiteral("00101");
+
+// What a learner sees of the demonstration, read from one screenshot.
+struct View
+{
+    int line = 0;    // the yellow code line; 0 for none, -1 when the rows show no single clear one
+    QList<int> blue; // code lines in blue text
+    QString boxes;   // za0..za10, then z_i and z_k: I idle, W written, R read, ? anything else
+    QString buttons; // Start, Next, Stop, Auto, Pause: 1 enabled, 0 greyed
+
+    bool idle() const { return line == 0 && buttons == IdleButtons; }
+    QString toString() const;
+};
+
+int countPixels(const QImage &shot, const QRect &area, const std::function<bool(QRgb)> &matches);
+View viewOf(const QImage &shot);
+
+// How to start the program.
+struct ProgramOptions
+{
+    QStringList wrapper; // a command to run the program under, such as strace or valgrind
+    // The session adds DISPLAY, the xcb platform and, unless given, a private XDG_RUNTIME_DIR.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QString workingDirectory;    // empty for the test's own
+    int windowTimeoutMs = 20000; // how long the window may take to appear
+};
+
+// One Xvfb, one program in it at a time; errors come back as false with a message in error().
+class XSession
+{
+public:
+    XSession();
+    ~XSession();
+    XSession(const XSession &) = delete;
+    XSession &operator=(const XSession &) = delete;
+
+    bool startServer();
+    bool startProgram(const ProgramOptions &options = {});
+    QString error() const { return lastError; }
+    QString display() const { return displayName; }
+    QProcess &program() { return child; }
+
+    bool clickAt(QPoint formPoint);
+    bool key(const QStringList &keys);
+    QImage screenshot();
+    static bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
+    bool waitForView(const std::function<bool(const View &)> &condition, int timeoutMs = 5000);
+    bool waitForLineChange(int line, int timeoutMs = 5000);
+    const QImage &shot() const { return lastShot; }
+    const View &seen() const { return lastView; }
+    std::optional<QString> copyText(QPoint formPoint);
+    void closeWindow();
+    void shutDown();
+
+private:
+    std::optional<QByteArray> tool(const QString &program, const QStringList &arguments,
+                                   int timeoutMs = 10000);
+    bool fail(const QString &message);
+    xcb_atom_t atom(const char *name);
+    xcb_window_t clipboardOwner();
+
+    QString lastError;
+    QProcess xserver;
+    QProcess child;
+    QTemporaryDir runtimeDir;
+    QProcessEnvironment toolEnvironment;
+    QString displayName;
+    xcb_connection_t *x = nullptr;
+    xcb_window_t root = 0;
+    xcb_window_t clipboardKeeper = 0;
+    QString formWindow;
+    QPoint origin;
+    QImage lastShot; // the last screenshot a wait looked at
+    View lastView;   // what that screenshot shows
+};
