@@ -1,6 +1,7 @@
 // The real program in its own Xvfb, driven by pointer clicks and keys as a learner drives it, and judged by
 // screenshots and the clipboard.
 
+#include "Expected.h"
 #include "XSession.h"
 
 #include <QElapsedTimer>
@@ -15,31 +16,11 @@ constexpr QPoint OutputPoint(700, 600);
 constexpr QRgb Cream = qRgb(255, 251, 240);
 constexpr QRgb White = qRgb(255, 255, 255);
 
-const QString Row1 = QStringLiteral("  0  1  2  3  4  5  6  7  8  9 10");
-const QString Row2 = QStringLiteral("  5  6  7  8  9  0  1  2  3  4 10");
-const QString EndMessage = QStringLiteral("Программа закончена...");
+using Expected::EndMessage;
+using Expected::Listing;
+using Expected::Row1;
+using Expected::Row2;
 const QString CrLf = QStringLiteral("\r\n");
-const QStringList Listing = {
-    "program obrin;",
-    "var ",
-    "  i, k: integer;",
-    "  A: array[0..10] of integer;",
-    "begin",
-    "  for i := 0 to 10 do",
-    "    A[i] := i;",
-    "  for i := 0 to 10 do",
-    "    write(A[i]:3);",
-    "  writeln; \t",
-    "  for i := 0 to 4  do",
-    "  begin",
-    "    k := A[i];",
-    "    A[i] := A[i+5]; ",
-    "    A[i+5] := k; ",
-    "  end;",
-    "  for i := 0 to 10 do",
-    "    write(A[i]:3);",
-    "end.",
-};
 
 // One step of a run as the code view shows it.
 struct Step

@@ -1,15 +1,12 @@
 // The demonstration engine: the display operations, the screen and the step machine through a whole run.
 
+#include "Expected.h"
 #include "TestMain.h"
 
 #include "window/Unit1.h"
 
-namespace {
-
-const QString Row1 = QStringLiteral("  0  1  2  3  4  5  6  7  8  9 10");
-const QString Row2 = QStringLiteral("  5  6  7  8  9  0  1  2  3  4 10");
-
-} // namespace
+using Expected::Row1;
+using Expected::Row2;
 
 class TestEngine : public QObject
 {

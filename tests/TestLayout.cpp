@@ -1,5 +1,6 @@
 // The designed window: every control in its place, drawn by the rules of the classic desktop look.
 
+#include "Expected.h"
 #include "TestMain.h"
 
 #include "toolkit/Fonts.h"
@@ -12,25 +13,7 @@
 
 namespace {
 
-const QStringList Listing{"program obrin;",
-                          "var ",
-                          "  i, k: integer;",
-                          "  A: array[0..10] of integer;",
-                          "begin",
-                          "  for i := 0 to 10 do",
-                          "    A[i] := i;",
-                          "  for i := 0 to 10 do",
-                          "    write(A[i]:3);",
-                          "  writeln; \t",
-                          "  for i := 0 to 4  do",
-                          "  begin",
-                          "    k := A[i];",
-                          "    A[i] := A[i+5]; ",
-                          "    A[i+5] := k; ",
-                          "  end;",
-                          "  for i := 0 to 10 do",
-                          "    write(A[i]:3);",
-                          "end."};
+using Expected::Listing;
 
 QString captionOf(const QWidget *w)
 {
