@@ -6,10 +6,12 @@
 #include "toolkit/Fonts.h"
 #include "window/Unit1.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAccessible>
 #include <QClipboard>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTextBlock>
 
 namespace {
 
@@ -218,6 +220,19 @@ private slots:
         QVERIFY(memo->isReadOnly() && memo->WordWrap());
         QCOMPARE(memo->ScrollBars(), ssBoth);
         QCOMPARE(memo->Lines(), Listing);
+        // Rows as tall as the original face makes them: 29 pixels for 24-pixel Tahoma, 30 for 27-pixel
+        // Courier New.
+        const auto rowHeight = [this](TMemo *m) {
+            form->PageControl1->setCurrentWidget(m == form->Memo1 ? form->TabSheet2 : form->Демонстрация);
+            QTextCursor row(m->document()->firstBlock());
+            const int first = m->cursorRect(row).top();
+            row.movePosition(QTextCursor::NextBlock);
+            return m->cursorRect(row).top() - first;
+        };
+        form->ScreenNewLine();
+        QCOMPARE(rowHeight(memo), 29);
+        QCOMPARE(rowHeight(mOut), 30);
+        form->ScreenClear();
         // The longest line stands whole in the code column.
         for (const TLabel *line : std::as_const(form->ACodeString))
             QVERIFY2(Fonts::textWidth(line->font(), line->Caption()) <= 340, qPrintable(line->Caption()));

@@ -1,5 +1,7 @@
 #include "TMemo.h"
 
+#include "Fonts.h"
+
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -15,9 +17,10 @@ QString withCrLf(QString text)
 
 } // namespace
 
-TMemo::TMemo(QWidget *parent) : QPlainTextEdit(parent), TControl(this)
+TMemo::TMemo(QWidget *parent) : QTextEdit(parent), TControl(this)
 {
     setTabChangesFocus(true);
+    setAcceptRichText(false);
     setUndoRedoEnabled(false);
     setScrollBars(ssNone);
     setColor(clWindow);
@@ -36,7 +39,7 @@ QStringList TMemo::Lines() const
 
 void TMemo::setLines(const QStringList &lines)
 {
-    setPlainText(lines.join(QLatin1Char('\n')));
+    setText(lines.join(QLatin1Char('\n')));
 }
 
 QString TMemo::Text() const
@@ -63,20 +66,43 @@ void TMemo::setScrollBars(TScrollStyle style)
 
 void TMemo::setReadOnly(bool on)
 {
-    QPlainTextEdit::setReadOnly(on);
+    QTextEdit::setReadOnly(on);
     if (on)
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
 void TMemo::showText(const QString &text, int caret)
 {
-    setPlainText(text);
+    setText(text);
     QTextCursor c = textCursor();
     c.setPosition(caret);
     setTextCursor(c);
     if (caret == 0)
         verticalScrollBar()->setValue(verticalScrollBar()->minimum());
     ensureCursorVisible();
+}
+
+void TMemo::setText(const QString &text)
+{
+    setPlainText(text);
+    applyLineHeight();
+}
+
+// Every row one line of the original face high, which for Tahoma is taller than the stand-in face's own.
+void TMemo::applyLineHeight()
+{
+    QTextBlockFormat rows;
+    rows.setLineHeight(Fonts::lineHeight(font()), QTextBlockFormat::FixedHeight);
+    QTextCursor all(document());
+    all.select(QTextCursor::Document);
+    all.mergeBlockFormat(rows);
+}
+
+void TMemo::changeEvent(QEvent *event)
+{
+    QTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        applyLineHeight();
 }
 
 QMimeData *TMemo::createMimeDataFromSelection() const

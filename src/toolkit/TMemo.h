@@ -3,11 +3,11 @@
 
 #include "TControl.h"
 
-#include <QPlainTextEdit>
+#include <QTextEdit>
 
 enum TScrollStyle { ssNone, ssHorizontal, ssVertical, ssBoth };
 
-class TMemo : public QPlainTextEdit, public TControl
+class TMemo : public QTextEdit, public TControl
 {
     Q_OBJECT
     Q_PROPERTY(QStringList Lines READ Lines WRITE setLines)
@@ -43,8 +43,12 @@ public:
 
 protected:
     QMimeData *createMimeDataFromSelection() const override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void setText(const QString &text);
+    void applyLineHeight();
+
     TColor color_ = clWindow;
     TScrollStyle scrollBars_ = ssNone;
 };
