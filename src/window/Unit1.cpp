@@ -27,11 +27,18 @@ TForm1::TForm1(QWidget *parent)
     connect(bbPauseAuto, &TBitBtn::OnClick, this, &TForm1::bbPauseAutoClick);
     connect(Timer1, &TTimer::OnTimer, this, &TForm1::Timer1Timer);
 
+    // Centred on the desktop when first shown.
+    if (const QScreen *desktop = QGuiApplication::primaryScreen())
+        move(desktop->geometry().center() - rect().center());
+
+    FormCreate(this);
+
     // A value box shows by its colour alone whether the running line wrote or read it; assistive technology
     // hears that as the box's description.
-    for (TPanel *box : findChildren<TPanel *>()) {
-        if (box->Caption() != Unknown)
-            continue;
+    QList<TPanel *> valueBoxes{z_i, z_k};
+    for (TPanel *cell : ZA)
+        valueBoxes << cell;
+    for (TPanel *box : std::as_const(valueBoxes)) {
         const auto describe = [box] {
             box->setAccessibleDescription(box->Color() == clYellow ? QStringLiteral("записано")
                                           : box->Color() == clRead ? QStringLiteral("прочитано")
@@ -40,12 +47,6 @@ TForm1::TForm1(QWidget *parent)
         describe();
         connect(box, &TPanel::stateChanged, box, describe);
     }
-
-    // Centred on the desktop when first shown.
-    if (const QScreen *desktop = QGuiApplication::primaryScreen())
-        move(desktop->geometry().center() - rect().center());
-
-    FormCreate(this);
 }
 
 // Builds the code view from Memo1's lines, binds the cells, marks the loops' lines and sets the start-up
