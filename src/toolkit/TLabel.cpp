@@ -7,7 +7,7 @@
 
 TLabel::TLabel(QWidget *parent) : QWidget(parent), TControl(this)
 {
-    adjustSize();
+    applyAutoSize();
 }
 
 void TLabel::setCaption(const QString &caption)
@@ -15,7 +15,7 @@ void TLabel::setCaption(const QString &caption)
     if (caption_ == caption)
         return;
     caption_ = caption;
-    adjustSize();
+    applyAutoSize();
     update();
 }
 
@@ -30,6 +30,8 @@ void TLabel::setColor(TColor color)
 void TLabel::setTransparent(bool on)
 {
     transparent_ = on;
+    // An opaque label fills every pixel itself: nothing beneath it needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent, !on);
     update();
 }
 
@@ -42,7 +44,7 @@ void TLabel::setAlignment(TAlignment alignment)
 void TLabel::setAutoSize(bool on)
 {
     autoSize_ = on;
-    adjustSize();
+    applyAutoSize();
 }
 
 void TLabel::setFontColor(TColor color)
@@ -53,7 +55,7 @@ void TLabel::setFontColor(TColor color)
     update();
 }
 
-void TLabel::adjustSize()
+void TLabel::applyAutoSize()
 {
     if (!autoSize_)
         return;
@@ -71,7 +73,7 @@ void TLabel::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
-        adjustSize();
+        applyAutoSize();
 }
 
 void TLabel::paintEvent(QPaintEvent *)

@@ -78,7 +78,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    void adjustSize();
+    // One line of the font high and, unless aligned to a side, as wide as the caption.
+    void applyAutoSize();
 
     QString caption_;
     TColor color_ = clBtnFace;

@@ -62,6 +62,8 @@ void TPanel::setColor(TColor color)
 void TPanel::setParentBackground(bool on)
 {
     parentBackground_ = on;
+    // A panel with a colour of its own fills every pixel itself: nothing beneath it needs painting first.
+    setAttribute(Qt::WA_OpaquePaintEvent, !on);
     update();
 }
 
