@@ -22,8 +22,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int StepsPerRun = 92;
 
 enum class Repaint {
-    // The whole window repainted at once: every child, changed or not. The upper bound of what a step can
-    // cost.
+    // The whole window updated at once: every widget that cannot keep its pixels repaints, changed or not;
+    // opaque widgets that did not change keep theirs in the backing store. The upper bound of what a step
+    // costs.
     Full,
     // Only what the step marked dirty, as the event loop would paint it: what the learner really waits for.
     Dirty,
