@@ -175,12 +175,15 @@ bool XSession::startProgram(const ProgramOptions &options)
     if (!child.waitForStarted())
         return fail(child.errorString());
 
-    const auto found =
-        tool("xdotool", {"search", "--sync", "--onlyvisible", "--name", "Обработка массивов. Полуобмен."},
-             options.windowTimeoutMs);
+    // Found by its class, which is plain ASCII: xdotool's title search fails on Cyrillic in the C locale.
+    const auto found = tool("xdotool", {"search", "--sync", "--onlyvisible", "--classname", "polyobmen"},
+                            options.windowTimeoutMs);
     if (!found || found->isEmpty())
         return fail(QStringLiteral("no window within %1 ms").arg(options.windowTimeoutMs));
     formWindow = QString::fromLatin1(found->split('\n').first());
+    const auto title = tool("xdotool", {"getwindowname", formWindow});
+    if (!title || QString::fromUtf8(title->trimmed()) != QStringLiteral("Обработка массивов. Полуобмен."))
+        return fail("the window's title is " + QString::fromUtf8(title.value_or("nothing")));
     const auto geometry = tool("xdotool", {"getwindowgeometry", "--shell", formWindow});
     if (!geometry)
         return fail("no geometry for window " + formWindow);
