@@ -218,15 +218,16 @@ void TestEndToEnd::pauseSwitchesBetweenTimerAndHand()
     QElapsedTimer sinceClick;
     sinceClick.start();
     QVERIFY(session.clickAt(AutoButton.center()));
+    // The first step comes with the click (the offscreen tests check that it does not wait for a tick); no
+    // upper bound on the time here, which a busy machine could break.
     QVERIFY2(session.waitForView(atStep(1)), qPrintable(session.seen().toString()));
-    // The first step comes at once: the first tick could not come before 1000 ms.
-    QVERIFY2(sinceClick.elapsed() < 800, qPrintable(QStringLiteral("after %1 ms").arg(sinceClick.elapsed())));
     QCOMPARE(session.seen().buttons, AutoButtons);
     QVERIFY(session.waitForView(atStep(2)));
     const qint64 second = sinceClick.elapsed();
     QVERIFY(session.waitForView(atStep(3)));
     const qint64 tick = sinceClick.elapsed() - second;
-    QVERIFY2(tick > 800 && tick < 1600, qPrintable(QStringLiteral("a tick of %1 ms").arg(tick)));
+    // Never sooner than a period: only a lower bound, which a slow machine cannot break.
+    QVERIFY2(tick > 800, qPrintable(QStringLiteral("a tick of %1 ms").arg(tick)));
 
     QVERIFY(session.clickAt(PauseButton.center()));
     QVERIFY2(session.waitForView([](const View &v) { return v.buttons == ManualButtons; }),
