@@ -7,7 +7,7 @@ void TForm1::ScreenClear()
 {
     ScreenLines.clear();
     ScreenTrailingBreak = false;
-    ShowScreen(0);
+    ShowScreen(ScreenCaret::Top);
 }
 
 void TForm1::ScreenWrite(const QString &text)
@@ -19,7 +19,7 @@ void TForm1::ScreenWrite(const QString &text)
     else
         ScreenLines.last() += text;
     // The caret goes to the end of the line just written, above the empty row of a trailing break.
-    ShowScreen(int(ScreenLines.join(QLatin1Char('\n')).size()));
+    ShowScreen(ScreenCaret::EndOfLastLine);
 }
 
 void TForm1::ScreenAddLine(const QString &text)
@@ -27,7 +27,7 @@ void TForm1::ScreenAddLine(const QString &text)
     const bool continuesRow = !ScreenLines.isEmpty() && !ScreenTrailingBreak && !text.isEmpty();
     ScreenLines.append(text);
     ScreenTrailingBreak = !continuesRow;
-    ShowScreen(-1);
+    ShowScreen(ScreenCaret::EndOfText);
 }
 
 void TForm1::ScreenNewLine()
@@ -36,11 +36,14 @@ void TForm1::ScreenNewLine()
     ScreenAddLine(QString());
 }
 
-// Mirrors the model into mOut; a caret of -1 stands for the end of the shown text.
-void TForm1::ShowScreen(int caret)
+// Mirrors the model into mOut and puts the caret where the last operation leaves it.
+void TForm1::ShowScreen(ScreenCaret caret)
 {
     QString shown = ScreenLines.join(QLatin1Char('\n'));
+    const int endOfLastLine = int(shown.size());
     if (ScreenTrailingBreak)
         shown += QLatin1Char('\n');
-    mOut->showText(shown, caret < 0 ? int(shown.size()) : caret);
+    mOut->showText(shown, caret == ScreenCaret::Top             ? 0
+                          : caret == ScreenCaret::EndOfLastLine ? endOfLastLine
+                                                                : int(shown.size()));
 }

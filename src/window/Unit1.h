@@ -68,7 +68,10 @@ private:
     void ScreenWrite(const QString &text);
     void ScreenNewLine();
     void ScreenAddLine(const QString &text);
-    void ShowScreen(int caret);
+    // Where an operation leaves the screen's caret: at the top, at the end of the last line of the list
+    // (above the empty row of a trailing break), or at the end of the shown text.
+    enum class ScreenCaret { Top, EndOfLastLine, EndOfText };
+    void ShowScreen(ScreenCaret caret);
 
     TTimer *Timer1;
     // The step state that the next DoStep performs.
