@@ -142,6 +142,8 @@ private slots:
         row("bbStop", "Panel6", QRect(162, 1, 75, 40), false, QStringLiteral("Stop"));
         row("bbAuto", "Panel6", QRect(249, 1, 81, 40), true, QStringLiteral("Auto"));
         row("bbPauseAuto", "Panel6", QRect(330, 1, 81, 40), false, QStringLiteral("Pause"));
+        row("bbBack", "Panel6", QRect(423, 1, 75, 40), false, QStringLiteral("Back"));
+        row("lbStep", "Panel6", QRect(510, 14, 150, 13), true, QString(""));
         row("TabSheet2", "", QRect(4, 24, 1048, 664), true, QString());
         row("Memo1", "TabSheet2", QRect(0, 0, 1048, 664), true, QString());
     }
@@ -305,15 +307,15 @@ private slots:
                 .arg(a->state().disabled ? " disabled" : "");
         };
         QCOMPARE(describe(f.z_i), QStringLiteral("i = ?! (не задействовано)"));
-        QCOMPARE(describe(f.bbNext), QStringLiteral("Next =  () disabled"));
+        QCOMPARE(describe(f.bbNext), QStringLiteral("Next =  (Next (PageDown, →, F8)) disabled"));
         f.bbStartClick(nullptr);
         f.bbNextClick(nullptr);
         QCOMPARE(describe(f.z_i), QStringLiteral("i = 0 (прочитано)"));
         QCOMPARE(describe(f.ZA[0]), QStringLiteral("A[0] = 0 (записано)"));
         QCOMPARE(describe(f.ZA[10]), QStringLiteral("A[10] = ?! (не задействовано)"));
         QCOMPARE(describe(f.z_k), QStringLiteral("k = ?! (не задействовано)"));
-        QCOMPARE(describe(f.bbStart), QStringLiteral("Start =  () disabled"));
-        QCOMPARE(describe(f.bbNext), QStringLiteral("Next =  ()"));
+        QCOMPARE(describe(f.bbStart), QStringLiteral("Start =  (Start (F5)) disabled"));
+        QCOMPARE(describe(f.bbNext), QStringLiteral("Next =  (Next (PageDown, →, F8))"));
     }
 
     void shouldDrawByTheClassicRules()

@@ -1,10 +1,13 @@
-// Run control: the five buttons and the timer, pressed for real and checked against the modes they give.
+// Run control: the six buttons, their keys and the timer, pressed for real and checked against the modes they
+// give.
 
+#include "Expected.h"
 #include "TestMain.h"
 
 #include "window/Unit1.h"
 
 #include <QRandomGenerator>
+#include <QScrollBar>
 
 namespace {
 
@@ -27,7 +30,44 @@ QList<int> runStates()
     return states;
 }
 
-const QStringList ButtonNames{"bbStart", "bbNext", "bbStop", "bbAuto", "bbPauseAuto"};
+const QStringList ButtonNames{"bbStart", "bbNext", "bbStop", "bbAuto", "bbPauseAuto", "bbBack"};
+
+// What a key asks for; the button that does it decides whether anything happens.
+enum class Command { NextOrStart, Back, Start, Auto, Pause, Stop, FocusedButton };
+
+struct Key
+{
+    const char *name;
+    QKeyCombination combination;
+    Command command;
+};
+
+// The keys of the demonstration page, as a keyboard and a presentation remote send them.
+const Key Keys[] = {
+    {"PageDown", Qt::Key_PageDown, Command::NextOrStart},
+    {"Right", Qt::Key_Right, Command::NextOrStart},
+    {"F7", Qt::Key_F7, Command::NextOrStart},
+    {"F8", Qt::Key_F8, Command::NextOrStart},
+    {"PageUp", Qt::Key_PageUp, Command::Back},
+    {"Left", Qt::Key_Left, Command::Back},
+    {"F5", Qt::Key_F5, Command::Start},
+    {"F9", Qt::Key_F9, Command::Auto},
+    {"Pause", Qt::Key_Pause, Command::Pause},
+    {"P", Qt::Key_P, Command::Pause},
+    {"Esc", Qt::Key_Escape, Command::Stop},
+    {"Ctrl+F2", Qt::CTRL | Qt::Key_F2, Command::Stop},
+    {"Return", Qt::Key_Return, Command::FocusedButton},
+    {"Enter", Qt::Key_Enter, Command::FocusedButton},
+    {"Space", Qt::Key_Space, Command::FocusedButton},
+};
+
+const Key &keyNamed(const QString &name)
+{
+    for (const Key &key : Keys)
+        if (name == QLatin1String(key.name))
+            return key;
+    qFatal("no key %s", qPrintable(name));
+}
 
 } // namespace
 
@@ -35,33 +75,49 @@ class TestRunControl : public QObject
 {
     Q_OBJECT
 
+    static TBitBtn *button(TForm1 &f, const QString &caption)
+    {
+        for (const QString &name : ButtonNames)
+            if (auto *b = f.findChild<TBitBtn *>(name); b->text() == caption)
+                return b;
+        qFatal("no button %s", qPrintable(caption));
+    }
     // The enabled buttons, by the captions the learner reads, e.g. "Start Auto".
     static QString enabledButtons(TForm1 &f)
     {
         QStringList on;
         for (const QString &name : ButtonNames) {
-            auto *button = f.findChild<TBitBtn *>(name);
-            if (button->isEnabled())
-                on << button->text();
+            auto *b = f.findChild<TBitBtn *>(name);
+            if (b->isEnabled())
+                on << b->text();
         }
         return on.join(QLatin1Char(' '));
     }
+    static QString focused(TForm1 &f)
+    {
+        const auto *b = qobject_cast<TBitBtn *>(f.focusWidget());
+        return b ? b->text() : f.focusWidget() ? f.focusWidget()->objectName() : QStringLiteral("nothing");
+    }
     static void press(TForm1 &f, const QString &caption)
     {
-        for (const QString &name : ButtonNames) {
-            auto *button = f.findChild<TBitBtn *>(name);
-            if (button->text() == caption) {
-                QTest::mouseClick(button, Qt::LeftButton);
-                return;
-            }
-        }
-        QFAIL(qPrintable("no button " + caption));
+        QTest::mouseClick(button(f, caption), Qt::LeftButton);
+    }
+    // A key as the keyboard sends it to the widget with the focus, shortcuts first.
+    static void type(TForm1 &f, const Key &key)
+    {
+        QTest::keyClick(f.focusWidget(), key.combination.key(), key.combination.keyboardModifiers());
     }
     // A tick as the timer delivers it; only a running timer ticks.
     static void tick(TForm1 &f)
     {
         if (f.Timer1->Enabled())
             emit f.Timer1->OnTimer(f.Timer1);
+    }
+    static void showActive(TForm1 &f)
+    {
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
     }
 
 private slots:
@@ -72,30 +128,44 @@ private slots:
         QTest::addColumn<bool>("automatic");
         QTest::addColumn<bool>("timer");
         QTest::addColumn<int>("next");
+        QTest::addColumn<QString>("count");
         const QString idle = "Start Auto", manual = "Next Stop Pause", automatic = "Stop Pause";
-        QTest::newRow("start-up: idle") << "" << idle << false << false << 0;
-        QTest::newRow("Start: manual, step 0 done") << "Start" << manual << false << false << 10;
-        QTest::newRow("Next: one more step") << "Start Next" << manual << false << false << 20;
-        QTest::newRow("Auto: automatic, step 0 done") << "Auto" << automatic << true << true << 10;
-        QTest::newRow("Pause while automatic: manual") << "Auto Pause" << manual << false << false << 10;
-        QTest::newRow("Pause while manual: automatic, no step")
-            << "Start Next Pause" << automatic << true << true << 20;
-        QTest::newRow("Pause twice: manual again, no step")
-            << "Start Next Pause Pause" << manual << false << false << 20;
+        const QString back = manual + " Back";
+        QTest::newRow("start-up: idle") << "" << idle << false << false << 0 << "";
+        QTest::newRow("Start: manual, step 0 done, nothing to go back to")
+            << "Start" << manual << false << false << 10 << "Шаг 1 из 92";
+        QTest::newRow("Next: one more step, one to go back to")
+            << "Start Next" << back << false << false << 20 << "Шаг 2 из 92";
+        QTest::newRow("Back: the step undone, Back off again")
+            << "Start Next Back" << manual << false << false << 10 << "Шаг 1 из 92";
+        QTest::newRow("Back twice after two Nexts")
+            << "Start Next Next Back Back" << manual << false << false << 10 << "Шаг 1 из 92";
+        QTest::newRow("Next after Back performs the step again")
+            << "Start Next Back Next" << back << false << false << 20 << "Шаг 2 из 92";
+        QTest::newRow("Auto: automatic, step 0 done")
+            << "Auto" << automatic << true << true << 10 << "Шаг 1 из 92";
+        QTest::newRow("Pause while automatic: manual")
+            << "Auto Pause" << manual << false << false << 10 << "Шаг 1 из 92";
+        QTest::newRow("Pause while manual: automatic, no step, no Back")
+            << "Start Next Pause" << automatic << true << true << 20 << "Шаг 2 из 92";
+        QTest::newRow("Pause twice: manual again, no step, Back again")
+            << "Start Next Pause Pause" << back << false << false << 20 << "Шаг 2 из 92";
         QTest::newRow("Next after Pause goes on from there")
-            << "Auto Pause Next" << manual << false << false << 20;
-        QTest::newRow("Stop in manual mode: idle") << "Start Next Stop" << idle << false << false << 0;
-        QTest::newRow("Stop in automatic mode: idle") << "Auto Stop" << idle << false << false << 0;
-        QTest::newRow("Start after Stop begins at step 0")
-            << "Start Next Next Stop Start" << manual << false << false << 10;
+            << "Auto Pause Next" << back << false << false << 20 << "Шаг 2 из 92";
+        QTest::newRow("Stop in manual mode: idle") << "Start Next Stop" << idle << false << false << 0 << "";
+        QTest::newRow("Stop in automatic mode: idle") << "Auto Stop" << idle << false << false << 0 << "";
+        QTest::newRow("Start after Stop begins at step 0, nothing behind")
+            << "Start Next Next Stop Start" << manual << false << false << 10 << "Шаг 1 из 92";
         QTest::newRow("Auto after Stop begins at step 0")
-            << "Start Next Stop Auto" << automatic << true << true << 10;
-        QTest::newRow("disabled in idle mode: Next, Stop, Pause")
-            << "Next Stop Pause" << idle << false << false << 0;
+            << "Start Next Stop Auto" << automatic << true << true << 10 << "Шаг 1 из 92";
+        QTest::newRow("disabled in idle mode: Next, Stop, Pause, Back")
+            << "Next Stop Pause Back" << idle << false << false << 0 << "";
         QTest::newRow("disabled in manual mode: Start, Auto")
-            << "Start Start Auto" << manual << false << false << 10;
-        QTest::newRow("disabled in automatic mode: Start, Next, Auto")
-            << "Auto Start Next Auto" << automatic << true << true << 10;
+            << "Start Start Auto" << manual << false << false << 10 << "Шаг 1 из 92";
+        QTest::newRow("disabled right after Start: Back")
+            << "Start Back" << manual << false << false << 10 << "Шаг 1 из 92";
+        QTest::newRow("disabled in automatic mode: Start, Next, Auto, Back")
+            << "Auto Start Next Auto Back" << automatic << true << true << 10 << "Шаг 1 из 92";
     }
     void shouldSetTheButtonsAndTheModeForEachCommand()
     {
@@ -109,6 +179,7 @@ private slots:
         QTEST(f.Auto, "automatic");
         QTEST(f.Timer1->Enabled(), "timer");
         QTEST(int(f.NextStep), "next");
+        QTEST(f.lbStep->Caption(), "count");
     }
 
     void shouldEndAManualRunAfterStartAnd91Nexts()
@@ -118,10 +189,12 @@ private slots:
         for (int n = 1; n <= 90; ++n)
             press(f, "Next");
         QCOMPARE(f.NextStep, 170);
-        QCOMPARE(enabledButtons(f), QStringLiteral("Next Stop Pause"));
+        QCOMPARE(f.lbStep->Caption(), QStringLiteral("Шаг 91 из 92"));
+        QCOMPARE(enabledButtons(f), QStringLiteral("Next Stop Pause Back"));
         press(f, "Next");
         QCOMPARE(enabledButtons(f), QStringLiteral("Start Auto"));
-        QCOMPARE(f.ScreenLines.last(), TForm1::EndMessage);
+        QCOMPARE(f.lbStep->Caption(), QString());
+        QCOMPARE(f.ScreenLines.last(), Expected::EndMessage);
     }
 
     void shouldEndTheRunOnTheTickAfterPauseWhenOnlyTheFinalStepRemains()
@@ -139,7 +212,7 @@ private slots:
         QCOMPARE(enabledButtons(f), QStringLiteral("Start Auto"));
         QVERIFY(!f.Timer1->Enabled());
         QVERIFY(!f.Auto);
-        QCOMPARE(f.ScreenLines, screen + QStringList{TForm1::EndMessage});
+        QCOMPARE(f.ScreenLines, screen + QStringList{Expected::EndMessage});
     }
 
     void shouldStepByTheRealTimerInAutomaticMode()
@@ -155,12 +228,219 @@ private slots:
         QVERIFY(!f.Timer1->Enabled());
     }
 
-    // Long random sequences of clicks on any button, enabled or not, and of ticks while the timer runs,
-    // checked after every event against a reference model of the three run modes.
+    // For every step of a run: Back after it shows exactly what the window showed before it, pixels included,
+    // and Next then shows exactly what the step showed. Every run starts where a whole run left the memory.
+    void shouldUndoEveryStepExactly()
+    {
+        TForm1 f;
+        showActive(f);
+        const auto finishRun = [&f] {
+            while (f.bbNext->isEnabled())
+                press(f, "Next");
+        };
+        // Everything the learner can observe or the program keeps, as one comparable record.
+        const auto observed = [&f] {
+            QStringList parts{enabledButtons(f),
+                              focused(f),
+                              f.lbStep->Caption(),
+                              QString::number(f.NextStep),
+                              QString::number(f.x_i),
+                              QString::number(f.x_k),
+                              f.mOut->Text(),
+                              QString::number(f.mOut->textCursor().position()),
+                              QString::number(f.mOut->verticalScrollBar()->value())};
+            for (std::int32_t a : f.A)
+                parts << QString::number(a);
+            return parts.join(QLatin1Char('|'));
+        };
+        const auto picture = [&f] { return f.grab().toImage(); };
+        struct Seen
+        {
+            QString state;
+            QImage image;
+        };
+        press(f, "Start");
+        finishRun();
+        QList<Seen> after; // after[k]: after Start and k Nexts
+        press(f, "Start");
+        after << Seen{observed(), picture()};
+        for (int k = 1; k < TForm1::StepsPerRun - 1; ++k) {
+            press(f, "Next");
+            after << Seen{observed(), picture()};
+        }
+        finishRun();
+
+        for (int k = 1; k < after.size(); ++k) {
+            press(f, "Start");
+            for (int n = 1; n <= k; ++n)
+                press(f, "Next");
+            press(f, "Back");
+            // The focus is where the click left it; the records were taken with it on Next.
+            button(f, "Next")->setFocus();
+            const QString undone = observed();
+            if (undone != after[k - 1].state || picture() != after[k - 1].image)
+                QFAIL(qPrintable(QStringLiteral("Back after step %1: %2, expected %3")
+                                     .arg(k + 1)
+                                     .arg(undone, after[k - 1].state)));
+            press(f, "Next");
+            if (observed() != after[k].state || picture() != after[k].image)
+                QFAIL(qPrintable(QStringLiteral("Next after Back at step %1: %2, expected %3")
+                                     .arg(k + 1)
+                                     .arg(observed(), after[k].state)));
+            finishRun();
+        }
+    }
+
+    void shouldGoBackToTheFirstStepAndNoFurther()
+    {
+        TForm1 f;
+        press(f, "Start");
+        const QString first = f.mOut->Text() + f.lbStep->Caption();
+        for (int n = 1; n <= 30; ++n)
+            press(f, "Next");
+        for (int n = 1; n <= 40; ++n)
+            press(f, "Back");
+        QCOMPARE(f.NextStep, 10);
+        QCOMPARE(f.mOut->Text() + f.lbStep->Caption(), first);
+        QCOMPARE(enabledButtons(f), QStringLiteral("Next Stop Pause"));
+    }
+
+    void shouldGoBackOverStepsTheTimerMade()
+    {
+        TForm1 f;
+        f.Timer1->setInterval(24 * 3600 * 1000);
+        press(f, "Auto");
+        for (int n = 1; n <= 3; ++n)
+            tick(f);
+        QCOMPARE(f.lbStep->Caption(), QStringLiteral("Шаг 4 из 92"));
+        press(f, "Pause");
+        QCOMPARE(enabledButtons(f), QStringLiteral("Next Stop Pause Back"));
+        press(f, "Back");
+        press(f, "Back");
+        QCOMPARE(f.NextStep, 20);
+        QCOMPARE(f.lbStep->Caption(), QStringLiteral("Шаг 2 из 92"));
+    }
+
+    void shouldActOnTheKeysOfTheDemonstrationPage_data()
+    {
+        QTest::addColumn<QString>("before"); // buttons clicked first
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("enabled");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("focus");
+        const QString idle = "Start Auto", manual = "Next Stop Pause", automatic = "Stop Pause";
+        const QString back = manual + " Back";
+        QTest::newRow("PageDown in idle mode starts a run") << ""
+                                                            << "PageDown" << manual << "Шаг 1 из 92"
+                                                            << "Next";
+        QTest::newRow("PageDown, Right, F7 and F8 each perform Next")
+            << "Start"
+            << "PageDown Right F7 F8" << back << "Шаг 5 из 92"
+            << "Next";
+        QTest::newRow("PageUp and Left each go back") << "Start Next Next"
+                                                      << "PageUp Left" << manual << "Шаг 1 из 92"
+                                                      << "Next";
+        QTest::newRow("F5 starts and F9 is then disabled") << ""
+                                                           << "F5 F9" << manual << "Шаг 1 из 92"
+                                                           << "Next";
+        QTest::newRow("F9 runs automatically and F5 is then disabled")
+            << ""
+            << "F9 F5" << automatic << "Шаг 1 из 92"
+            << "Pause";
+        QTest::newRow("P pauses") << "Auto"
+                                  << "P" << manual << "Шаг 1 из 92"
+                                  << "Pause";
+        QTest::newRow("Pause hands the run to the timer, P takes it back")
+            << "Start Next"
+            << "Pause P" << back << "Шаг 2 из 92"
+            << "Pause";
+        QTest::newRow("Esc stops, focus to Start") << "Start Next"
+                                                   << "Esc" << idle << ""
+                                                   << "Start";
+        QTest::newRow("Ctrl+F2 stops") << "Auto"
+                                       << "Ctrl+F2" << idle << ""
+                                       << "Start";
+        QTest::newRow("keys of disabled buttons do nothing in idle mode")
+            << ""
+            << "PageUp Left Esc P Pause" << idle << ""
+            << "Start";
+        QTest::newRow("Next keys and F5 do nothing in automatic mode")
+            << "Auto"
+            << "PageDown F8 F5 PageUp" << automatic << "Шаг 1 из 92"
+            << "Pause";
+        QTest::newRow("Return presses the focused button") << ""
+                                                           << "Return" << manual << "Шаг 1 из 92"
+                                                           << "Next";
+        QTest::newRow("Enter presses the focused button") << "Start"
+                                                          << "Enter" << back << "Шаг 2 из 92"
+                                                          << "Next";
+        QTest::newRow("Space presses the focused button") << ""
+                                                          << "Space Space" << back << "Шаг 2 из 92"
+                                                          << "Next";
+        QTest::newRow("a whole run by PageDown alone ends in idle mode, focus on Start")
+            << "" << QStringList(TForm1::StepsPerRun, "PageDown").join(' ') << idle << ""
+            << "Start";
+    }
+    void shouldActOnTheKeysOfTheDemonstrationPage()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, keys);
+        TForm1 f;
+        showActive(f);
+        for (const QString &caption : before.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            press(f, caption);
+        for (const QString &name : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+            type(f, keyNamed(name));
+        QTEST(enabledButtons(f), "enabled");
+        QTEST(f.lbStep->Caption(), "count");
+        QTEST(focused(f), "focus");
+    }
+
+    void shouldLeaveTheTextKeysToTheScreenAndTheListing()
+    {
+        TForm1 f;
+        showActive(f);
+        press(f, "Start");
+        for (int n = 1; n <= 30; ++n)
+            press(f, "Next");
+        // In the screen box the arrows move the caret.
+        f.mOut->setFocus();
+        f.mOut->moveCursor(QTextCursor::End);
+        const int end = f.mOut->textCursor().position();
+        for (const char *name : {"Left", "PageUp", "Right", "Left", "PageDown", "Left"})
+            type(f, keyNamed(QString::fromLatin1(name)));
+        QCOMPARE(f.lbStep->Caption(), QStringLiteral("Шаг 31 из 92"));
+        QVERIFY(f.mOut->textCursor().position() < end);
+        // Keys that mean nothing to a text box still work there.
+        type(f, keyNamed("F8"));
+        QCOMPARE(f.lbStep->Caption(), QStringLiteral("Шаг 32 из 92"));
+        // The listing tab has no run keys at all.
+        f.PageControl1->setCurrentIndex(1);
+        f.Memo1->setFocus();
+        for (const char *name : {"PageDown", "Right", "F8", "PageUp", "Esc", "P"})
+            type(f, keyNamed(QString::fromLatin1(name)));
+        QCOMPARE(f.lbStep->Caption(), QStringLiteral("Шаг 32 из 92"));
+        QCOMPARE(enabledButtons(f), QStringLiteral("Next Stop Pause Back"));
+    }
+
+    void shouldNameTheKeysInTheTooltips()
+    {
+        TForm1 f;
+        QCOMPARE(f.bbNext->toolTip(), QStringLiteral("Next (PageDown, →, F8)"));
+        QCOMPARE(f.bbBack->toolTip(), QStringLiteral("Back (PageUp, ←)"));
+        QCOMPARE(f.bbStart->toolTip(), QStringLiteral("Start (F5)"));
+        QCOMPARE(f.bbStop->toolTip(), QStringLiteral("Stop (Esc)"));
+        QCOMPARE(f.bbAuto->toolTip(), QStringLiteral("Auto (F9)"));
+        QCOMPARE(f.bbPauseAuto->toolTip(), QStringLiteral("Pause (Pause, P)"));
+    }
+
+    // Long random sequences of clicks on any button, enabled or not, of the page's keys and of ticks while
+    // the timer runs, checked after every event against a reference model of the run modes, the steps behind
+    // the current one and the keyboard focus.
     void shouldAgreeWithTheModelOfTheRunModes()
     {
         const QList<int> states = runStates();
-        QCOMPARE(states.size(), 92);
+        QCOMPARE(states.size(), TForm1::StepsPerRun);
         const int events = qEnvironmentVariableIntValue("POLYOBMEN_RANDOM_EVENTS") > 0
                                ? qEnvironmentVariableIntValue("POLYOBMEN_RANDOM_EVENTS")
                                : 100000;
@@ -169,57 +449,123 @@ private slots:
                                       : QRandomGenerator::global()->generate();
         const int sequences = 10;
         TForm1 f;
+        showActive(f);
         // Ticks come from the test alone: no period of the real timer ends during a sequence.
         f.Timer1->setInterval(24 * 3600 * 1000);
 
         enum Mode { Idle, Manual, Automatic };
+        const int keyCount = int(std::size(Keys));
         for (int sequence = 0; sequence < sequences; ++sequence) {
             const quint32 seed = firstSeed + quint32(sequence);
             QRandomGenerator random(seed);
             if (f.bbStop->isEnabled())
                 press(f, "Stop");
+            f.bbStart->setFocus();
             Mode mode = Idle;
             int done = 0; // steps performed in the current run
-            for (int event = 0; event < events / sequences; ++event) {
-                const int choice = random.bounded(6);
-                const QString what = choice < 5 ? ButtonNames[choice] : QStringLiteral("tick");
-                const auto step = [&] {
-                    ++done;
-                    if (done == 92)
-                        mode = Idle;
-                };
-                if (choice < 5)
-                    QTest::mouseClick(f.findChild<TBitBtn *>(what), Qt::LeftButton);
-                else
-                    tick(f);
+            QString focus = QStringLiteral("Start");
 
-                if (mode == Idle && (what == "bbStart" || what == "bbAuto")) {
-                    mode = what == "bbStart" ? Manual : Automatic;
+            const auto enabled = [&](const QString &caption) {
+                if (mode == Idle)
+                    return caption == "Start" || caption == "Auto";
+                if (mode == Automatic)
+                    return caption == "Stop" || caption == "Pause";
+                return caption == "Next" || caption == "Stop" || caption == "Pause" ||
+                       (caption == "Back" && done > 1);
+            };
+            // What a button does, and where the focus goes when it disabled the focused button.
+            const auto perform = [&](const QString &caption) {
+                if (caption != "tick" && !enabled(caption))
+                    return;
+                QString successor = caption;
+                if (caption == "Start" || caption == "Auto") {
+                    mode = caption == "Start" ? Manual : Automatic;
                     done = 1;
-                } else if (mode != Idle && what == "bbStop") {
+                    successor = caption == "Start" ? "Next" : "Pause";
+                } else if (caption == "Stop") {
                     mode = Idle;
-                } else if (mode == Manual && what == "bbNext") {
-                    step();
-                } else if (mode != Idle && what == "bbPauseAuto") {
+                    successor = "Start";
+                } else if (caption == "Next") {
+                    ++done;
+                } else if (caption == "Back") {
+                    --done;
+                    successor = "Next";
+                } else if (caption == "Pause") {
                     mode = mode == Manual ? Automatic : Manual;
-                } else if (mode == Automatic && what == "tick") {
-                    step();
+                } else if (caption == "tick") {
+                    ++done;
+                }
+                if (done == TForm1::StepsPerRun) {
+                    mode = Idle;
+                    successor = "Start";
                 }
                 if (mode == Idle)
                     done = 0;
+                if (!enabled(focus))
+                    focus = successor;
+            };
 
-                const QString expected = QStringLiteral("%1 | auto %2 | timer %3 | next %4")
-                                             .arg(mode == Idle     ? "Start Auto"
-                                                  : mode == Manual ? "Next Stop Pause"
-                                                                   : "Stop Pause")
-                                             .arg(mode == Automatic)
-                                             .arg(mode == Automatic)
-                                             .arg(mode == Idle ? 0 : states[done]);
-                const QString actual = QStringLiteral("%1 | auto %2 | timer %3 | next %4")
+            for (int event = 0; event < events / sequences; ++event) {
+                const int choice = random.bounded(6 + 1 + keyCount);
+                QString what;
+                if (choice < 6) {
+                    auto *b = f.findChild<TBitBtn *>(ButtonNames[choice]);
+                    what = "click " + b->text();
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    if (enabled(b->text()))
+                        focus = b->text();
+                    perform(b->text());
+                } else if (choice == 6) {
+                    what = "tick";
+                    tick(f);
+                    if (mode == Automatic)
+                        perform("tick");
+                } else {
+                    const Key &key = Keys[choice - 7];
+                    what = QStringLiteral("key ") + QLatin1String(key.name);
+                    type(f, key);
+                    switch (key.command) {
+                    case Command::NextOrStart:
+                        perform(mode == Idle ? "Start" : "Next");
+                        break;
+                    case Command::Back:
+                        perform("Back");
+                        break;
+                    case Command::Start:
+                        perform("Start");
+                        break;
+                    case Command::Auto:
+                        perform("Auto");
+                        break;
+                    case Command::Pause:
+                        perform("Pause");
+                        break;
+                    case Command::Stop:
+                        perform("Stop");
+                        break;
+                    case Command::FocusedButton:
+                        perform(focus);
+                        break;
+                    }
+                }
+
+                QStringList on;
+                for (const QString &caption : {"Start", "Next", "Stop", "Auto", "Pause", "Back"})
+                    if (enabled(caption))
+                        on << caption;
+                const QString expected =
+                    QStringLiteral("%1 | auto %2 | timer %3 | next %4 | focus %5 | %6")
+                        .arg(on.join(QLatin1Char(' ')))
+                        .arg(mode == Automatic)
+                        .arg(mode == Automatic)
+                        .arg(mode == Idle ? 0 : states[done])
+                        .arg(focus, mode == Idle ? QString() : QStringLiteral("Шаг %1 из 92").arg(done));
+                const QString actual = QStringLiteral("%1 | auto %2 | timer %3 | next %4 | focus %5 | %6")
                                            .arg(enabledButtons(f))
                                            .arg(f.Auto)
                                            .arg(f.Timer1->Enabled())
-                                           .arg(f.NextStep);
+                                           .arg(f.NextStep)
+                                           .arg(focused(f), f.lbStep->Caption());
                 if (actual != expected)
                     QFAIL(qPrintable(QStringLiteral("seed %1, event %2 (%3): got \"%4\", model says \"%5\"")
                                          .arg(seed)

@@ -187,7 +187,7 @@ private slots:
     void shouldLoadEveryGlyphWithTransparentBackground_data()
     {
         QTest::addColumn<QString>("name");
-        for (const char *name : {"start", "next", "stop", "auto", "pause"})
+        for (const char *name : {"start", "next", "back", "stop", "auto", "pause"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
     void shouldLoadEveryGlyphWithTransparentBackground()
@@ -200,6 +200,16 @@ private slots:
             QCOMPARE(glyph.size(), QSize(24, 24) * dpr);
             QCOMPARE(qAlpha(glyph.pixel(0, glyph.height() - 1)), 0);
             QCOMPARE(qAlpha(glyph.pixel(glyph.width() / 2, glyph.height() / 3)), 255);
+        }
+    }
+
+    void shouldDrawBackAsTheMirrorOfNext()
+    {
+        for (const char *suffix : {".bmp", "@2x.bmp"}) {
+            const QImage next(QStringLiteral(":/glyphs/next") + QLatin1String(suffix));
+            const QImage back(QStringLiteral(":/glyphs/back") + QLatin1String(suffix));
+            QVERIFY(!next.isNull());
+            QCOMPARE(back, next.mirrored(true, false));
         }
     }
 

@@ -1,9 +1,13 @@
-// Run control: the commands of the five buttons and the timer's tick.
+// Run control: the commands of the six buttons, the timer's tick and the keys that stand for them.
 
 #include "window/Unit1.h"
 
+#include <QScrollBar>
+#include <QShortcut>
+
 void TForm1::bbStartClick(QObject *)
 {
+    const FocusFollows focus(this, bbNext);
     bbStart->setEnabled(false);
     bbNext->setEnabled(true);
     bbStop->setEnabled(true);
@@ -12,16 +16,21 @@ void TForm1::bbStartClick(QObject *)
     SelectLine(0);
     Auto = false;
     NextStep = 0;
+    History.clear();
     DoStep();
+    ShowProgress();
 }
 
 void TForm1::bbNextClick(QObject *)
 {
+    History.append(RecordStep());
     DoStep();
+    ShowProgress();
 }
 
 void TForm1::bbAutoClick(QObject *)
 {
+    const FocusFollows focus(this, bbPauseAuto);
     bbStart->setEnabled(false);
     bbNext->setEnabled(false);
     bbStop->setEnabled(true);
@@ -29,13 +38,16 @@ void TForm1::bbAutoClick(QObject *)
     bbPauseAuto->setEnabled(true);
     Auto = true;
     NextStep = 0;
+    History.clear();
     DoStep();
     Timer1->setEnabled(true);
+    ShowProgress();
 }
 
 // Switches between stepping by hand and stepping by the timer, without performing a step.
 void TForm1::bbPauseAutoClick(QObject *)
 {
+    const FocusFollows focus(this, bbPauseAuto);
     if (Auto) {
         Auto = false;
         Timer1->setEnabled(false);
@@ -45,11 +57,107 @@ void TForm1::bbPauseAutoClick(QObject *)
         Auto = true;
         Timer1->setEnabled(true);
     }
+    ShowProgress();
 }
 
 // The timer is off while the step runs; the step turns it on again when the run goes on.
 void TForm1::Timer1Timer(QObject *)
 {
+    History.append(RecordStep());
     Timer1->setEnabled(false);
     DoStep();
+    ShowProgress();
+}
+
+// Undoes the last step: everything it changed goes back, and Next performs it again.
+void TForm1::bbBackClick(QObject *)
+{
+    const FocusFollows focus(this, bbNext);
+    if (History.isEmpty())
+        return;
+    RestoreStep(History.takeLast());
+    ShowProgress();
+}
+
+void TForm1::ShowProgress()
+{
+    const bool running = NextStep != 0;
+    lbStep->setCaption(running ? QStringLiteral("Шаг %1 из %2").arg(History.size() + 1).arg(StepsPerRun)
+                               : QString());
+    bbBack->setEnabled(running && !Auto && !History.isEmpty());
+}
+
+QList<TPanel *> TForm1::ValueBoxes() const
+{
+    QList<TPanel *> boxes{z_i, z_k};
+    for (TPanel *cell : ZA)
+        boxes << cell;
+    return boxes;
+}
+
+// The display is held in the controls' own properties, so the record reads them from there.
+TForm1::StepRecord TForm1::RecordStep() const
+{
+    StepRecord r{A,
+                 x_i,
+                 x_k,
+                 NextStep,
+                 {},
+                 {},
+                 {},
+                 {},
+                 ScreenLines,
+                 ScreenTrailingBreak,
+                 mOut->textCursor().position(),
+                 mOut->verticalScrollBar()->value()};
+    for (const TLabel *line : ACodeString) {
+        r.lineColors << line->Color();
+        r.lineFontColors << line->FontColor();
+    }
+    for (const TPanel *box : ValueBoxes()) {
+        r.boxCaptions << box->Caption();
+        r.boxColors << box->Color();
+    }
+    return r;
+}
+
+void TForm1::RestoreStep(const StepRecord &r)
+{
+    A = r.A;
+    x_i = r.x_i;
+    x_k = r.x_k;
+    NextStep = r.NextStep;
+    for (qsizetype n = 0; n < ACodeString.size(); ++n) {
+        ACodeString[n]->setColor(r.lineColors[n]);
+        ACodeString[n]->setFontColor(r.lineFontColors[n]);
+    }
+    const QList<TPanel *> boxes = ValueBoxes();
+    for (qsizetype b = 0; b < boxes.size(); ++b) {
+        boxes[b]->setCaption(r.boxCaptions[b]);
+        boxes[b]->setColor(r.boxColors[b]);
+    }
+    ScreenLines = r.screenLines;
+    ScreenTrailingBreak = r.screenTrailingBreak;
+    mOut->showText(ScreenText(), r.screenCaret);
+    mOut->verticalScrollBar()->setValue(r.screenScroll);
+}
+
+void TForm1::CreateKeys()
+{
+    // The demonstration page's keys, as a keyboard or a presentation remote sends them. Each clicks its
+    // button, so a key does nothing while its button is disabled. A text box on the page keeps the keys that
+    // move its caret; the listing tab has none of these.
+    const auto onPage = [this](const QList<QKeySequence> &keys, auto command) {
+        for (const QKeySequence &key : keys) {
+            auto *shortcut = new QShortcut(key, Демонстрация, command);
+            shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        }
+    };
+    onPage({Qt::Key_PageDown, Qt::Key_Right, Qt::Key_F7, Qt::Key_F8},
+           [this] { (bbNext->isEnabled() ? bbNext : bbStart)->click(); });
+    onPage({Qt::Key_PageUp, Qt::Key_Left}, [this] { bbBack->click(); });
+    onPage({Qt::Key_F5}, [this] { bbStart->click(); });
+    onPage({Qt::Key_F9}, [this] { bbAuto->click(); });
+    onPage({Qt::Key_Pause, Qt::Key_P}, [this] { bbPauseAuto->click(); });
+    onPage({Qt::Key_Escape, QKeySequence(Qt::CTRL | Qt::Key_F2)}, [this] { bbStop->click(); });
 }

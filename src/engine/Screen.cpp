@@ -36,13 +36,19 @@ void TForm1::ScreenNewLine()
     ScreenAddLine(QString());
 }
 
+QString TForm1::ScreenText() const
+{
+    QString shown = ScreenLines.join(QLatin1Char('\n'));
+    if (ScreenTrailingBreak)
+        shown += QLatin1Char('\n');
+    return shown;
+}
+
 // Mirrors the model into mOut and puts the caret where the last operation leaves it.
 void TForm1::ShowScreen(ScreenCaret caret)
 {
-    QString shown = ScreenLines.join(QLatin1Char('\n'));
-    const int endOfLastLine = int(shown.size());
-    if (ScreenTrailingBreak)
-        shown += QLatin1Char('\n');
+    const QString shown = ScreenText();
+    const int endOfLastLine = int(shown.size()) - int(ScreenTrailingBreak);
     mOut->showText(shown, caret == ScreenCaret::Top             ? 0
                           : caret == ScreenCaret::EndOfLastLine ? endOfLastLine
                                                                 : int(shown.size()));

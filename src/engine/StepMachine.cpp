@@ -152,6 +152,7 @@ void TForm1::DoStep()
 // The end of a run, by the Stop button or after the last step: the display as at start, less the marks.
 void TForm1::bbStopClick(QObject *)
 {
+    const FocusFollows focus(this, bbStart);
     Timer1->setEnabled(false);
     Auto = false;
     NextStep = 0;
@@ -170,4 +171,6 @@ void TForm1::bbStopClick(QObject *)
     for (TPanel *cell : ZA)
         cell->setCaption(Unknown);
     ScreenAddLine(EndMessage);
+    History.clear();
+    ShowProgress();
 }

@@ -1,8 +1,10 @@
 #include "TBitBtn.h"
 
+#include "Draw3D.h"
 #include "TApplication.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -87,10 +89,19 @@ void TBitBtn::paintEvent(QPaintEvent *)
                          height());
     p.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), text(),
                    QPalette::ButtonText);
+    // A focus frame that can be seen from the back of a classroom: two rings of the window text colour, which
+    // stands out from the light face far beyond 3:1.
     if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(4, 4, -4, -4);
-        p.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        const QRect inner = Draw3D::frame(p, rect().adjusted(3, 3, -3, -3), clWindowText, clWindowText);
+        Draw3D::frame(p, inner, clWindowText, clWindowText);
     }
+}
+
+void TBitBtn::keyPressEvent(QKeyEvent *event)
+{
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }

@@ -42,6 +42,8 @@ public:
     void showText(const QString &text, int caret);
 
 protected:
+    // Keeps the keys that move the caret and scroll the text, whatever shortcut the window gives them.
+    bool event(QEvent *event) override;
     QMimeData *createMimeDataFromSelection() const override;
     void changeEvent(QEvent *event) override;
 

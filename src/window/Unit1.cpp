@@ -25,13 +25,17 @@ TForm1::TForm1(QWidget *parent)
     connect(bbStop, &TBitBtn::OnClick, this, &TForm1::bbStopClick);
     connect(bbAuto, &TBitBtn::OnClick, this, &TForm1::bbAutoClick);
     connect(bbPauseAuto, &TBitBtn::OnClick, this, &TForm1::bbPauseAutoClick);
+    connect(bbBack, &TBitBtn::OnClick, this, &TForm1::bbBackClick);
     connect(Timer1, &TTimer::OnTimer, this, &TForm1::Timer1Timer);
+    CreateKeys();
 
     // Centred on the desktop when first shown.
     if (const QScreen *desktop = QGuiApplication::primaryScreen())
         move(desktop->geometry().center() - rect().center());
 
     FormCreate(this);
+    bbBack->setEnabled(false);
+    bbStart->setFocus();
 
     // A value box shows by its colour alone whether the running line wrote or read it; assistive technology
     // hears that as the box's description.

@@ -7,6 +7,7 @@
 #include "toolkit/TTimer.h"
 
 #include <QList>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 #include <array>
@@ -30,6 +31,8 @@ public:
     static inline const QString EndMessage = QStringLiteral("Программа закончена...");
     // The caption of a value box whose value the program has not given yet.
     static inline const QString Unknown = QStringLiteral("?!");
+    // The steps of a whole run: Start or Auto performs the first, the last ends the run.
+    static constexpr int StepsPerRun = 92;
 
 private:
     friend class TestEngine;
@@ -46,6 +49,7 @@ private:
     void bbAutoClick(QObject *Sender);
     void bbPauseAutoClick(QObject *Sender);
     void Timer1Timer(QObject *Sender);
+    void bbBackClick(QObject *Sender);
 
     // Display operations: each only sets a colour or a caption; arguments out of range are ignored.
     void MarkLines(LineSet S);
@@ -63,6 +67,47 @@ private:
     // The step machine: performs the step state that NextStep names.
     void DoStep();
 
+    // Everything a step can change, as it stood before the step: what Back puts back.
+    struct StepRecord
+    {
+        std::array<std::int32_t, 11> A;
+        std::int32_t x_i, x_k, NextStep;
+        QList<TColor> lineColors, lineFontColors;
+        QStringList boxCaptions;
+        QList<TColor> boxColors;
+        QStringList screenLines;
+        bool screenTrailingBreak;
+        int screenCaret, screenScroll;
+    };
+    StepRecord RecordStep() const;
+    void RestoreStep(const StepRecord &record);
+    // The step count and the Back button, which follow the run after every command.
+    void ShowProgress();
+    // z_i, z_k and the eleven cells.
+    QList<TPanel *> ValueBoxes() const;
+    // The keys of the demonstration page and of the window.
+    void CreateKeys();
+
+    // Lives for one command: if the command disables the widget that has the keyboard focus, the focus goes
+    // to `next`, the button the learner most likely wants now, instead of along the tab chain to the tab
+    // strip.
+    class FocusFollows
+    {
+    public:
+        FocusFollows(const QWidget *form, QWidget *next) : focused_(form->focusWidget()), next_(next) {}
+        ~FocusFollows()
+        {
+            if (focused_ && !focused_->isEnabled())
+                next_->setFocus(Qt::OtherFocusReason);
+        }
+        FocusFollows(const FocusFollows &) = delete;
+        FocusFollows &operator=(const FocusFollows &) = delete;
+
+    private:
+        QPointer<QWidget> focused_;
+        QWidget *next_;
+    };
+
     // The screen of the demonstrated program, mirrored into mOut.
     void ScreenClear();
     void ScreenWrite(const QString &text);
@@ -72,6 +117,8 @@ private:
     // (above the empty row of a trailing break), or at the end of the shown text.
     enum class ScreenCaret { Top, EndOfLastLine, EndOfText };
     void ShowScreen(ScreenCaret caret);
+    // The model's text as the box shows it: the lines, then a line break when the trailing break is set.
+    QString ScreenText() const;
 
     TTimer *Timer1;
     // The step state that the next DoStep performs.
@@ -80,6 +127,8 @@ private:
     bool Auto = false;
     // The code line labels, line n at index n - 1.
     QList<TLabel *> ACodeString;
+    // The steps of the current run behind the one shown, oldest first; empty between runs.
+    QList<StepRecord> History;
 
     // The screen: its lines, and whether an empty row stands below the last one.
     QStringList ScreenLines;

@@ -114,6 +114,8 @@ def symbol_hit(name, x, y):
     if name == "next":     # ">" chevron, stroke 2.5
         return (sd_segment(x, y, 10.0, 6.25, 14.75, 11.0, 1.25) <= 0
                 or sd_segment(x, y, 14.75, 11.0, 10.0, 15.75, 1.25) <= 0)
+    if name == "back":     # "<" chevron: Next's glyph mirrored about the disc's centre
+        return symbol_hit("next", 2 * DISC_CX - x, y)
     if name == "stop":     # 8 x 8 square, pixel aligned at 1x
         return 8.0 <= x <= 16.0 and 7.0 <= y <= 15.0
     if name == "pause":    # two 3 x 10 bars, 2 px apart, pixel aligned at 1x
@@ -279,7 +281,7 @@ def render_icon(size):
 # ------------------------------------------------------------------------ main
 
 def main():
-    for name in ("start", "next", "stop", "auto", "pause"):
+    for name in ("start", "next", "back", "stop", "auto", "pause"):
         write_bmp(name + ".bmp", render_glyph(name, 1))
         write_bmp(name + "@2x.bmp", render_glyph(name, 2))
     for size in (16, 24, 32, 48):
