@@ -550,7 +550,7 @@ private slots:
                 }
 
                 QStringList on;
-                for (const QString &caption : {"Start", "Next", "Stop", "Auto", "Pause", "Back"})
+                for (const char *caption : {"Start", "Next", "Stop", "Auto", "Pause", "Back"})
                     if (enabled(caption))
                         on << caption;
                 const QString expected =
