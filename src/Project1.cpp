@@ -10,6 +10,6 @@ int main()
     QGuiApplication::setDesktopFileName(QStringLiteral(POLYOBMEN_APP_ID));
     Form1 = new TForm1;
     Form1->setAttribute(Qt::WA_DeleteOnClose);
-    Form1->show();
+    Form1->ShowCentred();
     return Application.exec();
 }

@@ -142,7 +142,7 @@ void TForm1::RestoreStep(const StepRecord &r)
     mOut->verticalScrollBar()->setValue(r.screenScroll);
 }
 
-void TForm1::CreateKeys()
+void TForm1::CreateRunKeys()
 {
     // The demonstration page's keys, as a keyboard or a presentation remote sends them. Each clicks its
     // button, so a key does nothing while its button is disabled. A text box on the page keeps the keys that

@@ -4,21 +4,24 @@
 
 namespace Draw3D {
 
-QRect frame(QPainter &p, QRect r, TColor topLeft, TColor bottomRight)
+QRect frame(QPainter &p, QRect r, TColor topLeft, TColor bottomRight, int width)
 {
     const QColor tl = toQColor(topLeft);
     const QColor br = toQColor(bottomRight);
-    p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), tl);
-    p.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), tl);
-    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), br);
-    p.fillRect(QRect(r.right(), r.top(), 1, r.height()), br);
-    return r.adjusted(1, 1, -1, -1);
+    for (int ring = 0; ring < width; ++ring) {
+        p.fillRect(QRect(r.left(), r.top(), r.width() - 1, 1), tl);
+        p.fillRect(QRect(r.left(), r.top(), 1, r.height() - 1), tl);
+        p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), br);
+        p.fillRect(QRect(r.right(), r.top(), 1, r.height()), br);
+        r.adjust(1, 1, -1, -1);
+    }
+    return r;
 }
 
-QRect sunkenEdge(QPainter &p, QRect r)
+QRect sunkenEdge(QPainter &p, QRect r, int width)
 {
-    r = frame(p, r, clBtnShadow, clBtnHighlight);
-    return frame(p, r, cl3DDkShadow, cl3DLight);
+    r = frame(p, r, clBtnShadow, clBtnHighlight, width);
+    return frame(p, r, cl3DDkShadow, cl3DLight, width);
 }
 
 } // namespace Draw3D

@@ -9,11 +9,11 @@ class QPainter;
 
 namespace Draw3D {
 
-// One ring along the inside of r: top and left in one colour, bottom and right in the other. Returns r less
-// the ring.
-QRect frame(QPainter &p, QRect r, TColor topLeft, TColor bottomRight);
+// One ring along the inside of r, `width` pixels wide: top and left in one colour, bottom and right in the
+// other. Returns r less the ring.
+QRect frame(QPainter &p, QRect r, TColor topLeft, TColor bottomRight, int width = 1);
 
-// The two-pixel sunken edge around a box's client area. Returns what lies inside it.
-QRect sunkenEdge(QPainter &p, QRect r);
+// The sunken edge around a box's client area, two rings of `width`. Returns what lies inside it.
+QRect sunkenEdge(QPainter &p, QRect r, int width = 1);
 
 } // namespace Draw3D

@@ -2,13 +2,15 @@
 
 #include "Fonts.h"
 #include "TPanel.h"
+#include "Zoom.h"
 
 #include <QAccessible>
 #include <QMessageBox>
+#include <QStyleFactory>
 
 TApplication::TApplication() : QApplication(argc_, argv_)
 {
-    setStyle(QStringLiteral("Fusion"));
+    setStyle(Zoom::style(QStyleFactory::create(QStringLiteral("Fusion"))));
     Fonts::install();
     QAccessible::installFactory(TPanel::accessibleFactory);
     ShowException = [](const QString &message) {

@@ -2,6 +2,7 @@
 
 #include "Draw3D.h"
 #include "TApplication.h"
+#include "Zoom.h"
 
 #include <QFileInfo>
 #include <QKeyEvent>
@@ -66,8 +67,10 @@ QPixmap TBitBtn::glyphPixmap(qreal dpr) const
 
 QRect TBitBtn::glyphRect() const
 {
-    const int pairWidth = GlyphSize + GlyphSpacing + fontMetrics().horizontalAdvance(text());
-    return QRect((width() - pairWidth) / 2, (height() - GlyphSize) / 2, GlyphSize, GlyphSize);
+    const qreal zoom = Zoom::of(this);
+    const int size = qRound(GlyphSize * zoom);
+    const int pairWidth = size + qRound(GlyphSpacing * zoom) + fontMetrics().horizontalAdvance(text());
+    return QRect((width() - pairWidth) / 2, (height() - size) / 2, size, size);
 }
 
 void TBitBtn::paintEvent(QPaintEvent *)
@@ -77,23 +80,33 @@ void TBitBtn::paintEvent(QPaintEvent *)
     initStyleOption(&option);
     option.text.clear();
     option.icon = QIcon();
+    // The face is drawn at its designed size and scaled, so that its edges grow with the zoom like the
+    // panels'.
+    const qreal zoom = Zoom::of(this);
+    p.save();
+    p.scale(zoom, zoom);
+    option.rect = QRect(0, 0, qRound(width() / zoom), qRound(height() / zoom));
     p.drawControl(QStyle::CE_PushButtonBevel, option);
+    p.restore();
 
     const QRect glyph = glyphRect();
-    QPixmap image = glyphPixmap(devicePixelRatioF());
+    QPixmap image = glyphPixmap(devicePixelRatioF() * zoom);
     // The greyed glyph of a disabled button is made from the same image.
     if (!isEnabled())
         image = style()->generatedIconPixmap(QIcon::Disabled, image, &option);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(glyph, image);
-    const QRect textRect(glyph.right() + 1 + GlyphSpacing, 0, width() - glyph.right() - 1 - GlyphSpacing,
-                         height());
+    const int spacing = qRound(GlyphSpacing * zoom);
+    const QRect textRect(glyph.right() + 1 + spacing, 0, width() - glyph.right() - 1 - spacing, height());
     p.drawItemText(textRect, Qt::AlignLeft | Qt::AlignVCenter, palette(), isEnabled(), text(),
                    QPalette::ButtonText);
     // A focus frame that can be seen from the back of a classroom: two rings of the window text colour, which
     // stands out from the light face far beyond 3:1.
     if (hasFocus()) {
-        const QRect inner = Draw3D::frame(p, rect().adjusted(3, 3, -3, -3), clWindowText, clWindowText);
-        Draw3D::frame(p, inner, clWindowText, clWindowText);
+        const int line = Zoom::lineWidth(this), inset = qRound(3 * zoom);
+        const QRect inner =
+            Draw3D::frame(p, rect().adjusted(inset, inset, -inset, -inset), clWindowText, clWindowText, line);
+        Draw3D::frame(p, inner, clWindowText, clWindowText, line);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "TLabel.h"
 
 #include "Fonts.h"
+#include "Zoom.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -91,8 +92,9 @@ void TLabel::paintEvent(QPaintEvent *)
         return;
     }
     // Etched: a highlight copy one pixel right and down, the text itself in the shadow colour on top.
+    const int offset = Zoom::lineWidth(this);
     p.setPen(toQColor(clBtnHighlight));
-    Fonts::drawLine(p, rect().translated(1, 1), h, caption_);
+    Fonts::drawLine(p, rect().translated(offset, offset), h, caption_);
     p.setPen(toQColor(clBtnShadow));
     Fonts::drawLine(p, rect(), h, caption_);
 }

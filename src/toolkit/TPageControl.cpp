@@ -1,6 +1,7 @@
 #include "TPageControl.h"
 
 #include "Draw3D.h"
+#include "Zoom.h"
 
 #include <QPainter>
 #include <QProxyStyle>
@@ -18,16 +19,18 @@ public:
     QRect subElementRect(SubElement element, const QStyleOption *option, const QWidget *widget) const override
     {
         const QRect all = option->rect;
+        const qreal zoom = Zoom::of(widget);
+        const auto px = [zoom](int designed) { return qRound(designed * zoom); };
         switch (element) {
         case SE_TabWidgetTabContents:
-            return all.adjusted(4, 24, -4, -4);
+            return all.adjusted(px(4), px(24), -px(4), -px(4));
         case SE_TabWidgetTabPane:
-            return all.adjusted(0, 20, 0, 0);
+            return all.adjusted(0, px(20), 0, 0);
         case SE_TabWidgetTabBar: {
             QSize bar;
             if (auto *frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame *>(option))
                 bar = frame->tabBarSize;
-            return QRect(2, 0, qMin(bar.width(), all.width() - 4), 22);
+            return QRect(px(2), 0, qMin(bar.width(), all.width() - px(4)), px(22));
         }
         default:
             return QProxyStyle::subElementRect(element, option, widget);
@@ -51,5 +54,7 @@ void TPageControl::paintEvent(QPaintEvent *)
     initStyleOption(&option);
     QPainter p(this);
     const QRect pane = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &option, this);
-    Draw3D::frame(p, Draw3D::frame(p, pane, clBtnHighlight, cl3DDkShadow), cl3DLight, clBtnShadow);
+    const int line = Zoom::lineWidth(this);
+    Draw3D::frame(p, Draw3D::frame(p, pane, clBtnHighlight, cl3DDkShadow, line), cl3DLight, clBtnShadow,
+                  line);
 }

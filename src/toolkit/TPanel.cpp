@@ -2,6 +2,7 @@
 
 #include "Draw3D.h"
 #include "Fonts.h"
+#include "Zoom.h"
 
 #include <QAccessibleWidget>
 #include <QChildEvent>
@@ -103,24 +104,27 @@ QRect TPanel::clientRect() const
         inset += 2;
     if (bevelOuter_ != bvNone)
         inset += 1;
+    inset *= Zoom::lineWidth(this);
     return rect().adjusted(inset, inset, -inset, -inset);
 }
 
 void TPanel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    const int line = Zoom::lineWidth(this);
     QRect r = rect();
     if (borderStyle_ == bsSingle)
-        r = Draw3D::sunkenEdge(p, r);
+        r = Draw3D::sunkenEdge(p, r, line);
     if (!parentBackground_)
         p.fillRect(r, toQColor(color_));
     if (bevelOuter_ == bvRaised)
-        r = Draw3D::frame(p, r, clBtnHighlight, clBtnShadow);
+        r = Draw3D::frame(p, r, clBtnHighlight, clBtnShadow, line);
     else if (bevelOuter_ == bvLowered)
-        r = Draw3D::frame(p, r, clBtnShadow, clBtnHighlight);
+        r = Draw3D::frame(p, r, clBtnShadow, clBtnHighlight, line);
     if (caption_.isEmpty())
         return;
-    r = r.adjusted(borderWidth_, borderWidth_, -borderWidth_, -borderWidth_);
+    const int border = borderWidth_ * line;
+    r = r.adjusted(border, border, -border, -border);
     p.setFont(font());
     p.setPen(toQColor(fontColor_));
     Fonts::drawLine(p, r, Qt::AlignCenter, caption_);

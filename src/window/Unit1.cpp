@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QIcon>
-#include <QScreen>
 
 TForm1 *Form1 = nullptr;
 
@@ -12,7 +11,7 @@ TForm1::TForm1(QWidget *parent)
 {
     setupUi(this);
     Timer1 = new TTimer(this);
-    setFixedSize(1056, 692);
+    setFixedSize(DesignedSize);
 
     QIcon icon;
     // Each size brings its @2x drawing along for dense screens.
@@ -27,11 +26,8 @@ TForm1::TForm1(QWidget *parent)
     connect(bbPauseAuto, &TBitBtn::OnClick, this, &TForm1::bbPauseAutoClick);
     connect(bbBack, &TBitBtn::OnClick, this, &TForm1::bbBackClick);
     connect(Timer1, &TTimer::OnTimer, this, &TForm1::Timer1Timer);
-    CreateKeys();
-
-    // Centred on the desktop when first shown.
-    if (const QScreen *desktop = QGuiApplication::primaryScreen())
-        move(desktop->geometry().center() - rect().center());
+    CreateRunKeys();
+    CreateViewKeys();
 
     FormCreate(this);
     bbBack->setEnabled(false);

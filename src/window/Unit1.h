@@ -34,11 +34,34 @@ public:
     // The steps of a whole run: Start or Auto performs the first, the last ends the run.
     static constexpr int StepsPerRun = 92;
 
+    // The window's client area as designed, at zoom 1.
+    static constexpr QSize DesignedSize{1056, 692};
+    // The zooms that Ctrl+Plus and Ctrl+Minus step through.
+    static constexpr std::array<qreal, 10> ZoomSteps{0.5, 0.75, 0.9, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
+    // Shows the window in the middle of the screen's free area at `zoom`, or at the designed size when no
+    // zoom is asked for; where that would not fit, at the largest zoom that fits. Returns the zoom it took.
+    qreal ShowCentred(qreal zoom = 1.0);
+    // The window drawn at a zoom factor: every control, font, edge and glyph scaled, text laid out at its new
+    // size, and the window centred again.
+    qreal ZoomFactor() const { return zoomFactor_; }
+    void SetZoom(qreal factor);
+    // The largest zoom at which the whole window, its frame included, fits the screen's free area.
+    qreal FittingZoom() const;
+    // The projector view: full screen, the window's content at the largest zoom that fits, centred on its
+    // grey.
+    bool ProjectorView() const { return projectorView_; }
+    void SetProjectorView(bool on);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+
 private:
     friend class TestEngine;
     friend class TestRunControl;
     friend class TestCodeView;
     friend class TestLayout;
+    friend class TestZoom;
     friend class BenchAccess;
 
     // Handlers; each takes the object that sent the event and ignores it.
@@ -85,8 +108,18 @@ private:
     void ShowProgress();
     // z_i, z_k and the eleven cells.
     QList<TPanel *> ValueBoxes() const;
-    // The keys of the demonstration page and of the window.
-    void CreateKeys();
+    // The keys of the demonstration page, which stand for the run's buttons.
+    void CreateRunKeys();
+    // The window's keys for the projector view and the zoom.
+    void CreateViewKeys();
+    // One step up or down the zoom steps, never beyond what fits; 0 goes back to the designed size.
+    void StepZoom(int direction);
+    // The frame the window manager puts around the window, or a likely one until the window is shown.
+    QMargins FrameMargins() const;
+    // Centres the window, frame included, in the screen's free area.
+    void PlaceOnScreen();
+    // Draws the window at zoomFactor_.
+    void ApplyZoom();
 
     // Lives for one command: if the command disables the widget that has the keyboard focus, the focus goes
     // to `next`, the button the learner most likely wants now, instead of along the tab chain to the tab
@@ -129,6 +162,12 @@ private:
     QList<TLabel *> ACodeString;
     // The steps of the current run behind the one shown, oldest first; empty between runs.
     QList<StepRecord> History;
+
+    // The window's zoom, also while the projector view draws the content at its own.
+    qreal zoomFactor_ = 1.0;
+    bool projectorView_ = false;
+    // Shown centred, the window waits for the frame its window manager gives it, to fit and place it by that.
+    bool awaitingFrame_ = false;
 
     // The screen: its lines, and whether an empty row stands below the last one.
     QStringList ScreenLines;

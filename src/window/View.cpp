@@ -1,0 +1,160 @@
+// How the window meets the screen: its zoom, its place, and the projector view.
+
+#include "Unit1.h"
+
+#include "toolkit/Zoom.h"
+
+#include <QScreen>
+#include <QShortcut>
+#include <QWindow>
+#include <cmath>
+
+namespace {
+
+// The frame that common window managers draw, until the real one is known: a title bar and thin borders.
+constexpr QMargins LikelyFrame(5, 30, 5, 5);
+
+// The smallest zoom the window is ever drawn at: below it the form's font would be hard to read.
+constexpr qreal SmallestZoom = 0.5;
+
+QSize scaledSize(QSize size, qreal factor)
+{
+    return Zoom::scaled(QRect(QPoint(), size), factor).size();
+}
+
+} // namespace
+
+qreal TForm1::ShowCentred(qreal zoom)
+{
+    SetZoom(qMin(zoom, FittingZoom()));
+    PlaceOnScreen();
+    awaitingFrame_ = true;
+    show();
+    return zoomFactor_;
+}
+
+void TForm1::SetZoom(qreal factor)
+{
+    factor = qMax(factor, SmallestZoom);
+    // The designed window needs no work at all until it is first zoomed.
+    if (factor == zoomFactor_)
+        return;
+    zoomFactor_ = factor;
+    // The projector view draws its content at its own zoom; this one waits for the window's return.
+    if (projectorView_)
+        return;
+    ApplyZoom();
+    PlaceOnScreen();
+}
+
+void TForm1::ApplyZoom()
+{
+    Zoom::apply(this, zoomFactor_);
+    setFixedSize(scaledSize(DesignedSize, zoomFactor_));
+}
+
+QMargins TForm1::FrameMargins() const
+{
+    const QRect frame = frameGeometry(), client = geometry();
+    if (frame == client)
+        return LikelyFrame;
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                    frame.bottom() - client.bottom());
+}
+
+qreal TForm1::FittingZoom() const
+{
+    const QRect area = screen()->availableGeometry();
+    const QMargins frame = FrameMargins();
+    const qreal fit = qMin(qreal(area.width() - frame.left() - frame.right()) / DesignedSize.width(),
+                           qreal(area.height() - frame.top() - frame.bottom()) / DesignedSize.height());
+    // In whole percent, rounded down, so that the rounded sizes fit too.
+    return qMax(std::floor(fit * 100 + 1e-9) / 100, SmallestZoom);
+}
+
+void TForm1::PlaceOnScreen()
+{
+    if (projectorView_)
+        return;
+    const QRect area = screen()->availableGeometry();
+    const QMargins frame = FrameMargins();
+    const QSize outer = size().grownBy(frame);
+    // A window larger than the area keeps its title bar on screen, at the area's top left.
+    const QPoint corner(area.left() + qMax(0, (area.width() - outer.width()) / 2),
+                        area.top() + qMax(0, (area.height() - outer.height()) / 2));
+    move(corner);
+}
+
+void TForm1::StepZoom(int direction)
+{
+    if (projectorView_)
+        return;
+    const qreal fit = FittingZoom();
+    qreal target = qMin(1.0, fit);
+    if (direction > 0) {
+        const auto above = std::find_if(ZoomSteps.begin(), ZoomSteps.end(),
+                                        [this](qreal z) { return z > zoomFactor_ + 1e-9; });
+        target = above == ZoomSteps.end() ? zoomFactor_ : qMin(*above, fit);
+        target = qMax(target, zoomFactor_);
+    } else if (direction < 0) {
+        const auto below = std::find_if(ZoomSteps.rbegin(), ZoomSteps.rend(),
+                                        [this](qreal z) { return z < zoomFactor_ - 1e-9; });
+        target = below == ZoomSteps.rend() ? zoomFactor_ : qMin(*below, fit);
+    }
+    SetZoom(target);
+}
+
+// The window's own keys, on both pages.
+void TForm1::CreateViewKeys()
+{
+    const auto key = [this](const QList<QKeySequence> &keys, auto command) {
+        for (const QKeySequence &k : keys)
+            new QShortcut(k, this, command);
+    };
+    key({Qt::Key_F11}, [this] { SetProjectorView(!ProjectorView()); });
+    key({QKeySequence::ZoomIn, Qt::CTRL | Qt::Key_Equal}, [this] { StepZoom(+1); });
+    key({QKeySequence::ZoomOut}, [this] { StepZoom(-1); });
+    key({Qt::CTRL | Qt::Key_0}, [this] { StepZoom(0); });
+}
+
+void TForm1::SetProjectorView(bool on)
+{
+    if (on == projectorView_)
+        return;
+    if (on) {
+        projectorView_ = true;
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        showFullScreen();
+    } else {
+        projectorView_ = false;
+        showNormal();
+        ApplyZoom();
+        PlaceOnScreen();
+    }
+}
+
+// In the projector view the content takes the largest zoom that fits the window, centred on the form's grey.
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (!projectorView_)
+        return;
+    const qreal fit = qMin(qreal(width()) / DesignedSize.width(), qreal(height()) / DesignedSize.height());
+    const QSize content = scaledSize(DesignedSize, fit);
+    Zoom::apply(this, fit, QPoint((width() - content.width()) / 2, (height() - content.height()) / 2));
+}
+
+// The first time the window manager's frame shows, the window is fitted and placed by it rather than by a
+// likely frame.
+void TForm1::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (!awaitingFrame_ || projectorView_ || frameGeometry() == geometry())
+        return;
+    awaitingFrame_ = false;
+    if (const qreal fit = FittingZoom(); fit < zoomFactor_)
+        SetZoom(fit);
+    else
+        PlaceOnScreen();
+}

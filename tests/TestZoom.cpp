@@ -1,0 +1,182 @@
+// The window at other zooms: every control, font and row scaled from the designed window, text drawn at its
+// new size, and the run going on through every change of zoom.
+
+#include "Expected.h"
+#include "TestMain.h"
+
+#include "toolkit/Fonts.h"
+#include "toolkit/Zoom.h"
+#include "window/Unit1.h"
+
+#include <QTextBlock>
+
+namespace {
+
+// The height of the memo's rows: the distance between the tops of its first two rows.
+int rowHeight(TMemo *memo)
+{
+    QTextCursor row(memo->document()->firstBlock());
+    const int first = memo->cursorRect(row).top();
+    row.movePosition(QTextCursor::NextBlock);
+    return memo->cursorRect(row).top() - first;
+}
+
+QImage grabbed(QWidget *w)
+{
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+class TestZoom : public QObject
+{
+    Q_OBJECT
+
+    // Every widget of the form that has a name of its own.
+    static QList<QWidget *> namedControls(TForm1 &f)
+    {
+        QList<QWidget *> named;
+        for (QWidget *w : f.findChildren<QWidget *>())
+            if (!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_")))
+                named << w;
+        return named;
+    }
+
+private slots:
+    void shouldScaleEveryControlFromTheDesignedWindow_data()
+    {
+        QTest::addColumn<qreal>("zoom");
+        QTest::newRow("three quarters, a netbook") << 0.75;
+        QTest::newRow("one and a half") << 1.5;
+        QTest::newRow("twice, a projector") << 2.0;
+    }
+    void shouldScaleEveryControlFromTheDesignedWindow()
+    {
+        QFETCH(qreal, zoom);
+        TForm1 designed, zoomed;
+        for (TForm1 *f : {&designed, &zoomed}) {
+            f->show();
+            QVERIFY(QTest::qWaitForWindowExposed(f));
+        }
+        zoomed.SetZoom(zoom);
+        QCOMPARE(zoomed.size(), Zoom::scaled(QRect(QPoint(), TForm1::DesignedSize), zoom).size());
+        QCOMPARE(Zoom::of(&zoomed), zoom);
+
+        // Each page's controls are measured with their page shown, as the page lays them out when shown.
+        for (int page = 0; page < designed.PageControl1->count(); ++page) {
+            designed.PageControl1->setCurrentIndex(page);
+            zoomed.PageControl1->setCurrentIndex(page);
+            QWidget *shown = designed.PageControl1->widget(page);
+            const QList<QWidget *> controls = namedControls(designed);
+            QVERIFY(controls.size() > 50);
+            for (QWidget *d : controls) {
+                if (!shown->isAncestorOf(d) &&
+                    (d == shown || !d->isVisibleTo(&designed) || designed.PageControl1->indexOf(d) >= 0))
+                    continue;
+                auto *z = zoomed.findChild<QWidget *>(d->objectName());
+                QVERIFY(z);
+                const QRect want = Zoom::scaled(d->geometry(), zoom), got = z->geometry();
+                const auto near = [](int a, int b) { return qAbs(a - b) <= 1; };
+                QVERIFY2(near(got.left(), want.left()) && near(got.top(), want.top()) &&
+                             near(got.right(), want.right()) && near(got.bottom(), want.bottom()),
+                         qPrintable(QStringLiteral("%1 at %2,%3 %4x%5, designed times the zoom %6,%7 %8x%9")
+                                        .arg(d->objectName())
+                                        .arg(got.x())
+                                        .arg(got.y())
+                                        .arg(got.width())
+                                        .arg(got.height())
+                                        .arg(want.x())
+                                        .arg(want.y())
+                                        .arg(want.width())
+                                        .arg(want.height())));
+                if (d->font().pixelSize() > 0)
+                    QCOMPARE(z->font().pixelSize(), qRound(d->font().pixelSize() * zoom));
+            }
+        }
+        zoomed.PageControl1->setCurrentIndex(0);
+
+        // The code view's rows and the memos' rows, scaled; the longest line still fits its row.
+        for (qsizetype n = 0; n < zoomed.ACodeString.size(); ++n) {
+            const TLabel *line = zoomed.ACodeString[n];
+            QVERIFY(qAbs(line->height() - 29 * zoom) <= 1);
+            QVERIFY(qAbs(line->y() - 29 * zoom * n) <= 1 + n / 2);
+            QVERIFY2(Fonts::textWidth(line->font(), line->Caption()) <= line->width(),
+                     qPrintable(line->Caption()));
+        }
+        zoomed.ScreenNewLine();
+        QVERIFY2(qAbs(rowHeight(zoomed.mOut) - 30 * zoom) <= 1,
+                 qPrintable(QString::number(rowHeight(zoomed.mOut))));
+        zoomed.PageControl1->setCurrentIndex(1);
+        QVERIFY2(qAbs(rowHeight(zoomed.Memo1) - 29 * zoom) <= 1,
+                 qPrintable(QString::number(rowHeight(zoomed.Memo1))));
+    }
+
+    // A zoomed label draws exactly what a label with the larger font draws: text at its new size, not a
+    // picture of the small one.
+    void shouldDrawTextAtItsNewSize()
+    {
+        TForm1 f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.SetZoom(2.0);
+        auto *caption = f.findChild<TLabel *>(QStringLiteral("Label4"));
+        QWidget standIn;
+        standIn.setProperty("zoomFactor", 2.0);
+        auto *label = new TLabel(&standIn);
+        label->setFont(caption->font());
+        label->setAutoSize(false);
+        label->setGeometry(QRect(QPoint(), caption->size()));
+        label->setAlignment(caption->Alignment());
+        label->setCaption(caption->Caption());
+        QCOMPARE(caption->font().pixelSize(), 22);
+        QCOMPARE(grabbed(caption), grabbed(label));
+    }
+
+    void shouldGoOnWithTheRunThroughEveryZoom()
+    {
+        TForm1 f;
+        f.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&f));
+        f.bbAutoClick(nullptr);
+        f.Timer1Timer(f.Timer1);
+        f.Timer1Timer(f.Timer1);
+        const auto state = [&f] {
+            return QStringList{QString::number(f.NextStep), f.mOut->Text(), f.lbStep->Caption(),
+                               f.z_i->Caption(), QString::number(f.Auto)};
+        };
+        const QStringList before = state();
+        const int remaining = f.Timer1->remainingTime();
+        for (qreal zoom : {1.5, 0.75, 2.0, 1.0}) {
+            f.SetZoom(zoom);
+            QCOMPARE(state(), before);
+            QVERIFY(f.Timer1->Enabled());
+            // The period that runs is not started again.
+            QVERIFY(f.Timer1->remainingTime() <= remaining);
+        }
+        f.SetProjectorView(true);
+        QCOMPARE(state(), before);
+        f.SetProjectorView(false);
+        QCOMPARE(state(), before);
+        QCOMPARE(f.size(), TForm1::DesignedSize);
+        f.Timer1Timer(f.Timer1);
+        QCOMPARE(f.lbStep->Caption(), QStringLiteral("Шаг 4 из 92"));
+    }
+
+    void shouldLookAsDesignedAgainAtZoomOne()
+    {
+        TForm1 designed, f;
+        for (TForm1 *form : {&designed, &f}) {
+            form->show();
+            QVERIFY(QTest::qWaitForWindowExposed(form));
+        }
+        f.SetZoom(1.75);
+        f.SetZoom(1.0);
+        // Only the active window shows its focus frame.
+        for (TForm1 *form : {&designed, &f})
+            form->bbStart->clearFocus();
+        QCOMPARE(grabbed(&f), grabbed(&designed));
+    }
+};
+
+POLYOBMEN_TEST_MAIN(TestZoom)
+#include "TestZoom.moc"
