@@ -283,12 +283,18 @@ private slots:
         QTabBar *tabs = form->PageControl1->tabBar();
         tabs->setFocus();
         QStringList order;
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 15; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             order << QApplication::focusWidget()->objectName();
         }
-        // Only the enabled buttons take the focus: at start-up Start and Auto.
-        QCOMPARE(order, (QStringList{"mOut", "bbStart", "bbAuto", tabs->objectName()}));
+        // Between runs the cells take a prediction each; of the buttons only the enabled ones take the focus,
+        // at start-up Start and Auto.
+        QStringList expected{"mOut"};
+        for (int j = 0; j <= 10; ++j)
+            expected << QStringLiteral("prediction%1").arg(j);
+        expected << "bbStart"
+                 << "bbAuto" << tabs->objectName();
+        QCOMPARE(order, expected);
         form->PageControl1->setCurrentIndex(1);
         tabs->setFocus();
         QTest::keyClick(tabs, Qt::Key_Tab);

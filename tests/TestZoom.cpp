@@ -54,11 +54,12 @@ private slots:
     {
         QFETCH(qreal, zoom);
         TForm1 designed, zoomed;
+        // Zoomed before it is first shown, as a netbook's window is.
+        zoomed.SetZoom(zoom);
         for (TForm1 *f : {&designed, &zoomed}) {
             f->show();
             QVERIFY(QTest::qWaitForWindowExposed(f));
         }
-        zoomed.SetZoom(zoom);
         QCOMPARE(zoomed.size(), Zoom::scaled(QRect(QPoint(), TForm1::DesignedSize), zoom).size());
         QCOMPARE(Zoom::of(&zoomed), zoom);
 

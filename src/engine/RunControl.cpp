@@ -8,6 +8,7 @@
 void TForm1::bbStartClick(QObject *)
 {
     const FocusFollows focus(this, bbNext);
+    TakePredictions();
     bbStart->setEnabled(false);
     bbNext->setEnabled(true);
     bbStop->setEnabled(true);
@@ -31,6 +32,7 @@ void TForm1::bbNextClick(QObject *)
 void TForm1::bbAutoClick(QObject *)
 {
     const FocusFollows focus(this, bbPauseAuto);
+    TakePredictions();
     bbStart->setEnabled(false);
     bbNext->setEnabled(false);
     bbStop->setEnabled(true);

@@ -140,6 +140,7 @@ void TForm1::DoStep()
         break;
     case 170: // end.
         bbStopClick(nullptr);
+        JudgePredictions();
         return;
     default:
         return;
@@ -173,4 +174,5 @@ void TForm1::bbStopClick(QObject *)
     ScreenAddLine(EndMessage);
     History.clear();
     ShowProgress();
+    OfferPredictions();
 }

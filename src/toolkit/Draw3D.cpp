@@ -18,10 +18,4 @@ QRect frame(QPainter &p, QRect r, TColor topLeft, TColor bottomRight, int width)
     return r;
 }
 
-QRect sunkenEdge(QPainter &p, QRect r, int width)
-{
-    r = frame(p, r, clBtnShadow, clBtnHighlight, width);
-    return frame(p, r, cl3DDkShadow, cl3DLight, width);
-}
-
 } // namespace Draw3D

@@ -13,7 +13,4 @@ namespace Draw3D {
 // other. Returns r less the ring.
 QRect frame(QPainter &p, QRect r, TColor topLeft, TColor bottomRight, int width = 1);
 
-// The sunken edge around a box's client area, two rings of `width`. Returns what lies inside it.
-QRect sunkenEdge(QPainter &p, QRect r, int width = 1);
-
 } // namespace Draw3D

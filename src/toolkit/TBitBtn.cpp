@@ -103,10 +103,8 @@ void TBitBtn::paintEvent(QPaintEvent *)
     // A focus frame that can be seen from the back of a classroom: two rings of the window text colour, which
     // stands out from the light face far beyond 3:1.
     if (hasFocus()) {
-        const int line = Zoom::lineWidth(this), inset = qRound(3 * zoom);
-        const QRect inner =
-            Draw3D::frame(p, rect().adjusted(inset, inset, -inset, -inset), clWindowText, clWindowText, line);
-        Draw3D::frame(p, inner, clWindowText, clWindowText, line);
+        const int inset = Zoom::inset(this, 3), width = qMax(2, Zoom::inset(this, 5) - inset);
+        Draw3D::frame(p, rect().adjusted(inset, inset, -inset, -inset), clWindowText, clWindowText, width);
     }
 }
 

@@ -9,6 +9,9 @@ using TColor = std::uint32_t;
 
 inline constexpr TColor clBlack = 0x00000000;
 inline constexpr TColor clMaroon = 0x00000080;
+inline constexpr TColor clGreen = 0x00008000;
+inline constexpr TColor clGray = 0x00808080;
+inline constexpr TColor clRed = 0x000000FF;
 inline constexpr TColor clBlue = 0x00FF0000;
 inline constexpr TColor clYellow = 0x0000FFFF;
 inline constexpr TColor clWhite = 0x00FFFFFF;

@@ -1,5 +1,7 @@
 #include "TControl.h"
 
+#include "Zoom.h"
+
 #include <QWidget>
 
 void TControl::setAlign(TAlign align)
@@ -68,10 +70,20 @@ void TControl::requestAlign()
 // order.
 void TWinContainer::realign()
 {
+    // At another zoom every control keeps the place the zoom gave it: the aligner's own rounding, strip by
+    // strip, would move it off that place.
+    if (Zoom::of(container_) != 1.0)
+        return;
     QRect free = clientRect();
+    // A container placed anew aligns its own children at once: a hidden one gets no resize event until shown.
     auto place = [](TControl *c, QWidget *w, QRect r) {
         QMargins m = c->AlignWithMargins() ? c->Margins() : QMargins();
-        w->setGeometry(r - m);
+        const QRect placed = r - m;
+        if (w->geometry() == placed)
+            return;
+        w->setGeometry(placed);
+        if (auto *inner = dynamic_cast<TWinContainer *>(w))
+            inner->realign();
     };
     for (TAlign pass : {alTop, alBottom, alLeft, alRight, alClient}) {
         for (QObject *child : container_->children()) {

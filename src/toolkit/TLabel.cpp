@@ -92,7 +92,7 @@ void TLabel::paintEvent(QPaintEvent *)
         return;
     }
     // Etched: a highlight copy one pixel right and down, the text itself in the shadow colour on top.
-    const int offset = Zoom::lineWidth(this);
+    const int offset = qMax(1, Zoom::inset(this, 1));
     p.setPen(toQColor(clBtnHighlight));
     Fonts::drawLine(p, rect().translated(offset, offset), h, caption_);
     p.setPen(toQColor(clBtnShadow));

@@ -1,6 +1,7 @@
 #include "TPageControl.h"
 
 #include "Draw3D.h"
+#include "TControl.h"
 #include "Zoom.h"
 
 #include <QPainter>
@@ -48,13 +49,27 @@ TPageControl::TPageControl(QWidget *parent) : QTabWidget(parent)
     setStyle(frameStyle);
 }
 
+QSize TPageControl::pageSize() const
+{
+    QStyleOptionTabWidgetFrame option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this).size();
+}
+
+void TPageControl::tabInserted(int index)
+{
+    QTabWidget::tabInserted(index);
+    if (auto *page = dynamic_cast<TWinContainer *>(widget(index)))
+        page->realign();
+}
+
 void TPageControl::paintEvent(QPaintEvent *)
 {
     QStyleOptionTabWidgetFrame option;
     initStyleOption(&option);
     QPainter p(this);
     const QRect pane = style()->subElementRect(QStyle::SE_TabWidgetTabPane, &option, this);
-    const int line = Zoom::lineWidth(this);
-    Draw3D::frame(p, Draw3D::frame(p, pane, clBtnHighlight, cl3DDkShadow, line), cl3DLight, clBtnShadow,
-                  line);
+    const int outer = Zoom::inset(this, 1), inner = Zoom::inset(this, 2) - outer;
+    Draw3D::frame(p, Draw3D::frame(p, pane, clBtnHighlight, cl3DDkShadow, outer), cl3DLight, clBtnShadow,
+                  inner);
 }

@@ -2,6 +2,7 @@
 
 #include "Draw3D.h"
 #include "Fonts.h"
+#include "TPageControl.h"
 #include "Zoom.h"
 
 #include <QAccessibleWidget>
@@ -99,31 +100,38 @@ void TPanel::setFontColor(TColor color)
 
 QRect TPanel::clientRect() const
 {
-    int inset = borderWidth_;
+    int rings = borderWidth_;
     if (borderStyle_ == bsSingle)
-        inset += 2;
+        rings += 2;
     if (bevelOuter_ != bvNone)
-        inset += 1;
-    inset *= Zoom::lineWidth(this);
+        rings += 1;
+    const int inset = Zoom::inset(this, rings);
     return rect().adjusted(inset, inset, -inset, -inset);
 }
 
 void TPanel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    const int line = Zoom::lineWidth(this);
+    // Ring by ring from the outside in, each as wide as the zoom makes it.
+    int rings = 0;
+    const auto nextRing = [&](int designed = 1) {
+        rings += designed;
+        return Zoom::inset(this, rings) - Zoom::inset(this, rings - designed);
+    };
     QRect r = rect();
-    if (borderStyle_ == bsSingle)
-        r = Draw3D::sunkenEdge(p, r, line);
+    if (borderStyle_ == bsSingle) {
+        r = Draw3D::frame(p, r, clBtnShadow, clBtnHighlight, nextRing());
+        r = Draw3D::frame(p, r, cl3DDkShadow, cl3DLight, nextRing());
+    }
     if (!parentBackground_)
         p.fillRect(r, toQColor(color_));
     if (bevelOuter_ == bvRaised)
-        r = Draw3D::frame(p, r, clBtnHighlight, clBtnShadow, line);
+        r = Draw3D::frame(p, r, clBtnHighlight, clBtnShadow, nextRing());
     else if (bevelOuter_ == bvLowered)
-        r = Draw3D::frame(p, r, clBtnShadow, clBtnHighlight, line);
+        r = Draw3D::frame(p, r, clBtnShadow, clBtnHighlight, nextRing());
     if (caption_.isEmpty())
         return;
-    const int border = borderWidth_ * line;
+    const int border = nextRing(borderWidth_);
     r = r.adjusted(border, border, -border, -border);
     p.setFont(font());
     p.setPen(toQColor(fontColor_));
@@ -140,6 +148,15 @@ void TPanel::childEvent(QChildEvent *event)
     QWidget::childEvent(event);
     if (event->added() || event->removed())
         realign();
+}
+
+QRect TTabSheet::clientRect() const
+{
+    // A page control keeps its pages in a stack widget of its own.
+    const QWidget *stack = parentWidget();
+    if (const auto *pages = qobject_cast<const TPageControl *>(stack ? stack->parentWidget() : nullptr))
+        return QRect(QPoint(), pages->pageSize());
+    return rect();
 }
 
 void TTabSheet::childEvent(QChildEvent *event)

@@ -78,7 +78,9 @@ class TTabSheet : public QWidget, public TWinContainer
 
 public:
     explicit TTabSheet(QWidget *parent = nullptr) : QWidget(parent), TWinContainer(this) {}
-    QRect clientRect() const override { return rect(); }
+    // The page's whole area; on a page control, as large as the page control makes its pages, which it may
+    // not have made this one yet.
+    QRect clientRect() const override;
 
 protected:
     void resizeEvent(QResizeEvent *) override { realign(); }

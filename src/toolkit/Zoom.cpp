@@ -94,10 +94,9 @@ qreal of(const QWidget *w)
     return factor.isValid() ? factor.toReal() : 1.0;
 }
 
-int lineWidth(const QWidget *w)
+int inset(const QWidget *w, int designed)
 {
-    // Rounded down from halves, so that a ring and the margin beside it do not both round up.
-    return qMax(1, qFloor(of(w) + 0.25));
+    return qRound(designed * of(w));
 }
 
 QRect scaled(const QRect &designed, qreal factor)

@@ -11,8 +11,10 @@ namespace Zoom {
 // The zoom factor of the window that w belongs to: 1 until the window is zoomed.
 qreal of(const QWidget *w);
 
-// The width of one designed pixel of an edge or a ring at w's zoom: whole pixels, never less than one.
-int lineWidth(const QWidget *w);
+// Where a designed distance from a control's edge lies at w's zoom, rounded. A ring of the border between
+// designed distances a and b is inset(b) - inset(a) pixels wide, so rings and the client area inside them
+// stay where the zoom puts them (a ring may vanish below zoom 1).
+int inset(const QWidget *w, int designed);
 
 // A designed rectangle at a zoom factor. Its edges are scaled and rounded, so that controls that touch or
 // overlap by some pixels as designed still do.

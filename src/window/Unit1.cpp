@@ -30,6 +30,7 @@ TForm1::TForm1(QWidget *parent)
     CreateViewKeys();
 
     FormCreate(this);
+    CreatePredictionEdits();
     bbBack->setEnabled(false);
     bbStart->setFocus();
 

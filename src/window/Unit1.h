@@ -4,6 +4,7 @@
 #include "engine/Sets.h"
 #include "ui_Unit1.h"
 
+#include "toolkit/TInplaceEdit.h"
 #include "toolkit/TTimer.h"
 
 #include <QList>
@@ -12,6 +13,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 class TForm1 : public QWidget, private Ui::TForm1
 {
@@ -26,6 +28,8 @@ public:
     std::int32_t x_k = 0;
     // The cells za0 ... za10 by index.
     std::array<TPanel *, 11> ZA{};
+    // The exercise: the final value of each element that the learner predicted between runs, if any.
+    std::array<std::optional<std::int32_t>, 11> Prediction{};
 
     // The text that stands on the screen at the end of every run.
     static inline const QString EndMessage = QStringLiteral("Программа закончена...");
@@ -62,6 +66,7 @@ private:
     friend class TestCodeView;
     friend class TestLayout;
     friend class TestZoom;
+    friend class TestPrediction;
     friend class BenchAccess;
 
     // Handlers; each takes the object that sent the event and ignores it.
@@ -108,6 +113,17 @@ private:
     void ShowProgress();
     // z_i, z_k and the eleven cells.
     QList<TPanel *> ValueBoxes() const;
+    // The exercise. Between runs each cell holds a box in which the learner types a predicted value; a run
+    // takes the predictions as they stand, and its final step judges them.
+    void CreatePredictionEdits();
+    void PredictionEditExit(QObject *Sender);
+    // Hides the boxes for a run, which shows the program's own values; clears the last verdict.
+    void TakePredictions();
+    // Shows the boxes again after a run, and says that a stopped run judged nothing.
+    void OfferPredictions();
+    void JudgePredictions();
+    void ClearVerdict();
+
     // The keys of the demonstration page, which stand for the run's buttons.
     void CreateRunKeys();
     // The window's keys for the projector view and the zoom.
@@ -130,7 +146,7 @@ private:
         FocusFollows(const QWidget *form, QWidget *next) : focused_(form->focusWidget()), next_(next) {}
         ~FocusFollows()
         {
-            if (focused_ && !focused_->isEnabled())
+            if (focused_ && (!focused_->isEnabled() || focused_->isHidden()))
                 next_->setFocus(Qt::OtherFocusReason);
         }
         FocusFollows(const FocusFollows &) = delete;
@@ -160,6 +176,10 @@ private:
     bool Auto = false;
     // The code line labels, line n at index n - 1.
     QList<TLabel *> ACodeString;
+    // The boxes in which the learner types the predictions, one in each cell, and the index under each cell.
+    std::array<TInplaceEdit *, 11> PredictionEdit{};
+    std::array<TLabel *, 11> IndexLabel{};
+
     // The steps of the current run behind the one shown, oldest first; empty between runs.
     QList<StepRecord> History;
 

@@ -1,0 +1,296 @@
+// The exercise: the learner types predicted final values into the cells between runs, and the end of a run
+// judges them.
+
+#include "TestMain.h"
+
+#include "window/Unit1.h"
+
+namespace {
+
+// The array after a whole run.
+const std::array<int, 11> Final{5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 10};
+
+QImage grabbed(QWidget *w)
+{
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+int countColour(const QImage &image, QRgb colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixel(x, y) == colour;
+    return n;
+}
+
+} // namespace
+
+class TestPrediction : public QObject
+{
+    Q_OBJECT
+
+    static void showActive(TForm1 &f)
+    {
+        f.show();
+        QApplication::setActiveWindow(&f);
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+    }
+    // A click in the middle of cell j, on whatever the cell shows there.
+    static void clickCell(TForm1 &f, int j)
+    {
+        const QPoint middle = f.ZA[j]->rect().center();
+        QWidget *under = f.ZA[j]->childAt(middle);
+        QWidget *target = under ? under : f.ZA[j];
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(f.ZA[j], middle));
+    }
+    // Clicks into cell j and types, as the learner does.
+    static void typeInto(TForm1 &f, int j, const QString &keys)
+    {
+        clickCell(f, j);
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+    }
+    static QString predictions(const TForm1 &f)
+    {
+        QStringList all;
+        for (const auto &p : f.Prediction)
+            all << (p ? QString::number(*p) : QStringLiteral("-"));
+        return all.join(QLatin1Char(' '));
+    }
+    // The colour of each index label, as one letter: etched, Green or Red.
+    static QString indexes(const TForm1 &f)
+    {
+        QString shown;
+        for (const TLabel *index : f.IndexLabel)
+            shown += !index->isEnabled()             ? QLatin1Char('.')
+                     : index->FontColor() == clGreen ? QLatin1Char('G')
+                     : index->FontColor() == clRed   ? QLatin1Char('R')
+                                                     : QLatin1Char('?');
+        return shown;
+    }
+    static void runToTheEnd(TForm1 &f, bool automatic)
+    {
+        if (automatic) {
+            f.Timer1->setInterval(24 * 3600 * 1000);
+            QTest::mouseClick(f.bbAuto, Qt::LeftButton);
+            while (f.Timer1->Enabled())
+                emit f.Timer1->OnTimer(f.Timer1);
+        } else {
+            QTest::mouseClick(f.bbStart, Qt::LeftButton);
+            while (f.bbNext->isEnabled())
+                QTest::mouseClick(f.bbNext, Qt::LeftButton);
+        }
+    }
+
+private slots:
+    void shouldTakeWhatTheLearnerTypes_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("predicted");
+        QTest::newRow("a number") << 3 << "8"
+                                  << "8"
+                                  << "- - - 8 - - - - - - -";
+        QTest::newRow("a negative number") << 0 << "-12"
+                                           << "-12"
+                                           << "-12 - - - - - - - - - -";
+        QTest::newRow("letters are ignored") << 1 << "x7y"
+                                             << "7"
+                                             << "- 7 - - - - - - - - -";
+        QTest::newRow("a second minus is ignored") << 2 << "-4-"
+                                                   << "-4"
+                                                   << "- - -4 - - - - - - - -";
+        QTest::newRow("a minus after a digit is ignored") << 2 << "4-"
+                                                          << "4"
+                                                          << "- - 4 - - - - - - - -";
+        QTest::newRow("the largest integer") << 10 << "2147483647"
+                                             << "2147483647"
+                                             << "- - - - - - - - - - 2147483647";
+        QTest::newRow("a digit beyond the integer range is refused") << 10 << "21474836470"
+                                                                     << "2147483647"
+                                                                     << "- - - - - - - - - - 2147483647";
+        QTest::newRow("one more than the largest is refused") << 9 << "2147483648"
+                                                              << "214748364"
+                                                              << "- - - - - - - - - 214748364 -";
+        QTest::newRow("the smallest integer") << 9 << "-2147483648"
+                                              << "-2147483648"
+                                              << "- - - - - - - - - -2147483648 -";
+        QTest::newRow("leading zeros are written away") << 4 << "007"
+                                                        << "7"
+                                                        << "- - - - 7 - - - - - -";
+        QTest::newRow("a lone minus is no prediction") << 5 << "-"
+                                                       << ""
+                                                       << "- - - - - - - - - - -";
+    }
+    void shouldTakeWhatTheLearnerTypes()
+    {
+        QFETCH(int, cell);
+        QFETCH(QString, keys);
+        TForm1 f;
+        showActive(f);
+        typeInto(f, cell, keys);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTEST(f.PredictionEdit[cell]->text(), "shown");
+        QTEST(predictions(f), "predicted");
+    }
+
+    void shouldMoveThroughTheCellsByReturnAndTab()
+    {
+        TForm1 f;
+        showActive(f);
+        typeInto(f, 0, QStringLiteral("5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), f.PredictionEdit[1]);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("6"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.PredictionEdit[2]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), f.PredictionEdit[1]);
+        QCOMPARE(predictions(f), QStringLiteral("5 6 - - - - - - - - -"));
+        // Return in the last cell moves on to Start.
+        typeInto(f, 10, QStringLiteral("10"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), f.bbStart);
+    }
+
+    void shouldUndoAnEditByEscAndClearByEmptyingTheCell()
+    {
+        TForm1 f;
+        showActive(f);
+        typeInto(f, 6, QStringLiteral("1"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        typeInto(f, 6, QStringLiteral("23"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QCOMPARE(f.PredictionEdit[6]->text(), QStringLiteral("1"));
+        QCOMPARE(QApplication::focusWidget(), f.PredictionEdit[6]);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(f.Prediction[6], std::optional<std::int32_t>(1));
+        typeInto(f, 6, QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(f.Prediction[6], std::nullopt);
+    }
+
+    void shouldJudgeThePredictionsAtTheEndOfARun_data()
+    {
+        QTest::addColumn<QStringList>("typed"); // per cell, empty for none
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<QString>("verdict");
+        QTest::addColumn<QString>("indexes");
+        QStringList right, wrong, some(11), none(11);
+        for (int j = 0; j <= 10; ++j) {
+            right << QString::number(Final[j]);
+            wrong << QString::number(j);
+        }
+        some[0] = "5";
+        some[3] = "3";
+        some[7] = "2";
+        for (bool automatic : {false, true}) {
+            const char *how = automatic ? "automatic" : "manual";
+            QTest::addRow("all right, %s run", how) << right << automatic << "Все ответы верны!"
+                                                    << "GGGGGGGGGGG";
+            QTest::addRow("all wrong but the last, %s run", how) << wrong << automatic << "Верно 1 из 11"
+                                                                 << "RRRRRRRRRRG";
+            QTest::addRow("three predicted, %s run", how) << some << automatic << "Верно 2 из 3"
+                                                          << "G..R...G...";
+            QTest::addRow("none predicted, %s run", how) << none << automatic << ""
+                                                         << "...........";
+        }
+    }
+    void shouldJudgeThePredictionsAtTheEndOfARun()
+    {
+        QFETCH(QStringList, typed);
+        QFETCH(bool, automatic);
+        TForm1 f;
+        showActive(f);
+        for (int j = 0; j <= 10; ++j)
+            if (!typed[j].isEmpty()) {
+                typeInto(f, j, typed[j]);
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            }
+        runToTheEnd(f, automatic);
+        QVERIFY(f.bbStart->isEnabled());
+        QTEST(f.lbVerdict->Caption(), "verdict");
+        QTEST(indexes(f), "indexes");
+        // The predictions stand where they were typed, to be read against the verdict.
+        for (int j = 0; j <= 10; ++j)
+            QCOMPARE(f.PredictionEdit[j]->text(), typed[j]);
+    }
+
+    void shouldJudgeNothingWhenTheRunIsStopped()
+    {
+        TForm1 f;
+        showActive(f);
+        typeInto(f, 0, QStringLiteral("5"));
+        QTest::mouseClick(f.bbStart, Qt::LeftButton);
+        for (int n = 0; n < 90; ++n)
+            QTest::mouseClick(f.bbNext, Qt::LeftButton);
+        QTest::mouseClick(f.bbStop, Qt::LeftButton);
+        QCOMPARE(f.lbVerdict->Caption(), QStringLiteral("Ответ проверяется в конце программы"));
+        QCOMPARE(indexes(f), QStringLiteral("..........."));
+    }
+
+    void shouldClearTheVerdictOnAnEditOrANewRun()
+    {
+        TForm1 f;
+        showActive(f);
+        typeInto(f, 0, QStringLiteral("5"));
+        runToTheEnd(f, false);
+        QCOMPARE(f.lbVerdict->Caption(), QStringLiteral("Верно 1 из 1"));
+        typeInto(f, 1, QStringLiteral("6"));
+        QCOMPARE(f.lbVerdict->Caption(), QString());
+        QCOMPARE(indexes(f), QStringLiteral("..........."));
+
+        runToTheEnd(f, false);
+        QCOMPARE(f.lbVerdict->Caption(), QStringLiteral("Верно 2 из 2"));
+        QTest::mouseClick(f.bbStart, Qt::LeftButton);
+        QCOMPARE(f.lbVerdict->Caption(), QString());
+        QCOMPARE(indexes(f), QStringLiteral("..........."));
+    }
+
+    void shouldShowTheProgramsValuesAndTakeNoEditDuringARun()
+    {
+        TForm1 f;
+        showActive(f);
+        typeInto(f, 0, QStringLiteral("9"));
+        // Start takes the prediction as it stands, still being typed.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
+        QCOMPARE(f.Prediction[0], std::optional<std::int32_t>(9));
+        QCOMPARE(QApplication::focusWidget(), f.bbNext);
+        for (TInplaceEdit *edit : f.PredictionEdit)
+            QVERIFY(!edit->isVisible());
+        clickCell(f, 0);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
+        QCOMPARE(f.Prediction[0], std::optional<std::int32_t>(9));
+        QCOMPARE(f.ZA[0]->Caption(), QStringLiteral("?!"));
+    }
+
+    // Without a prediction the cells look as designed, even after a visit; a prediction is grey and slanted,
+    // unlike the program's maroon.
+    void shouldLookAsDesignedWithoutAPrediction()
+    {
+        TForm1 designed, f;
+        for (TForm1 *form : {&designed, &f})
+            showActive(*form);
+        typeInto(f, 2, QString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        f.bbStart->setFocus();
+        designed.bbStart->setFocus();
+        QApplication::setActiveWindow(&designed);
+        f.bbStart->clearFocus();
+        designed.bbStart->clearFocus();
+        QCOMPARE(grabbed(f.Демонстрация), grabbed(designed.Демонстрация));
+
+        typeInto(f, 2, QStringLiteral("5"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        const QImage cell = grabbed(f.ZA[2]);
+        QVERIFY(countColour(cell, toQColor(clGray).rgb()) > 20);
+        QCOMPARE(countColour(cell, toQColor(clMaroon).rgb()), 0);
+        QVERIFY(grabbed(designed.ZA[2]) != cell);
+    }
+};
+
+POLYOBMEN_TEST_MAIN(TestPrediction)
+#include "TestPrediction.moc"
