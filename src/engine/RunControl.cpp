@@ -13,11 +13,13 @@ void TForm1::bbStartClick(QObject *)
     Auto = false;
     NextStep = 0;
     DoStep();
+    DescribeStep();
 }
 
 void TForm1::bbNextClick(QObject *)
 {
     DoStep();
+    DescribeStep();
 }
 
 void TForm1::bbAutoClick(QObject *)
@@ -31,6 +33,7 @@ void TForm1::bbAutoClick(QObject *)
     NextStep = 0;
     DoStep();
     Timer1->setEnabled(true);
+    DescribeStep();
 }
 
 // Switches between stepping by hand and stepping by the timer, without performing a step.
@@ -45,6 +48,7 @@ void TForm1::bbPauseAutoClick(QObject *)
         Auto = true;
         Timer1->setEnabled(true);
     }
+    DescribeStep();
 }
 
 // The timer is off while the step runs; the step turns it on again when the run goes on.
@@ -52,4 +56,5 @@ void TForm1::Timer1Timer(QObject *)
 {
     Timer1->setEnabled(false);
     DoStep();
+    DescribeStep();
 }

@@ -170,4 +170,5 @@ void TForm1::bbStopClick(QObject *)
     for (TPanel *cell : ZA)
         cell->setCaption(Unknown);
     ScreenAddLine(EndMessage);
+    DescribeStep();
 }

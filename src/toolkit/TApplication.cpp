@@ -1,7 +1,7 @@
 #include "TApplication.h"
 
+#include "Accessibility.h"
 #include "Fonts.h"
-#include "TPanel.h"
 
 #include <QAccessible>
 #include <QMessageBox>
@@ -10,7 +10,7 @@ TApplication::TApplication() : QApplication(argc_, argv_)
 {
     setStyle(QStringLiteral("Fusion"));
     Fonts::install();
-    QAccessible::installFactory(TPanel::accessibleFactory);
+    QAccessible::installFactory(Accessibility::factory);
     ShowException = [](const QString &message) {
         QMessageBox::critical(activeWindow(), applicationName(), message);
     };

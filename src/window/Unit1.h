@@ -30,6 +30,9 @@ public:
     static inline const QString EndMessage = QStringLiteral("Программа закончена...");
     // The caption of a value box whose value the program has not given yet.
     static inline const QString Unknown = QStringLiteral("?!");
+    // What assistive technology reads of such a box, and of a code line in blue.
+    static inline const QString UnknownSpoken = QStringLiteral("не задано");
+    static inline const QString MarkedLineNote = QStringLiteral("цикл в работе");
 
 private:
     friend class TestEngine;
@@ -62,6 +65,19 @@ private:
 
     // The step machine: performs the step state that NextStep names.
     void DoStep();
+
+    // What assistive technology hears beyond what the controls tell of themselves.
+    void SetUpAccessibility();
+    // The value boxes: i, k, then the cells.
+    QList<TPanel *> ValueBoxes() const;
+    // What a value box reads as: its value, or that there is none yet.
+    QString BoxText(const TPanel *box) const;
+    // Tells assistive technology a box's value and what the running line did with it.
+    void ExposeBox(TPanel *box);
+    // Puts what the last command left on the display (the running line, the values it wrote and read) into
+    // the description of the buttons that hold the focus during and after a run. Every command that changes
+    // the display ends with it.
+    void DescribeStep();
 
     // The screen of the demonstrated program, mirrored into mOut.
     void ScreenClear();
