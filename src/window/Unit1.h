@@ -39,6 +39,7 @@ private:
     friend class TestRunControl;
     friend class TestCodeView;
     friend class TestLayout;
+    friend class TestAccessibility;
     friend class BenchAccess;
 
     // Handlers; each takes the object that sent the event and ignores it.
