@@ -312,16 +312,17 @@ private slots:
                      a->text(QAccessible::Description))
                 .arg(a->state().disabled ? " disabled" : "");
         };
-        QCOMPARE(describe(f.z_i), QStringLiteral("i = ?! (не задействовано)"));
+        QCOMPARE(describe(f.z_i), QStringLiteral("i = не задано (не задействовано)"));
         QCOMPARE(describe(f.bbNext), QStringLiteral("Next =  (Next (PageDown, →, F8)) disabled"));
         f.bbStartClick(nullptr);
         f.bbNextClick(nullptr);
+        const QString step = QStringLiteral("Строка 7: A[i] := i; записано A[0] = 0; прочитано i = 0");
         QCOMPARE(describe(f.z_i), QStringLiteral("i = 0 (прочитано)"));
         QCOMPARE(describe(f.ZA[0]), QStringLiteral("A[0] = 0 (записано)"));
-        QCOMPARE(describe(f.ZA[10]), QStringLiteral("A[10] = ?! (не задействовано)"));
-        QCOMPARE(describe(f.z_k), QStringLiteral("k = ?! (не задействовано)"));
-        QCOMPARE(describe(f.bbStart), QStringLiteral("Start =  (Start (F5)) disabled"));
-        QCOMPARE(describe(f.bbNext), QStringLiteral("Next =  (Next (PageDown, →, F8))"));
+        QCOMPARE(describe(f.ZA[10]), QStringLiteral("A[10] = не задано (не задействовано)"));
+        QCOMPARE(describe(f.z_k), QStringLiteral("k = не задано (не задействовано)"));
+        QCOMPARE(describe(f.bbStart), QStringLiteral("Start =  (%1) disabled").arg(step));
+        QCOMPARE(describe(f.bbNext), QStringLiteral("Next =  (%1)").arg(step));
     }
 
     void shouldDrawByTheClassicRules()

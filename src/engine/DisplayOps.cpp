@@ -2,18 +2,25 @@
 
 #include "window/Unit1.h"
 
+#include "toolkit/Accessibility.h"
+
 void TForm1::MarkLines(LineSet S)
 {
-    for (qsizetype i = 0; i < ACodeString.size(); ++i)
-        ACodeString[i]->setFontColor(InSet(S, int(i + 1)) ? clBlue : clBlack);
+    for (qsizetype i = 0; i < ACodeString.size(); ++i) {
+        const bool marked = InSet(S, int(i + 1));
+        ACodeString[i]->setFontColor(marked ? clBlue : clBlack);
+        ACodeString[i]->setAccessibleDescription(marked ? MarkedLineNote : QString());
+    }
 }
 
 void TForm1::SelectLine(int n)
 {
     for (TLabel *line : std::as_const(ACodeString))
         line->setColor(clWhite);
-    if (n >= 1 && n <= ACodeString.size())
+    const bool shown = n >= 1 && n <= ACodeString.size();
+    if (shown)
         ACodeString[n - 1]->setColor(clYellow);
+    Accessibility::setCurrentItem(CodePanel, shown ? ACodeString[n - 1] : nullptr);
 }
 
 void TForm1::PaintBox(TPanel *box, int role)

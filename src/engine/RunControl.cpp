@@ -87,14 +87,7 @@ void TForm1::ShowProgress()
     lbStep->setCaption(running ? QStringLiteral("Шаг %1 из %2").arg(History.size() + 1).arg(StepsPerRun)
                                : QString());
     bbBack->setEnabled(running && !Auto && !History.isEmpty());
-}
-
-QList<TPanel *> TForm1::ValueBoxes() const
-{
-    QList<TPanel *> boxes{z_i, z_k};
-    for (TPanel *cell : ZA)
-        boxes << cell;
-    return boxes;
+    DescribeStep();
 }
 
 // The display is held in the controls' own properties, so the record reads them from there.

@@ -173,6 +173,6 @@ void TForm1::bbStopClick(QObject *)
         cell->setCaption(Unknown);
     ScreenAddLine(EndMessage);
     History.clear();
-    ShowProgress();
     OfferPredictions();
+    ShowProgress();
 }

@@ -1,5 +1,6 @@
 #include "TApplication.h"
 
+#include "Accessibility.h"
 #include "Fonts.h"
 #include "TPanel.h"
 #include "Zoom.h"
@@ -12,7 +13,7 @@ TApplication::TApplication() : QApplication(argc_, argv_)
 {
     setStyle(Zoom::style(QStyleFactory::create(QStringLiteral("Fusion"))));
     Fonts::install();
-    QAccessible::installFactory(TPanel::accessibleFactory);
+    QAccessible::installFactory(Accessibility::factory);
     ShowException = [](const QString &message) {
         QMessageBox::critical(activeWindow(), applicationName(), message);
     };

@@ -1,5 +1,6 @@
 #include "TLabel.h"
 
+#include "Accessibility.h"
 #include "Fonts.h"
 #include "Zoom.h"
 
@@ -18,6 +19,7 @@ void TLabel::setCaption(const QString &caption)
     caption_ = caption;
     applyAutoSize();
     update();
+    Accessibility::captionChanged(this);
 }
 
 void TLabel::setColor(TColor color)

@@ -72,9 +72,25 @@ void TMemo::setReadOnly(bool on)
         setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
+// One edit replaces what lies between the common start and the common end of the two texts: assistive
+// technology hears exactly what was added or taken away, and new rows take the fixed height of the row they
+// split from.
 void TMemo::showText(const QString &text, int caret)
 {
-    setText(text);
+    const QString shown = toPlainText();
+    const qsizetype common = qMin(shown.size(), text.size());
+    qsizetype head = 0;
+    while (head < common && shown[head] == text[head])
+        ++head;
+    qsizetype tail = 0;
+    while (tail < common - head && shown[shown.size() - 1 - tail] == text[text.size() - 1 - tail])
+        ++tail;
+    if (head < shown.size() - tail || head < text.size() - tail) {
+        QTextCursor edit(document());
+        edit.setPosition(int(head));
+        edit.setPosition(int(shown.size() - tail), QTextCursor::KeepAnchor);
+        edit.insertText(text.mid(head, text.size() - head - tail));
+    }
     QTextCursor c = textCursor();
     c.setPosition(caret);
     setTextCursor(c);

@@ -37,8 +37,9 @@ public:
     // Read-only still lets the learner move the caret and select with the keyboard.
     void setReadOnly(bool on);
 
-    // Replaces the whole text, then puts the caret at `caret` (a position in the text, without the carriage
-    // returns) and scrolls until the caret is in view; at position 0 the view goes back to the top.
+    // Makes the text `text` by one edit of what differs, then puts the caret at `caret` (a position in the
+    // text, without the carriage returns) and scrolls until the caret is in view; at position 0 the view goes
+    // back to the top.
     void showText(const QString &text, int caret);
 
 protected:

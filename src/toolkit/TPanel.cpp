@@ -5,39 +5,10 @@
 #include "TPageControl.h"
 #include "Zoom.h"
 
-#include <QAccessibleWidget>
 #include <QChildEvent>
 #include <QPainter>
 
 TPanel::TPanel(QWidget *parent) : QWidget(parent), TControl(this), TWinContainer(this) {}
-
-namespace {
-
-class PanelAccessible : public QAccessibleWidget
-{
-public:
-    explicit PanelAccessible(TPanel *panel)
-        : QAccessibleWidget(panel, panel->Caption().isEmpty() ? QAccessible::Pane : QAccessible::StaticText)
-    {
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        const auto *panel = static_cast<const TPanel *>(widget());
-        if (t == QAccessible::Value || (t == QAccessible::Name && panel->accessibleName().isEmpty()))
-            return panel->Caption();
-        return QAccessibleWidget::text(t);
-    }
-};
-
-} // namespace
-
-QAccessibleInterface *TPanel::accessibleFactory(const QString &className, QObject *object)
-{
-    if (className == QLatin1String("TPanel") && object && object->isWidgetType())
-        return new PanelAccessible(static_cast<TPanel *>(object));
-    return nullptr;
-}
 
 void TPanel::setCaption(const QString &caption)
 {
@@ -45,10 +16,6 @@ void TPanel::setCaption(const QString &caption)
         return;
     caption_ = caption;
     update();
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent changed(this, caption);
-        QAccessible::updateAccessibility(&changed);
-    }
     emit stateChanged();
 }
 

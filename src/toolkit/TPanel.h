@@ -5,8 +5,6 @@
 
 #include <QWidget>
 
-class QAccessibleInterface;
-
 enum TBevelCut { bvNone, bvLowered, bvRaised };
 enum TBorderStyle { bsNone, bsSingle };
 
@@ -48,12 +46,8 @@ public:
     // The inside, less the border, the bevel and the border width: where aligned children go.
     QRect clientRect() const override;
 
-    // What assistive technology is told of a panel: a captioned panel reads as a text with its caption as
-    // value.
-    static QAccessibleInterface *accessibleFactory(const QString &className, QObject *object);
-
 signals:
-    // The caption or the colour changed: what assistive technology reads of a value box.
+    // The caption or the colour changed: what assistive technology reads of a value box follows it.
     void stateChanged();
 
 protected:

@@ -34,20 +34,15 @@ TForm1::TForm1(QWidget *parent)
     bbBack->setEnabled(false);
     bbStart->setFocus();
 
-    // A value box shows by its colour alone whether the running line wrote or read it; assistive technology
-    // hears that as the box's description.
-    QList<TPanel *> valueBoxes{z_i, z_k};
+    SetUpAccessibility();
+}
+
+QList<TPanel *> TForm1::ValueBoxes() const
+{
+    QList<TPanel *> boxes{z_i, z_k};
     for (TPanel *cell : ZA)
-        valueBoxes << cell;
-    for (TPanel *box : std::as_const(valueBoxes)) {
-        const auto describe = [box] {
-            box->setAccessibleDescription(box->Color() == clYellow ? QStringLiteral("записано")
-                                          : box->Color() == clRead ? QStringLiteral("прочитано")
-                                                                   : QStringLiteral("не задействовано"));
-        };
-        describe();
-        connect(box, &TPanel::stateChanged, box, describe);
-    }
+        boxes << cell;
+    return boxes;
 }
 
 // Builds the code view from Memo1's lines, binds the cells, marks the loops' lines and sets the start-up

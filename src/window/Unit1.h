@@ -59,6 +59,9 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    // What assistive technology reads of such a box, and of a code line in blue.
+    static inline const QString UnknownSpoken = QStringLiteral("не задано");
+    static inline const QString MarkedLineNote = QStringLiteral("цикл в работе");
 
 private:
     friend class TestEngine;
@@ -67,6 +70,7 @@ private:
     friend class TestLayout;
     friend class TestZoom;
     friend class TestPrediction;
+    friend class TestAccessibility;
     friend class BenchAccess;
 
     // Handlers; each takes the object that sent the event and ignores it.
@@ -109,9 +113,10 @@ private:
     };
     StepRecord RecordStep() const;
     void RestoreStep(const StepRecord &record);
-    // The step count and the Back button, which follow the run after every command.
+    // The step count, the Back button and the description of the step, which follow the run after every
+    // command.
     void ShowProgress();
-    // z_i, z_k and the eleven cells.
+    // The value boxes: i, k, then the cells.
     QList<TPanel *> ValueBoxes() const;
     // The exercise. Between runs each cell holds a box in which the learner types a predicted value; a run
     // takes the predictions as they stand, and its final step judges them.
@@ -156,6 +161,16 @@ private:
         QPointer<QWidget> focused_;
         QWidget *next_;
     };
+    // What assistive technology hears beyond what the controls tell of themselves.
+    void SetUpAccessibility();
+    // What a value box reads as: its value, or that there is none yet.
+    QString BoxText(const TPanel *box) const;
+    // Tells assistive technology a box's value and what the running line did with it.
+    void ExposeBox(TPanel *box);
+    // Puts what the last command left on the display (the running line, the values it wrote and read) into
+    // the description of the buttons that hold the focus during and after a run. Every command that changes
+    // the display ends with it.
+    void DescribeStep();
 
     // The screen of the demonstrated program, mirrored into mOut.
     void ScreenClear();

@@ -1,0 +1,279 @@
+#!/usr/bin/python3
+# What a screen reader hears of the real program: its accessibility tree and events over AT-SPI, read with
+# pyatspi on a private D-Bus session whose AT-SPI bus is switched on the way a desktop does it, while the
+# program runs in a private Xvfb and is driven by real clicks.
+#
+# Usage: TestAtSpi.py PROGRAM XSESSION_H. Exits 77 (skipped) only when the AT-SPI bus cannot start.
+
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+SKIPPED = 77
+program, xsession_header = sys.argv[1], sys.argv[2]
+
+# The buttons' rectangles in the form, as the X session helper of the C++ tests knows them.
+with open(xsession_header, encoding="utf-8") as header:
+    rects = dict((name, tuple(map(int, numbers)))
+                 for name, *numbers in re.findall(r"QRect (\w+)Button\((\d+), (\d+), (\d+), (\d+)\)", header.read()))
+START, NEXT = [(x + w // 2, y + h // 2) for x, y, w, h in (rects["Start"], rects["Next"])]
+
+LISTING = ["program obrin;", "var", "i, k: integer;", "A: array[0..10] of integer;", "begin",
+           "for i := 0 to 10 do", "A[i] := i;", "for i := 0 to 10 do", "write(A[i]:3);", "writeln;",
+           "for i := 0 to 4  do", "begin", "k := A[i];", "A[i] := A[i+5];", "A[i+5] := k;", "end;",
+           "for i := 0 to 10 do", "write(A[i]:3);", "end."]
+MARKED_AT_START = {4, 6, 7, 11, 12, 13, 14, 15, 16}
+BOXES = ["i", "k"] + ["A[%d]" % n for n in range(11)]
+
+passes, failures = [], []
+
+
+def check(condition, message):
+    print(("PASS   : " if condition else "FAIL!  : ") + message, flush=True)
+    (passes if condition else failures).append(message)
+    return condition
+
+
+def skip(message):
+    print("SKIP   : " + message, flush=True)
+    sys.exit(SKIPPED)
+
+
+work = tempfile.TemporaryDirectory(prefix="TestAtSpi-")
+runtime = os.path.join(work.name, "runtime")
+os.mkdir(runtime, 0o700)
+env = {k: v for k, v in os.environ.items()
+       if k not in ("AT_SPI_BUS_ADDRESS", "DBUS_SESSION_BUS_ADDRESS", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON",
+                    "QT_ACCESSIBILITY", "NO_AT_BRIDGE", "DISPLAY", "WAYLAND_DISPLAY")}
+# The bus launcher keeps its settings in memory: the test writes nothing outside its own folder.
+env.update(HOME=work.name, XDG_RUNTIME_DIR=runtime, GSETTINGS_BACKEND="memory")
+children = []
+
+
+def spawn(arguments, extra_env=None, **options):
+    child = subprocess.Popen(arguments, env=dict(env, **(extra_env or {})), stdin=subprocess.DEVNULL, **options)
+    children.append(child)
+    return child
+
+
+def stop_all():
+    for child in reversed(children):
+        if child.poll() is None:
+            child.send_signal(signal.SIGTERM)
+            try:
+                child.wait(5)
+            except subprocess.TimeoutExpired:
+                child.kill()
+                child.wait()
+
+
+try:
+    # A private X server on the first free display.
+    read_end, write_end = os.pipe()
+    spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+          pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+    os.close(write_end)
+    with os.fdopen(read_end) as displayfd:
+        env["DISPLAY"] = ":" + displayfd.readline().strip()
+
+    # A private session bus; the AT-SPI bus comes from it by activation, as on a desktop.
+    try:
+        bus = spawn(["dbus-daemon", "--session", "--nofork", "--print-address=1"], stdout=subprocess.PIPE,
+                    stderr=subprocess.DEVNULL, text=True)
+        env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
+    except OSError as error:
+        skip("no session bus: %s" % error)
+    if not env["DBUS_SESSION_BUS_ADDRESS"]:
+        skip("the session bus did not start")
+    os.environ.clear()
+    os.environ.update(env)
+
+    from gi.repository import Gio, GLib
+
+    session = Gio.DBusConnection.new_for_address_sync(
+        env["DBUS_SESSION_BUS_ADDRESS"],
+        Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+    try:
+        # What a desktop's accessibility switch does; Qt and AT-SPI clients follow this property.
+        session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.freedesktop.DBus.Properties", "Set",
+                          GLib.Variant("(ssv)", ("org.a11y.Status", "IsEnabled", GLib.Variant("b", True))),
+                          None, Gio.DBusCallFlags.NONE, 10000, None)
+        session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None, None,
+                          Gio.DBusCallFlags.NONE, 10000, None)
+    except GLib.Error as error:
+        skip("the AT-SPI bus did not start: %s" % error.message)
+
+    import pyatspi
+
+    def pump(seconds=0.0):
+        """Delivers pending AT-SPI events for the given time."""
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + seconds
+        while True:
+            while context.iteration(False):
+                pass
+            if time.monotonic() >= deadline:
+                return
+            time.sleep(0.01)
+
+    def wait_until(condition, seconds=10.0):
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            pump()
+            value = condition()
+            if value:
+                return value
+            time.sleep(0.05)
+        return condition()
+
+    spawn([program], {"QT_QPA_PLATFORM": "xcb"})
+
+    def find_app():
+        desktop = pyatspi.Registry.getDesktop(0)
+        return next((a for a in desktop if a is not None and a.name == "polyobmen"), None)
+
+    app = wait_until(find_app, 20)
+    if not check(app is not None, "the program appears on the AT-SPI bus"):
+        raise SystemExit(1)
+    window = wait_until(lambda: subprocess.run(["xdotool", "search", "--class", "polyobmen"], env=env,
+                                               capture_output=True, text=True).stdout.split(), 20)
+    window = window[-1]
+    # The tree fills in once the window is shown.
+    wait_until(lambda: pyatspi.findDescendant(app, lambda o: o.getRoleName() == "list item"), 10)
+
+    # --- The tree at start-up.
+    def walk(o):
+        yield o
+        for c in o:
+            if c is not None:
+                yield from walk(c)
+
+    def states(o):
+        return o.getState()
+
+    def text_of(o):
+        t = o.queryText()
+        return t.getText(0, t.characterCount)
+
+    everything = list(walk(app))
+    by_role = {}
+    for o in everything:
+        by_role.setdefault(o.getRoleName(), []).append(o)
+
+    boxes = {o.name: o for o in by_role.get("text", []) if o.name in BOXES}
+    check(sorted(boxes) == sorted(BOXES), "the 13 value boxes are texts named i, k and A[0] to A[10]: %s"
+          % sorted(o.name for o in by_role.get("text", [])))
+    check(all(text_of(b) == "не задано" and b.description == "не задействовано"
+              and states(b).contains(pyatspi.STATE_READ_ONLY) for b in boxes.values()),
+          "every box reads 'не задано', read-only, 'не задействовано'")
+
+    lists = [o for o in by_role.get("list", []) if o.name == "Программа"]
+    check(len(lists) == 1, "one list named Программа holds the code")
+    items = [c for c in lists[0]] if lists else []
+    check([i.getRoleName() for i in items] == ["list item"] * 19 and
+          [i.name for i in items] == ["%d: %s" % (n + 1, line) for n, line in enumerate(LISTING)],
+          "its 19 items are named by number and line: %s" % [i.name for i in items[:3]])
+    check(not any(states(i).contains(pyatspi.STATE_SELECTED) for i in items), "no line is current at start-up")
+    check(lists and lists[0].parent.childCount == 1,
+          "the list stands alone in its panel: the number column and the white strip beside it are left out")
+    check({n + 1 for n, i in enumerate(items) if i.description == "цикл в работе"} == MARKED_AT_START,
+          "the blue lines are described as the loop at work")
+
+    labels = by_role.get("label", [])
+    label_names = sorted(l.name for l in labels)
+    expected_labels = sorted(["Задание: определить чему окажутся равны элементы этого массива.", "Память:",
+                              "Массив А:", "I:", "K:", "Экран:", "Полуобмен: учебная программа"] +
+                             [str(n) for n in range(11)])
+    check(label_names == expected_labels,
+          "every label shows its text, Label7 and the line numbers are left out: %s" % label_names)
+    check(not any(not states(l).contains(pyatspi.STATE_ENABLED) for l in labels),
+          "no label reports itself disabled")
+
+    screens = [o for o in by_role.get("text", []) if o.name == "Экран:"]
+    check(len(screens) == 1 and text_of(screens[0]) == "", "the empty screen box is a text named Экран:")
+    screen = screens[0] if screens else None
+    screen_label = next(l for l in labels if l.name == "Экран:")
+    check(any(r.getRelationType() == pyatspi.RELATION_LABEL_FOR and r.getTarget(0) == screen
+              for r in screen_label.getRelationSet()), "the label Экран: is the screen box's label")
+
+    buttons = {o.name: o for o in by_role.get("push button", [])}
+    check([n for n in ("Start", "Next", "Stop", "Auto", "Pause")
+           if states(buttons[n]).contains(pyatspi.STATE_ENABLED)] == ["Start", "Auto"],
+          "Start and Auto are the enabled buttons")
+
+    # --- Events of a run: Start, then Next until the second value reaches the screen.
+    events = []
+
+    def record(event):
+        try:
+            events.append((event.type, event.source.getRoleName(), event.source.name, event.detail1,
+                           event.detail2, event.any_data if isinstance(event.any_data, str) else None))
+        except Exception as error:  # a source gone meanwhile
+            events.append((event.type, None, None, event.detail1, event.detail2, repr(error)))
+
+    pyatspi.Registry.registerEventListener(record, "object:text-changed", "object:state-changed:selected",
+                                           "object:property-change:accessible-description")
+    pump(0.5)
+    events.clear()
+
+    def click(point):
+        subprocess.run(["xdotool", "mousemove", "--window", window, str(point[0]), str(point[1]), "click", "1"],
+                       env=env, check=True)
+
+    def current_lines():
+        return [int(name.split(":")[0]) for kind, role, name, d1, _, _ in events
+                if kind == "object:state-changed:selected" and role == "list item" and d1 == 1]
+
+    # Start shows line 6, then each Next: the fill loop (7, 6 for each cell), line 8 and two writes.
+    expected_lines = [6] + [7, 6] * 11 + [8, 9, 8, 9]
+    click(START)
+    check(wait_until(lambda: current_lines() == expected_lines[:1]), "Start makes line 6 the current line")
+    for step in range(1, len(expected_lines)):
+        click(NEXT)
+        if not wait_until(lambda: len(current_lines()) > step):
+            break
+    pump(0.5)
+    check(current_lines() == expected_lines,
+          "every step selects its line, named by number and text: %s" % current_lines())
+    check(sum(1 for e in events if e[0] == "object:state-changed:selected" and e[3] == 0) ==
+          len(expected_lines) - 1, "every step but the first unselects the line before")
+
+    def inserted(name):
+        return [e[5] for e in events if e[0] == "object:text-changed:insert" and e[1] == "text" and e[2] == name]
+
+    def deleted(name):
+        return [(e[3], e[5]) for e in events if e[0] == "object:text-changed:delete" and e[2] == name]
+
+    check(inserted("i") == [str(n) for n in range(12)] + ["0", "1"], "i announces each new value: %s"
+          % inserted("i"))
+    check(all(inserted("A[%d]" % n) == [str(n)] for n in range(11)), "each cell announces the value written")
+    check(deleted("A[3]") == [(0, "не задано")], "a cell's first value replaces 'не задано'")
+    check(inserted("k") == [], "k, not yet given, raises nothing")
+    described = [(e[2], e[1]) for e in events if e[0] == "object:property-change:accessible-description"]
+    check(("A[0]", "text") in described and ("i", "text") in described,
+          "a box's written or read mark raises a description change")
+
+    check(inserted("Экран:") == ["  0", "  1"] and deleted("Экран:") == [],
+          "the screen box raises only what each write adds: %s %s" % (inserted("Экран:"), deleted("Экран:")))
+    screen_inserts = [(e[3], e[5]) for e in events
+                      if e[0] == "object:text-changed:insert" and e[2] == "Экран:"]
+    check(screen_inserts == [(0, "  0"), (3, "  1")], "each write lands at the end of the line")
+    check(text_of(screen) == "  0  1" and screen.queryText().caretOffset == 6,
+          "the screen shows both values with the caret after them")
+
+    check(states(items[8]).contains(pyatspi.STATE_SELECTED) and
+          sum(states(i).contains(pyatspi.STATE_SELECTED) for i in items) == 1, "line 9 alone is current")
+    check(text_of(boxes["A[1]"]) == "1" and boxes["A[1]"].description == "прочитано",
+          "the cell being printed reads its value, marked as read")
+    check(buttons["Next"].description == "Строка 9: write(A[i]:3); прочитано A[1] = 1",
+          "the Next button describes the step: %r" % buttons["Next"].description)
+    check(("Next", "push button") in described, "the Next button raises its description change")
+finally:
+    stop_all()
+
+print("Totals: %d passed, %d failed" % (len(passes), len(failures)))
+sys.exit(1 if failures else 0)
