@@ -5,6 +5,8 @@
 
 #include "window/Unit1.h"
 
+#include <QAccessible>
+
 namespace {
 
 // The array after a whole run.
@@ -265,6 +267,33 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
         QCOMPARE(f.Prediction[0], std::optional<std::int32_t>(9));
         QCOMPARE(f.ZA[0]->Caption(), QStringLiteral("?!"));
+    }
+
+    void shouldTellAssistiveTechnologyThePredictionsAndTheVerdict()
+    {
+        TForm1 f;
+        showActive(f);
+        const auto value = [](QObject *o) {
+            return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Value);
+        };
+        const auto name = [](QObject *o) {
+            return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name);
+        };
+        typeInto(f, 3, QStringLiteral("8"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        typeInto(f, 4, QStringLiteral("4"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(value(f.ZA[3]), QStringLiteral("прогноз 8"));
+        QCOMPARE(value(f.ZA[5]), QStringLiteral("не задано"));
+        QTest::mouseClick(f.bbStart, Qt::LeftButton);
+        QCOMPARE(value(f.ZA[3]), QStringLiteral("не задано"));
+        runToTheEnd(f, false);
+        QCOMPARE(value(f.ZA[3]), QStringLiteral("прогноз 8, верно"));
+        QCOMPARE(value(f.ZA[4]), QStringLiteral("прогноз 4, неверно"));
+        QCOMPARE(name(f.lbVerdict), QStringLiteral("Верно 1 из 2"));
+        QVERIFY(QAccessible::queryAccessibleInterface(f.bbStart)
+                    ->text(QAccessible::Description)
+                    .endsWith(QStringLiteral("Верно 1 из 2")));
     }
 
     // Without a prediction the cells look as designed, even after a visit; a prediction is grey and slanted,

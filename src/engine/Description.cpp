@@ -49,6 +49,14 @@ void TForm1::SetUpAccessibility()
 
 QString TForm1::BoxText(const TPanel *box) const
 {
+    // Between runs a cell reads the learner's prediction, and after a run that judged it, the verdict.
+    if (const qsizetype j = std::find(ZA.begin(), ZA.end(), box) - ZA.begin();
+        j <= 10 && !PredictionEdit[j]->isHidden() && Prediction[j]) {
+        QString text = QStringLiteral("прогноз %1").arg(*Prediction[j]);
+        if (Verdict[j] != Judgement::None)
+            text += Verdict[j] == Judgement::Right ? QStringLiteral(", верно") : QStringLiteral(", неверно");
+        return text;
+    }
     return box->Caption() == Unknown ? UnknownSpoken : box->Caption();
 }
 
@@ -78,8 +86,10 @@ void TForm1::DescribeStep()
                 said += QStringLiteral("; %1 %2").arg(spokenUse(use), values.join(QStringLiteral(", ")));
         }
     } else if (!ScreenLines.isEmpty()) {
-        // Between runs: what the program left on the screen.
+        // Between runs: what the program left on the screen, and the verdict on the predictions.
         said = ScreenLines.last();
+        if (!lbVerdict->Caption().isEmpty())
+            said += QStringLiteral("; ") + lbVerdict->Caption();
     }
     for (TBitBtn *button : {bbStart, bbNext, bbPauseAuto})
         button->setAccessibleDescription(said);

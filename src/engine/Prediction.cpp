@@ -83,6 +83,7 @@ void TForm1::PredictionEditExit(QObject *Sender)
     const std::int32_t value = PredictionEdit[j]->text().toInt(&isNumber);
     Prediction[j] = isNumber ? std::optional(value) : std::nullopt;
     PredictionEdit[j]->setText(isNumber ? QString::number(value) : QString());
+    ExposeBox(ZA[j]);
 }
 
 void TForm1::TakePredictions()
@@ -98,6 +99,7 @@ void TForm1::OfferPredictions()
         edit->show();
     if (std::any_of(Prediction.begin(), Prediction.end(), [](const auto &p) { return p.has_value(); }))
         lbVerdict->setCaption(QStringLiteral("Ответ проверяется в конце программы"));
+    ShowVerdict();
 }
 
 // Each predicted cell against the value the program left in the array; the verdict stands until the learner
@@ -106,25 +108,33 @@ void TForm1::JudgePredictions()
 {
     int predicted = 0, right = 0;
     for (int j = 0; j <= 10; ++j) {
-        if (!Prediction[j])
-            continue;
-        const bool isRight = *Prediction[j] == A[j];
-        ++predicted;
-        right += isRight;
-        IndexLabel[j]->setEnabled(true);
-        IndexLabel[j]->setFontColor(isRight ? clGreen : clRed);
+        Verdict[j] = !Prediction[j]           ? Judgement::None
+                     : *Prediction[j] == A[j] ? Judgement::Right
+                                              : Judgement::Wrong;
+        predicted += Verdict[j] != Judgement::None;
+        right += Verdict[j] == Judgement::Right;
     }
-    if (predicted == 0)
-        return;
-    lbVerdict->setCaption(right == 11 ? QStringLiteral("Все ответы верны!")
-                                      : QStringLiteral("Верно %1 из %2").arg(right).arg(predicted));
+    if (predicted > 0)
+        lbVerdict->setCaption(right == 11 ? QStringLiteral("Все ответы верны!")
+                                          : QStringLiteral("Верно %1 из %2").arg(right).arg(predicted));
+    ShowVerdict();
 }
 
 void TForm1::ClearVerdict()
 {
-    for (TLabel *index : IndexLabel) {
-        index->setEnabled(false);
-        index->setFontColor(clWindowText);
-    }
+    Verdict.fill(Judgement::None);
     lbVerdict->setCaption(QString());
+    ShowVerdict();
+}
+
+void TForm1::ShowVerdict()
+{
+    for (int j = 0; j <= 10; ++j) {
+        IndexLabel[j]->setEnabled(Verdict[j] != Judgement::None);
+        IndexLabel[j]->setFontColor(Verdict[j] == Judgement::Right   ? clGreen
+                                    : Verdict[j] == Judgement::Wrong ? clRed
+                                                                     : clWindowText);
+        ExposeBox(ZA[j]);
+    }
+    DescribeStep();
 }

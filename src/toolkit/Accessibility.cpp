@@ -14,19 +14,23 @@ constexpr char ListKey[] = "accessibleList";
 constexpr char CurrentItemKey[] = "accessibleCurrentItem";
 constexpr char LabelForKey[] = "accessibleLabelFor";
 
+bool isList(const QObject *object)
+{
+    return object && object->property(ListKey).toBool();
+}
+
+// Decoration, and a label without a caption, which shows nothing; a list keeps its empty lines.
 bool isDecoration(const QObject *object)
 {
+    if (const auto *label = qobject_cast<const TLabel *>(object);
+        label && label->Caption().isEmpty() && !isList(label->parentWidget()))
+        return true;
     return object->property(DecorationKey).toBool();
 }
 
 bool isValueBox(const QObject *object)
 {
     return object->property(ValueTextKey).isValid();
-}
-
-bool isList(const QObject *object)
-{
-    return object && object->property(ListKey).toBool();
 }
 
 QObject *objectProperty(const QObject *object, const char *key)
@@ -279,9 +283,12 @@ void setLabelFor(TLabel *label, QWidget *control)
     control->setAccessibleName(label->Caption());
 }
 
-void captionChanged(TLabel *label)
+void captionChanged(TLabel *label, bool cameOrWent)
 {
-    raise(label, QAccessible::NameChanged);
+    if (cameOrWent && label->parentWidget())
+        raise(label->parentWidget(), QAccessible::ObjectReorder);
+    else
+        raise(label, QAccessible::NameChanged);
 }
 
 } // namespace Accessibility

@@ -34,7 +34,8 @@ TLabel *currentItem(const TPanel *list);
 // Lets a label name a control, as a buddy does: the control takes the label's caption as its name.
 void setLabelFor(TLabel *label, QWidget *control);
 
-// Raises the name change of a label whose caption changed.
-void captionChanged(TLabel *label);
+// Raises the name change of a label whose caption changed. A label without a caption shows nothing and is
+// left out, so a label that gains or loses its caption comes or goes.
+void captionChanged(TLabel *label, bool cameOrWent);
 
 } // namespace Accessibility

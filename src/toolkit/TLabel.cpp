@@ -16,10 +16,11 @@ void TLabel::setCaption(const QString &caption)
 {
     if (caption_ == caption)
         return;
+    const bool cameOrWent = caption_.isEmpty() != caption.isEmpty();
     caption_ = caption;
     applyAutoSize();
     update();
-    Accessibility::captionChanged(this);
+    Accessibility::captionChanged(this, cameOrWent);
 }
 
 void TLabel::setColor(TColor color)

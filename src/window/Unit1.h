@@ -30,6 +30,9 @@ public:
     std::array<TPanel *, 11> ZA{};
     // The exercise: the final value of each element that the learner predicted between runs, if any.
     std::array<std::optional<std::int32_t>, 11> Prediction{};
+    // What the end of the last run said of each prediction, until the learner edits one or starts a run.
+    enum class Judgement { None, Right, Wrong };
+    std::array<Judgement, 11> Verdict{};
 
     // The text that stands on the screen at the end of every run.
     static inline const QString EndMessage = QStringLiteral("Программа закончена...");
@@ -128,6 +131,8 @@ private:
     void OfferPredictions();
     void JudgePredictions();
     void ClearVerdict();
+    // Shows the verdict by the indexes under the cells, and tells assistive technology what each cell reads.
+    void ShowVerdict();
 
     // The keys of the demonstration page, which stand for the run's buttons.
     void CreateRunKeys();
