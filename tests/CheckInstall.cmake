@@ -14,7 +14,10 @@ set(expected
     share/icons/hicolor/32x32/apps/${APP_ID}.png
     share/icons/hicolor/48x48/apps/${APP_ID}.png
     share/icons/hicolor/256x256/apps/${APP_ID}.png
-    share/icons/hicolor/scalable/apps/${APP_ID}.svg)
+    share/icons/hicolor/scalable/apps/${APP_ID}.svg
+    share/man/man1/polyobmen.1.gz
+    share/doc/polyobmen/copyright
+    share/doc/polyobmen/changelog.gz)
 file(GLOB_RECURSE installed RELATIVE "${PREFIX}" "${PREFIX}/*")
 list(SORT installed)
 list(SORT expected)
