@@ -16,6 +16,7 @@ public:
     void next() { form_.bbNextClick(nullptr); }
     void automatic() { form_.bbAutoClick(nullptr); }
     void stop() { form_.bbStopClick(nullptr); }
+    void back() { form_.bbBackClick(nullptr); }
     std::int32_t nextStep() const { return form_.NextStep; }
     bool automaticMode() const { return form_.Auto; }
     TTimer *timer() const { return form_.Timer1; }

@@ -162,6 +162,41 @@ void reportWidgetCosts(TForm1 &form)
     }
 }
 
+// Back at the last step of a run, where the most steps lie behind: Back and the repaint it asks for, then an
+// untimed Next to stand there again.
+Samples timeBackAtTheLastStep(TForm1 &form, int samples)
+{
+    BenchAccess access(form);
+    drain();
+    access.start();
+    for (int step = 2; step < StepsPerRun; ++step)
+        access.next();
+    drain();
+    Samples s;
+    for (int i = 0; i < samples; ++i) {
+        const std::int32_t state = access.nextStep();
+        const auto t0 = Clock::now();
+        access.back();
+        repaint(form, Repaint::Dirty);
+        const std::int64_t ns =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - t0).count();
+        drain();
+        access.next();
+        drain();
+        s.all.push_back(ns);
+        s.byState[state].push_back(ns);
+        if (ns > s.worst) {
+            s.worst = ns;
+            s.worstState = state;
+            s.worstStep = StepsPerRun - 1;
+            s.worstRun = i;
+        }
+    }
+    access.stop();
+    drain();
+    return s;
+}
+
 void report(const char *name, const char *key, const Samples &s, double paints)
 {
     std::printf("\n%s: %zu steps, %.1f widgets painted per step\n", name, s.all.size(), paints);
@@ -212,5 +247,25 @@ int main(int argc, char *argv[])
     report("Handler + delivery of the pending paint (dirty widgets only)", "step_dirty", dirty,
            paintsPerStep(form, Repaint::Dirty));
     reportWidgetCosts(form);
+
+    const Samples back = timeBackAtTheLastStep(form, runs * 10);
+    std::printf("\nBack at step %d of %d, and the repaint it asks for: %zu times\n", StepsPerRun - 1,
+                StepsPerRun, back.all.size());
+    std::printf("  median %.3f ms, worst %.3f ms\nRESULT back_median_ms=%.3f\nRESULT back_worst_ms=%.3f\n",
+                Stats::medianMs(back.all), Stats::worstMs(back.all), Stats::medianMs(back.all),
+                Stats::worstMs(back.all));
+
+    // The same steps with the window drawn twice as large, as on a projector.
+    form.SetZoom(2.0);
+    Samples zoomedFull, zoomedDirty;
+    run(form, Repaint::Full, nullptr, 0);
+    for (int i = 0; i < runs; ++i) {
+        run(form, Repaint::Full, &zoomedFull, i);
+        run(form, Repaint::Dirty, &zoomedDirty, i);
+    }
+    report("At zoom 2: handler + paint of the whole window", "step_zoom2_full", zoomedFull,
+           paintsPerStep(form, Repaint::Full));
+    report("At zoom 2: handler + delivery of the pending paint", "step_zoom2_dirty", zoomedDirty,
+           paintsPerStep(form, Repaint::Dirty));
     return 0;
 }
