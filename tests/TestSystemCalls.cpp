@@ -94,6 +94,34 @@ bool isUnder(const QString &path, const QString &folder)
     return path == folder || path.startsWith(folder + QLatin1Char('/'));
 }
 
+// An open call that succeeded on a file outside the system's own folders, or on one of the program's own
+// anywhere. Judged by the path asked for: a system folder may hold links to files elsewhere, as
+// /usr/share/fonts/cmap does into poppler's data. Where a link leads still must not be a file of the
+// program's.
+bool opensOutsideTheSystem(const Call &c)
+{
+    static const QStringList systemFiles = {
+        // The dynamic loader's index; libraries, Qt's plugins and locales. /lib is /usr/lib's other name.
+        "/etc/ld.so.cache", "/usr/lib", "/lib",
+        // libX11's locale tables, and the C library's locale aliases, which it asks for by their /usr/share
+        // name.
+        "/etc/locale.alias", "/usr/share/locale/locale.alias", "/usr/share/X11",
+        // fontconfig's set-up, its caches and the fonts it scans.
+        "/etc/fonts", "/usr/share/fontconfig", "/var/cache/fontconfig", "/usr/share/fonts",
+        "/usr/local/share/fonts",
+        // Xcursor's cursor theme.
+        "/usr/share/icons",
+        // How many processors there are.
+        "/sys/devices/system/cpu"};
+    if (!c.succeeded() || !(c.name.startsWith(QLatin1String("open")) || c.name == QLatin1String("creat")))
+        return false;
+    const QString asked = c.path();
+    return asked.contains(QLatin1String("polyobmen"), Qt::CaseInsensitive) ||
+           c.opened().contains(QLatin1String("polyobmen"), Qt::CaseInsensitive) ||
+           std::none_of(systemFiles.begin(), systemFiles.end(),
+                        [&](const QString &folder) { return isUnder(asked, folder); });
+}
+
 // The offending calls go to the test's output in full, as a failure message is cut short.
 QString report(const QString &what, const QStringList &offenders)
 {
@@ -120,6 +148,8 @@ private slots:
     void talksToItsDisplayOnly();
     void startsNoOtherProgram();
     void opensSystemFilesOnly();
+    void judgesAnOpenedFileByThePathAskedFor_data();
+    void judgesAnOpenedFileByThePathAskedFor();
     void looksForNothingOfItsOwn();
     void leavesItsFoldersEmpty();
 
@@ -331,27 +361,38 @@ void TestSystemCalls::startsNoOtherProgram()
 
 void TestSystemCalls::opensSystemFilesOnly()
 {
-    static const QStringList systemFiles = {
-        // The dynamic loader's index; libraries, Qt's plugins and locales.
-        "/etc/ld.so.cache", "/usr/lib",
-        // libX11's locale tables.
-        "/etc/locale.alias", "/usr/share/X11",
-        // fontconfig's set-up, its caches and the fonts it scans.
-        "/etc/fonts", "/usr/share/fontconfig", "/var/cache/fontconfig", "/usr/share/fonts",
-        "/usr/local/share/fonts",
-        // Xcursor's cursor theme.
-        "/usr/share/icons",
-        // How many processors there are.
-        "/sys/devices/system/cpu"};
-    const QStringList opened = offenders([](const Call &c) {
-        if (!c.succeeded() || !(c.name.startsWith(QLatin1String("open")) || c.name == QLatin1String("creat")))
-            return false;
-        const QString file = c.opened();
-        return file.contains(QLatin1String("polyobmen"), Qt::CaseInsensitive) ||
-               std::none_of(systemFiles.begin(), systemFiles.end(),
-                            [&](const QString &folder) { return isUnder(file, folder); });
-    });
+    const QStringList opened = offenders(opensOutsideTheSystem);
     QVERIFY2(opened.isEmpty(), qPrintable(report("Opened outside the system's files", opened)));
+}
+
+void TestSystemCalls::judgesAnOpenedFileByThePathAskedFor_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("offends");
+    QTest::newRow("a system folder's link into another package's data is a system file")
+        << R"(9 openat(AT_FDCWD</w>, "/usr/share/fonts/cmap/adobe-gb1", O_RDONLY) = 7</usr/share/poppler/cMap/Adobe-GB1>)"
+        << false;
+    QTest::newRow("a system folder's link to a file of the program's own is not")
+        << R"(9 openat(AT_FDCWD</w>, "/usr/share/fonts/a.ttf", O_RDONLY) = 7</work/polyobmen/a.ttf>)" << true;
+    QTest::newRow("a file named for the program in a system folder is not")
+        << R"(9 openat(AT_FDCWD</w>, "/usr/share/polyobmen/a", O_RDONLY) = 7</usr/share/polyobmen/a>)"
+        << true;
+    QTest::newRow("a link elsewhere into a system folder is not")
+        << R"(9 openat(AT_FDCWD</w>, "/tmp/lib.so", O_RDONLY) = 7</usr/lib/lib.so>)" << true;
+    QTest::newRow("a path relative to a system folder's descriptor is a system file")
+        << R"(9 openat(5</usr/share/fonts>, "truetype/a.ttf", O_RDONLY) = 7</usr/share/fonts/truetype/a.ttf>)"
+        << false;
+    QTest::newRow("a file that did not open is no concern")
+        << R"(9 openat(AT_FDCWD</w>, "/home/u/a", O_RDONLY) = -1 ENOENT (No such file or directory))"
+        << false;
+}
+
+void TestSystemCalls::judgesAnOpenedFileByThePathAskedFor()
+{
+    QFETCH(QString, line);
+    const QList<Call> parsed = parseLog(line.toUtf8());
+    QCOMPARE(parsed.size(), 1);
+    QTEST(opensOutsideTheSystem(parsed.first()), "offends");
 }
 
 void TestSystemCalls::looksForNothingOfItsOwn()
