@@ -162,15 +162,24 @@ bool XSession::startProgram(const ProgramOptions &options)
     if (!x)
         return fail("no X server");
     QProcessEnvironment environment = options.environment;
-    environment.insert("DISPLAY", displayName);
-    environment.insert("QT_QPA_PLATFORM", "xcb");
+    QStringList command = options.wrapper;
+    command << POLYOBMEN_BINARY;
+    if (options.displayAsArguments) {
+        environment.remove("DISPLAY");
+        environment.remove("QT_QPA_PLATFORM");
+        command << "-platform"
+                << "xcb"
+                << "-display" << displayName;
+    } else {
+        environment.insert("DISPLAY", displayName);
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+    }
+    command << options.arguments;
     if (!environment.contains("XDG_RUNTIME_DIR"))
         environment.insert("XDG_RUNTIME_DIR", runtimeDir.path());
     child.setProcessEnvironment(environment);
     child.setWorkingDirectory(options.workingDirectory);
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QStringList command = options.wrapper;
-    command << POLYOBMEN_BINARY;
     child.start(command.takeFirst(), command);
     if (!child.waitForStarted())
         return fail(child.errorString());

@@ -59,9 +59,12 @@ View viewOf(const QImage &shot);
 // How to start the program.
 struct ProgramOptions
 {
-    QStringList wrapper; // a command to run the program under, such as strace or valgrind
+    QStringList wrapper;   // a command to run the program under, such as strace or valgrind
+    QStringList arguments; // the program's command line after its name
     // The session adds DISPLAY, the xcb platform and, unless given, a private XDG_RUNTIME_DIR.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The display and the platform as Qt's options on the command line instead, with DISPLAY unset.
+    bool displayAsArguments = false;
     QString workingDirectory;    // empty for the test's own
     int windowTimeoutMs = 20000; // how long the window may take to appear
 };

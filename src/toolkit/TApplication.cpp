@@ -6,9 +6,25 @@
 #include <QAccessible>
 #include <QMessageBox>
 
-TApplication::TApplication() : QApplication(argc_, argv_)
+TApplication::Prepared TApplication::prepare(int argc, char **argv)
 {
-    setStyle(QStringLiteral("Fusion"));
+    Prepared prepared;
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg =
+            QByteArray(argv[i]).startsWith("--") ? QByteArray(argv[i] + 1) : QByteArray(argv[i]);
+        prepared.styleChosen =
+            prepared.styleChosen || arg.startsWith("-style=") || (arg == "-style" && i + 1 < argc);
+    }
+    return prepared;
+}
+
+TApplication::TApplication(int &argc, char **argv) : TApplication(argc, argv, prepare(argc, argv)) {}
+
+TApplication::TApplication(int &argc, char **argv, Prepared prepared) : QApplication(argc, argv)
+{
+    // The window is drawn for Fusion; a style asked for on the command line still wins.
+    if (!prepared.styleChosen)
+        setStyle(QStringLiteral("Fusion"));
     Fonts::install();
     QAccessible::installFactory(TPanel::accessibleFactory);
     ShowException = [](const QString &message) {
