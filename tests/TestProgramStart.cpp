@@ -3,6 +3,8 @@
 
 #include "XSession.h"
 
+#include <QDir>
+#include <QFile>
 #include <QTest>
 
 namespace {
@@ -16,6 +18,18 @@ QProcessEnvironment withoutDisplay()
     for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM"})
         environment.remove(name);
     return environment;
+}
+
+// An X display with no server: no socket of that number, named or abstract.
+QString displayWithNoServer()
+{
+    QFile sockets(QStringLiteral("/proc/net/unix"));
+    const QByteArray listening = sockets.open(QIODevice::ReadOnly) ? sockets.readAll() : QByteArray();
+    for (int n = 4242;; ++n) {
+        const QByteArray socket = "/tmp/.X11-unix/X" + QByteArray::number(n);
+        if (!QFile::exists(QString::fromLatin1(socket)) && !listening.contains(socket + '\n'))
+            return QStringLiteral(":%1").arg(n);
+    }
 }
 
 struct Finished
@@ -50,6 +64,8 @@ class TestProgramStart : public QObject
 private slots:
     void answersTheCommandLineWithoutADisplay_data();
     void answersTheCommandLineWithoutADisplay();
+    void saysInOneLineWhichDisplayItCannotOpen_data();
+    void saysInOneLineWhichDisplayItCannotOpen();
     void takesQtsOwnOptions();
     void cleanupTestCase() { session.shutDown(); }
 
@@ -92,6 +108,48 @@ void TestProgramStart::answersTheCommandLineWithoutADisplay()
     } else {
         QCOMPARE(run.output, output);
     }
+}
+
+void TestProgramStart::saysInOneLineWhichDisplayItCannotOpen_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("display");  // DISPLAY's value; unset when null
+    QTest::addColumn<QString>("platform"); // QT_QPA_PLATFORM's value; unset when null
+    QTest::addColumn<QByteArray>("errors");
+    const QString none = displayWithNoServer();
+    const QByteArray noServer = "polyobmen: cannot open display \"" + none.toLatin1() + "\"\n";
+    const QByteArray noPlugin = "polyobmen: cannot find the Qt platform plugin \"nosuch\"\n";
+    QTest::newRow("DISPLAY is not set")
+        << QStringList{} << QString() << QString()
+        << QByteArray("polyobmen: cannot open a display: DISPLAY is not set\n");
+    QTest::newRow("DISPLAY names no server") << QStringList{} << none << QString() << noServer;
+    QTest::newRow("-display names no server")
+        << QStringList{"-display", none} << QString() << QString() << noServer;
+    QTest::newRow("-platform names no plugin")
+        << QStringList{"-platform", "nosuch"} << QString() << QString() << noPlugin;
+    QTest::newRow("QT_QPA_PLATFORM names no plugin") << QStringList{} << none << "nosuch" << noPlugin;
+}
+
+// A normal exit with status 1, so no abort and no core; one line on stderr and nothing else.
+void TestProgramStart::saysInOneLineWhichDisplayItCannotOpen()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, display);
+    QFETCH(QString, platform);
+    QProcessEnvironment environment = withoutDisplay();
+    if (!display.isNull())
+        environment.insert("DISPLAY", display);
+    if (!platform.isNull())
+        environment.insert("QT_QPA_PLATFORM", platform);
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    const Finished run = runToEnd(arguments, environment, work.path());
+    QCOMPARE(run.status, QProcess::NormalExit);
+    QCOMPARE(run.code, 1);
+    QTEST(run.errors, "errors");
+    QCOMPARE(run.output, QByteArray());
+    QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
 }
 
 // With DISPLAY unset, only -platform and -display on the command line can bring the window up.

@@ -4,10 +4,87 @@
 #include "TPanel.h"
 
 #include <QAccessible>
+#include <QFileInfo>
 #include <QMessageBox>
+#include <QMutex>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+// A message of Qt's, held back while the application object is made.
+struct HeldMessage
+{
+    QtMsgType type;
+    QByteArray file, function, category;
+    int line;
+    QString text;
+};
+
+QMutex heldLock;
+QList<HeldMessage> held;
+QtMessageHandler passOn = nullptr;
+QByteArray programName;
+
+// Why Qt could not start its platform, in words for the user, from what it said on the way there.
+QString startFailure(const QString &fatal)
+{
+    for (const HeldMessage &m : std::as_const(held)) {
+        if (m.category == "qt.qpa.xcb" && m.text.startsWith(QLatin1String("could not connect to display"))) {
+            const QString display = m.text.mid(28).trimmed();
+            return display.isEmpty() ? QStringLiteral("cannot open a display: DISPLAY is not set")
+                                     : QStringLiteral("cannot open display \"%1\"").arg(display);
+        }
+    }
+    static const QRegularExpression plugin(R"re(^Could not (find|load) the Qt platform plugin "([^"]*)")re");
+    for (const HeldMessage &m : std::as_const(held)) {
+        if (const auto match = plugin.match(m.text); match.hasMatch())
+            return match.captured(1) == QLatin1String("find")
+                       ? QStringLiteral("cannot find the Qt platform plugin \"%1\"").arg(match.captured(2))
+                       : QStringLiteral("cannot start the Qt platform plugin \"%1\"").arg(match.captured(2));
+    }
+    return fatal.section(QLatin1Char('\n'), 0, 0);
+}
+
+// Holds every message back; a fatal one, which would abort with advice to reinstall, becomes one line and a
+// plain exit instead.
+void holdMessage(QtMsgType type, const QMessageLogContext &context, const QString &text)
+{
+    const QMutexLocker lock(&heldLock);
+    if (type == QtFatalMsg) {
+        const QByteArray line = programName + ": " + startFailure(text).toLocal8Bit() + '\n';
+        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+        std::fflush(stderr);
+        // Nothing of the half-made application object may run on the way out.
+        _exit(1);
+    }
+    held << HeldMessage{type, context.file, context.function, context.category, context.line, text};
+}
+
+void replayHeldMessages()
+{
+    qInstallMessageHandler(passOn);
+    const QMutexLocker lock(&heldLock);
+    for (const HeldMessage &m : std::as_const(held)) {
+        const QMessageLogContext context(m.file.isNull() ? nullptr : m.file.constData(), m.line,
+                                         m.function.isNull() ? nullptr : m.function.constData(),
+                                         m.category.isNull() ? nullptr : m.category.constData());
+        passOn(m.type, context, m.text);
+    }
+    held.clear();
+}
+
+} // namespace
 
 TApplication::Prepared TApplication::prepare(int argc, char **argv)
 {
+    programName = QCoreApplication::applicationName().toLocal8Bit();
+    if (programName.isEmpty() && argc > 0)
+        programName = QFile::encodeName(QFileInfo(QFile::decodeName(argv[0])).fileName());
+    passOn = qInstallMessageHandler(holdMessage);
+
     Prepared prepared;
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg =
@@ -22,6 +99,7 @@ TApplication::TApplication(int &argc, char **argv) : TApplication(argc, argv, pr
 
 TApplication::TApplication(int &argc, char **argv, Prepared prepared) : QApplication(argc, argv)
 {
+    replayHeldMessages();
     // The window is drawn for Fusion; a style asked for on the command line still wins.
     if (!prepared.styleChosen)
         setStyle(QStringLiteral("Fusion"));
