@@ -175,11 +175,12 @@ bool XSession::startProgram(const ProgramOptions &options)
         environment.insert("QT_QPA_PLATFORM", "xcb");
     }
     command << options.arguments;
-    if (!environment.contains("XDG_RUNTIME_DIR"))
+    if (options.privateRuntimeDir && !environment.contains("XDG_RUNTIME_DIR"))
         environment.insert("XDG_RUNTIME_DIR", runtimeDir.path());
     child.setProcessEnvironment(environment);
     child.setWorkingDirectory(options.workingDirectory);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    child.setProcessChannelMode(options.captureErrors ? QProcess::SeparateChannels
+                                                      : QProcess::ForwardedErrorChannel);
     child.start(command.takeFirst(), command);
     if (!child.waitForStarted())
         return fail(child.errorString());
@@ -299,6 +300,17 @@ std::optional<QString> XSession::copyText(QPoint formPoint)
     }
     const auto text = tool("xclip", {"-o", "-selection", "clipboard", "-t", "UTF8_STRING"});
     return text ? std::optional(QString::fromUtf8(*text)) : std::nullopt;
+}
+
+// A text property of the root window, as a desktop session sets one for its programs to read.
+bool XSession::setRootProperty(const char *name, const QByteArray &text)
+{
+    if (!x)
+        return fail("no X server");
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, root, atom(name), XCB_ATOM_STRING, 8, uint32_t(text.size()),
+                        text.constData());
+    xcb_flush(x);
+    return true;
 }
 
 // What a window manager sends when the learner closes the window.

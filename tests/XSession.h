@@ -61,10 +61,12 @@ struct ProgramOptions
 {
     QStringList wrapper;   // a command to run the program under, such as strace or valgrind
     QStringList arguments; // the program's command line after its name
-    // The session adds DISPLAY, the xcb platform and, unless given, a private XDG_RUNTIME_DIR.
+    // The session adds DISPLAY, the xcb platform and, unless given or refused, a private XDG_RUNTIME_DIR.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    bool privateRuntimeDir = true;
     // The display and the platform as Qt's options on the command line instead, with DISPLAY unset.
     bool displayAsArguments = false;
+    bool captureErrors = false;  // stderr kept for program().readAllStandardError() rather than passed on
     QString workingDirectory;    // empty for the test's own
     int windowTimeoutMs = 20000; // how long the window may take to appear
 };
@@ -93,6 +95,7 @@ public:
     const QImage &shot() const { return lastShot; }
     const View &seen() const { return lastView; }
     std::optional<QString> copyText(QPoint formPoint);
+    bool setRootProperty(const char *name, const QByteArray &text);
     void closeWindow();
     void shutDown();
 
