@@ -1,5 +1,6 @@
 // Run control: the five buttons and the timer, pressed for real and checked against the modes they give.
 
+#include "Expected.h"
 #include "TestMain.h"
 
 #include "window/Unit1.h"
@@ -121,7 +122,7 @@ private slots:
         QCOMPARE(enabledButtons(f), QStringLiteral("Next Stop Pause"));
         press(f, "Next");
         QCOMPARE(enabledButtons(f), QStringLiteral("Start Auto"));
-        QCOMPARE(f.ScreenLines.last(), TForm1::EndMessage);
+        QCOMPARE(f.ScreenLines.last(), Expected::EndMessage);
     }
 
     void shouldEndTheRunOnTheTickAfterPauseWhenOnlyTheFinalStepRemains()
@@ -139,7 +140,7 @@ private slots:
         QCOMPARE(enabledButtons(f), QStringLiteral("Start Auto"));
         QVERIFY(!f.Timer1->Enabled());
         QVERIFY(!f.Auto);
-        QCOMPARE(f.ScreenLines, screen + QStringList{TForm1::EndMessage});
+        QCOMPARE(f.ScreenLines, screen + QStringList{Expected::EndMessage});
     }
 
     void shouldStepByTheRealTimerInAutomaticMode()
