@@ -1,6 +1,7 @@
 // The real program in its own Xvfb, driven by pointer clicks and keys as a learner drives it, and judged by
 // screenshots and the clipboard.
 
+#include "Designed.h"
 #include "Expected.h"
 #include "XSession.h"
 
@@ -10,9 +11,12 @@
 
 namespace {
 
-constexpr QRect CodeAndMemory(0, 24, 1056, 376); // the page above mOut, whose caret may blink
-constexpr QRect OutputInside(396, 408, 630, 232);
-constexpr QPoint OutputPoint(700, 600);
+// The page above the screen's panel, where mOut's caret may blink.
+constexpr QRect CodeAndMemory(QPoint(0, Designed::PageOffset.y()),
+                              QPoint(FormSize.width() - 1, Designed::inForm("Panel5").top() - 1));
+// mOut inside its frame, left of its scroll bar.
+constexpr QRect OutputInside = Designed::inForm("mOut").adjusted(4, 4, -25, -5);
+constexpr QPoint OutputPoint = Designed::inForm("mOut").center();
 constexpr QRgb Cream = qRgb(255, 251, 240);
 constexpr QRgb White = qRgb(255, 255, 255);
 

@@ -14,15 +14,16 @@
 
 QRect codeLine(int n)
 {
-    return QRect(50, 52 + 29 * (n - 1), 340, 29);
+    const QRect code = Designed::inForm("CodePanel");
+    return QRect(code.left(), code.top() + Designed::CodeRowHeight * (n - 1), code.width(),
+                 Designed::CodeRowHeight);
 }
 
 QRect box(int b)
 {
-    static constexpr int left[] = {10, 67, 122, 179, 236, 293, 350, 407, 464, 521, 585};
-    if (b <= 10)
-        return QRect(391 + left[b], 129, b >= 9 ? 67 : 60, 57);
-    return QRect(b == 11 ? 458 : 570, 230, 60, 57);
+    return b <= 10   ? Designed::inForm(QStringLiteral("za%1").arg(b).toStdString())
+           : b == 11 ? Designed::inForm("z_i")
+                     : Designed::inForm("z_k");
 }
 
 QString View::toString() const
