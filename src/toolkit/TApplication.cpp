@@ -36,9 +36,10 @@ QByteArray sessionBusNamedHere; // the socket of the session bus the program nam
 // Why Qt could not start its platform, in words for the user, from what it said on the way there.
 QString startFailure(const QString &fatal)
 {
+    const QLatin1String noDisplay("could not connect to display");
     for (const HeldMessage &m : std::as_const(held)) {
-        if (m.category == "qt.qpa.xcb" && m.text.startsWith(QLatin1String("could not connect to display"))) {
-            const QString display = m.text.mid(28).trimmed();
+        if (m.category == "qt.qpa.xcb" && m.text.startsWith(noDisplay)) {
+            const QString display = m.text.mid(noDisplay.size()).trimmed();
             return display.isEmpty() ? QStringLiteral("cannot open a display: DISPLAY is not set")
                                      : QStringLiteral("cannot open display \"%1\"").arg(display);
         }

@@ -15,6 +15,8 @@ public:
     // Qt reads its own options from the command line (-platform, -display, -style and the rest) and removes
     // them from argc and argv, which must outlive the object. Without a display, or without the platform
     // plugin asked for, the program ends here: one line on stderr naming what is missing, and exit status 1.
+    // Where the environment names no session bus or no runtime folder, the object names ones that exist, so
+    // that neither libdbus nor Qt starts a bus daemon or makes a folder; a desktop session stays as it is.
     TApplication(int &argc, char **argv);
 
     // Calls an event handler of the program; an exception that escapes it is reported and the event loop goes
