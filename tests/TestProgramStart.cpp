@@ -152,20 +152,27 @@ void TestProgramStart::saysInOneLineWhichDisplayItCannotOpen()
              QStringList());
 }
 
-// With DISPLAY unset, only -platform and -display on the command line can bring the window up.
+// With DISPLAY unset, only -platform and -display on the command line can bring the window up; -style then
+// changes how its buttons are drawn.
 void TestProgramStart::takesQtsOwnOptions()
 {
     QVERIFY2(session.startServer(), qPrintable(session.error()));
-    ProgramOptions options;
-    options.environment = withoutDisplay();
-    options.displayAsArguments = true;
-    QVERIFY2(session.startProgram(options), qPrintable(session.error()));
-    QVERIFY2(session.waitForView([](const View &v) { return v.idle(); }, 10000),
-             qPrintable(session.seen().toString()));
-    session.closeWindow();
-    QVERIFY2(session.program().waitForFinished(Timeout), "still running after the close");
-    QCOMPARE(session.program().exitStatus(), QProcess::NormalExit);
-    QCOMPARE(session.program().exitCode(), 0);
+    QImage buttons[2];
+    for (const QStringList &style : {QStringList{}, QStringList{"-style", "Windows"}}) {
+        ProgramOptions options;
+        options.environment = withoutDisplay();
+        options.displayAsArguments = true;
+        options.arguments = style;
+        QVERIFY2(session.startProgram(options), qPrintable(session.error()));
+        QVERIFY2(session.waitForView([](const View &v) { return v.idle(); }, 10000),
+                 qPrintable(session.seen().toString()));
+        buttons[style.isEmpty() ? 0 : 1] = session.shot().copy(StartButton);
+        session.closeWindow();
+        QVERIFY2(session.program().waitForFinished(Timeout), "still running after the close");
+        QCOMPARE(session.program().exitStatus(), QProcess::NormalExit);
+        QCOMPARE(session.program().exitCode(), 0);
+    }
+    QVERIFY2(buttons[0] != buttons[1], "-style Windows draws the buttons as Fusion does");
 }
 
 QTEST_GUILESS_MAIN(TestProgramStart)
