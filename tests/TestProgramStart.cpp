@@ -62,11 +62,13 @@ class TestProgramStart : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { QVERIFY2(session.startServer(), qPrintable(session.error())); }
     void answersTheCommandLineWithoutADisplay_data();
     void answersTheCommandLineWithoutADisplay();
     void saysInOneLineWhichDisplayItCannotOpen_data();
     void saysInOneLineWhichDisplayItCannotOpen();
     void takesQtsOwnOptions();
+    void passesOnQtsWarningsOfASuccessfulStart();
     void cleanupTestCase() { session.shutDown(); }
 
 private:
@@ -156,7 +158,6 @@ void TestProgramStart::saysInOneLineWhichDisplayItCannotOpen()
 // changes how its buttons are drawn.
 void TestProgramStart::takesQtsOwnOptions()
 {
-    QVERIFY2(session.startServer(), qPrintable(session.error()));
     QImage buttons[2];
     for (const QStringList &style : {QStringList{}, QStringList{"-style", "Windows"}}) {
         ProgramOptions options;
@@ -173,6 +174,29 @@ void TestProgramStart::takesQtsOwnOptions()
         QCOMPARE(session.program().exitCode(), 0);
     }
     QVERIFY2(buttons[0] != buttons[1], "-style Windows draws the buttons as Fusion does");
+}
+
+// Qt's messages are held back while the application object is made, for a failure's one line; when the start
+// succeeds they still reach stderr. A runtime folder open to others makes Qt warn at start-up.
+void TestProgramStart::passesOnQtsWarningsOfASuccessfulStart()
+{
+    QTemporaryDir runtime, tmp;
+    QVERIFY(runtime.isValid() && tmp.isValid());
+    QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                      QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                      QFile::ExeOther));
+    ProgramOptions options;
+    options.environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    options.environment.insert("TMPDIR", tmp.path()); // where Qt makes a folder of its own instead
+    options.captureErrors = true;
+    QVERIFY2(session.startProgram(options), qPrintable(session.error()));
+    session.closeWindow();
+    QVERIFY2(session.program().waitForFinished(Timeout), "still running after the close");
+    QCOMPARE(session.program().exitCode(), 0);
+    const QByteArray errors = session.program().readAllStandardError();
+    QVERIFY2(errors.contains("QStandardPaths: wrong permissions on runtime directory " +
+                             QFile::encodeName(runtime.path())),
+             errors.constData());
 }
 
 QTEST_GUILESS_MAIN(TestProgramStart)
