@@ -177,8 +177,10 @@ TApplication::Prepared TApplication::prepare(int argc, char **argv)
     for (int i = 1; i < argc; ++i) {
         const QByteArray arg =
             QByteArray(argv[i]).startsWith("--") ? QByteArray(argv[i] + 1) : QByteArray(argv[i]);
-        prepared.styleChosen =
-            prepared.styleChosen || arg.startsWith("-style=") || (arg == "-style" && i + 1 < argc);
+        if (arg.startsWith("-style="))
+            prepared.style = QString::fromLocal8Bit(arg.mid(7));
+        else if (arg == "-style" && i + 1 < argc)
+            prepared.style = QString::fromLocal8Bit(argv[++i]);
     }
     return prepared;
 }
@@ -189,8 +191,8 @@ TApplication::TApplication(int &argc, char **argv, Prepared prepared) : QApplica
 {
     replayHeldMessages();
     findAccessibilityBusOnTheScreen();
-    // The window is drawn for Fusion; a style asked for on the command line still wins.
-    if (!prepared.styleChosen)
+    // The window is drawn for Fusion; a style named on the command line wins, if Qt has it.
+    if (prepared.style.isEmpty() || !setStyle(prepared.style))
         setStyle(QStringLiteral("Fusion"));
     Fonts::install();
     QAccessible::installFactory(TPanel::accessibleFactory);

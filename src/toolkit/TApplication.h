@@ -40,7 +40,7 @@ private:
     // What prepare() learnt from the command line before Qt took its options out of it.
     struct Prepared
     {
-        bool styleChosen = false;
+        QString style; // the widget style named by -style, if any
     };
     TApplication(int &argc, char **argv, Prepared prepared);
     static Prepared prepare(int argc, char **argv);
