@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app;
+    TApplication app(argc, argv);
     const int ticks = argc > 1 ? std::atoi(argv[1]) : 25;
     const int floorTicks = argc > 2 ? std::atoi(argv[2]) : 10;
 

@@ -219,7 +219,7 @@ int main(int argc, char *argv[])
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app;
+    TApplication app(argc, argv);
     const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
     constexpr int warmUps = 2;
 

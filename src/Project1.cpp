@@ -1,11 +1,26 @@
-// The program: the application object, the one main window and the event loop.
+// The program: its command line, the application object, the one main window and the event loop.
 
+#include "CommandLine.h"
 #include "toolkit/TApplication.h"
 #include "window/Unit1.h"
 
-int main()
+#include <cstdio>
+
+int main(int argc, char *argv[])
 {
-    TApplication Application;
+    QCoreApplication::setApplicationName(QLatin1String(ProgramName));
+    QCoreApplication::setApplicationVersion(QStringLiteral(POLYOBMEN_VERSION));
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandLine command = parseCommandLine(arguments);
+    if (command.action != CommandLine::Action::Run) {
+        std::fputs(command.text.toLocal8Bit().constData(),
+                   command.action == CommandLine::Action::Fail ? stderr : stdout);
+        return command.exitStatus();
+    }
+
+    TApplication Application(argc, argv);
     // Lets the desktop match the window with its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(POLYOBMEN_APP_ID));
     Form1 = new TForm1;

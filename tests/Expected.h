@@ -1,4 +1,5 @@
-// The demonstrated program as the tests expect to see it: its listing and the two rows it prints.
+// The demonstrated program as the tests expect to see it: its listing, the two rows it prints, the line that
+// ends a run and the caption of a box without a value.
 #pragma once
 
 #include <QString>
@@ -32,6 +33,10 @@ inline const QStringList Listing{"program obrin;",
 inline const QString Row1 = QStringLiteral("  0  1  2  3  4  5  6  7  8  9 10");
 inline const QString Row2 = QStringLiteral("  5  6  7  8  9  0  1  2  3  4 10");
 
+// The screen's last line when a run ends or is stopped.
 inline const QString EndMessage = QStringLiteral("Программа закончена...");
+
+// What a box shows before any step has given it a value.
+inline const QString Unknown = QStringLiteral("?!");
 
 } // namespace Expected

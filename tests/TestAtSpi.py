@@ -3,7 +3,7 @@
 # pyatspi on a private D-Bus session whose AT-SPI bus is switched on the way a desktop does it, while the
 # program runs in a private Xvfb and is driven by real clicks.
 #
-# Usage: TestAtSpi.py PROGRAM XSESSION_H. Exits 77 (skipped) only when the AT-SPI bus cannot start.
+# Usage: TestAtSpi.py PROGRAM DESIGNED_H. Exits 77 (skipped) only when the AT-SPI bus cannot start.
 
 import os
 import re
@@ -14,13 +14,34 @@ import tempfile
 import time
 
 SKIPPED = 77
-program, xsession_header = sys.argv[1], sys.argv[2]
+program, designed_header = sys.argv[1], sys.argv[2]
 
-# The buttons' rectangles in the form, as the X session helper of the C++ tests knows them.
-with open(xsession_header, encoding="utf-8") as header:
-    rects = dict((name, tuple(map(int, numbers)))
-                 for name, *numbers in re.findall(r"QRect (\w+)Button\((\d+), (\d+), (\d+), (\d+)\)", header.read()))
-START, NEXT = [(x + w // 2, y + h // 2) for x, y, w, h in (rects["Start"], rects["Next"])]
+# The designed places of the controls, as the C++ tests know them: each in its parent, the pages at an offset.
+with open(designed_header, encoding="utf-8") as header:
+    design = header.read()
+page_offset = tuple(map(int, re.search(r"PageOffset\((\d+), (\d+)\)", design).groups()))
+places = {name: (parent, tuple(map(int, numbers)))
+          for name, parent, *numbers in re.findall(r'\{"([^"]+)", "([^"]+)", \{(\d+), (\d+), (\d+), (\d+)\}\}', design)}
+
+
+def in_form(name):
+    """The top left corner of a control in the form's client coordinates."""
+    if name in ("Демонстрация", "TabSheet2"):
+        return page_offset
+    parent, (x, y, _, _) = places[name]
+    if parent == "TForm1":
+        return x, y
+    px, py = in_form(parent)
+    return px + x, py + y
+
+
+def centre(name):
+    x, y = in_form(name)
+    w, h = places[name][1][2:]
+    return x + w // 2, y + h // 2
+
+
+START, NEXT = centre("bbStart"), centre("bbNext")
 
 LISTING = ["program obrin;", "var", "i, k: integer;", "A: array[0..10] of integer;", "begin",
            "for i := 0 to 10 do", "A[i] := i;", "for i := 0 to 10 do", "write(A[i]:3);", "writeln;",

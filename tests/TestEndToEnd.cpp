@@ -1,6 +1,7 @@
 // The real program in its own Xvfb, driven by pointer clicks and keys as a learner drives it, and judged by
 // screenshots and the clipboard.
 
+#include "Designed.h"
 #include "Expected.h"
 #include "XSession.h"
 
@@ -10,9 +11,12 @@
 
 namespace {
 
-constexpr QRect CodeAndMemory(0, 24, 1056, 376); // the page above mOut, whose caret may blink
-constexpr QRect OutputInside(396, 408, 630, 232);
-constexpr QPoint OutputPoint(700, 600);
+// The page above the screen's panel, where mOut's caret may blink.
+constexpr QRect CodeAndMemory(QPoint(0, Designed::PageOffset.y()),
+                              QPoint(FormSize.width() - 1, Designed::inForm("Panel5").top() - 1));
+// mOut inside its frame, left of its scroll bar.
+constexpr QRect OutputInside = Designed::inForm("mOut").adjusted(4, 4, -25, -5);
+constexpr QPoint OutputPoint = Designed::inForm("mOut").center();
 constexpr QRgb Cream = qRgb(255, 251, 240);
 constexpr QRgb White = qRgb(255, 255, 255);
 
@@ -53,7 +57,8 @@ const QString AllIdle = QStringLiteral("IIIIIIIIIIIII");
 
 } // namespace
 
-// One program under test for all the test functions, which run in order and each start between runs.
+// One program under test for all the test functions, each of which starts between runs on the demonstration
+// tab and may run alone or in any order: the program is started again whenever one has ended it.
 class TestEndToEnd : public QObject
 {
     Q_OBJECT
@@ -70,12 +75,13 @@ private slots:
     void closingDuringAnAutomaticRunExitsCleanly();
 
 private:
+    bool startProgram();
     bool performStep(int n, const QString &boxes = {});
     bool sameBoxesAsAtStartUp(const QImage &shot) const;
 
     QElapsedTimer clock;
     XSession session;
-    QImage startUp;
+    QImage startUp; // the window as the last start of the program first showed it, whole
     const QList<Step> steps = runSteps();
 };
 
@@ -99,18 +105,37 @@ bool TestEndToEnd::sameBoxesAsAtStartUp(const QImage &image) const
     return true;
 }
 
+// Starts the program and keeps its first whole picture: idle buttons, and two screenshots alike in a row.
+bool TestEndToEnd::startProgram()
+{
+    if (!session.startProgram()) {
+        qWarning().noquote() << session.error();
+        return false;
+    }
+    QImage previous;
+    return session.waitForView(
+        [&](const View &v) {
+            const bool settled = v.idle() && session.shot() == previous;
+            previous = session.shot();
+            return settled;
+        },
+        10000);
+}
+
 void TestEndToEnd::initTestCase()
 {
     clock.start();
     QVERIFY2(session.startServer(), qPrintable(session.error()));
-    QVERIFY2(session.startProgram(), qPrintable(session.error()));
 }
 
 // Each test starts between runs on the demonstration tab, so one failure does not drag the next tests down.
 void TestEndToEnd::init()
 {
-    if (session.program().state() != QProcess::Running)
-        QFAIL("The program is not running");
+    if (session.program().state() != QProcess::Running) {
+        QVERIFY2(startProgram(), qPrintable(session.seen().toString()));
+        startUp = session.shot();
+        return;
+    }
     if (session.waitForView([](const View &v) { return v.line == 0 && v.buttons == IdleButtons; }, 1000))
         return;
     QVERIFY(session.clickAt(DemoTab));
@@ -122,13 +147,11 @@ void TestEndToEnd::init()
 
 void TestEndToEnd::startUpShowsMarkedLinesAndIdleBoxes()
 {
-    QVERIFY2(session.waitForView([](const View &v) {
-        return v.line == 0 && v.blue == QList<int>{4, 6, 7, 11, 12, 13, 14, 15, 16} && v.boxes == AllIdle &&
-               v.buttons == IdleButtons;
-    }),
-             qPrintable(session.seen().toString()));
-    QCOMPARE(countPixels(session.shot(), OutputInside, [](QRgb c) { return c != Cream; }), 0);
-    startUp = session.shot();
+    const View shown = viewOf(startUp);
+    QVERIFY2(shown.line == 0 && shown.blue == QList<int>({4, 6, 7, 11, 12, 13, 14, 15, 16}) &&
+                 shown.boxes == AllIdle && shown.buttons == IdleButtons,
+             qPrintable(shown.toString()));
+    QCOMPARE(countPixels(startUp, OutputInside, [](QRgb c) { return c != Cream; }), 0);
 }
 
 void TestEndToEnd::manualRunShowsEveryStepAndTheOutput()

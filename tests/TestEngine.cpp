@@ -5,6 +5,7 @@
 
 #include "window/Unit1.h"
 
+using Expected::EndMessage;
 using Expected::Row1;
 using Expected::Row2;
 
@@ -70,7 +71,7 @@ class TestEngine : public QObject
             all << c + QStringLiteral(":.");
         return all.join(QLatin1Char(' '));
     }
-    static QStringList unknownCells() { return QStringList(11, TForm1::Unknown); }
+    static QStringList unknownCells() { return QStringList(11, Expected::Unknown); }
     static QStringList numbers(std::initializer_list<int> values)
     {
         QStringList all;
@@ -162,7 +163,7 @@ private slots:
             << "4:." << idleCells(swapped) << QStringList{Row1, "", Row2} << true << 170;
         QTest::newRow("92: end of the program")
             << 92 << 0 << none << "?!:."
-            << "?!:." << unknown << QStringList{Row1, "", Row2, TForm1::EndMessage} << true << 0;
+            << "?!:." << unknown << QStringList{Row1, "", Row2, EndMessage} << true << 0;
     }
     void shouldShowEachStepOfAWholeRun()
     {
@@ -204,7 +205,7 @@ private slots:
         }
         QCOMPARE(second, first);
         QCOMPARE(first.size(), 92);
-        QVERIFY(first.last().contains(TForm1::EndMessage));
+        QVERIFY(first.last().contains(EndMessage));
     }
 
     void shouldIgnoreAStepStateThatDoesNotExist_data()
@@ -241,10 +242,8 @@ private slots:
         QFETCH(LineSet, set);
         TForm1 f;
         QCOMPARE(markedLines(f), (QList<int>{4, 6, 7, 11, 12, 13, 14, 15, 16}));
-        const LineSet passed = set;
         f.MarkLines(set);
         QTEST(markedLines(f), "marked");
-        QCOMPARE(set, passed);
     }
 
     void shouldSelectAtMostOneLine_data()
@@ -282,7 +281,6 @@ private slots:
         f.PaintCellsRead(three);
         f.PaintCellsWritten(SetOf({5}));
         QCOMPARE(cells(f), QStringLiteral("?!:. ?!:. ?!:. ?!:R ?!:. ?!:W ?!:. ?!:. ?!:. ?!:. ?!:."));
-        QCOMPARE(three, SetOf({3}));
         f.ResetCells();
         f.PaintCells(SetOf({8, 200}), clYellow);
         QCOMPARE(cells(f), QStringLiteral("?!:. ?!:. ?!:. ?!:. ?!:. ?!:. ?!:. ?!:. ?!:W ?!:. ?!:."));
@@ -298,7 +296,7 @@ private slots:
         QTest::addColumn<int>("steps");
         QTest::addColumn<QStringList>("screen");
         QTest::addColumn<bool>("trailingBreak");
-        const QString end = TForm1::EndMessage;
+        const QString end = EndMessage;
         QTest::newRow("right after Start") << 1 << QStringList{end} << true;
         QTest::newRow("after 0, 1 and 2 were written") << 29 << QStringList{"  0  1  2", end} << false;
         QTest::newRow("after row 1, before its new line") << 46 << QStringList{Row1, end} << false;

@@ -1,5 +1,6 @@
 // The designed window: every control in its place, drawn by the rules of the classic desktop look.
 
+#include "Designed.h"
 #include "Expected.h"
 #include "TestMain.h"
 
@@ -88,64 +89,71 @@ private slots:
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<bool>("enabled");
         QTest::addColumn<QString>("caption");
-        const auto row = [](const char *name, const char *parent, QRect geometry, bool enabled,
-                            QString caption) {
-            QTest::newRow(name) << QString::fromUtf8(name) << QString::fromUtf8(parent) << geometry << enabled
-                                << caption;
+        // How each control looks at start-up: enabled or greyed, and its caption (null where it has none to
+        // check, "*" for the credit line).
+        const QHash<QString, std::pair<bool, QString>> looks = {
+            {"PageControl1", {true, QString()}},
+            {"Демонстрация", {true, QString()}},
+            {"Panel7", {true, QStringLiteral("")}},
+            {"Label4",
+             {true, QStringLiteral("Задание: определить чему окажутся равны элементы этого массива.")}},
+            {"Panel8", {true, QStringLiteral("")}},
+            {"NPanel", {true, QStringLiteral("")}},
+            {"Panel1", {true, QStringLiteral("")}},
+            {"CodePanel", {true, QStringLiteral("")}},
+            {"Panel2", {true, QStringLiteral("")}},
+            {"Panel6", {true, QStringLiteral("")}},
+            {"Label3", {false, QStringLiteral("Память:")}},
+            {"Label2", {false, QStringLiteral("Массив А:")}},
+            {"Label1", {false, QStringLiteral("I:")}},
+            {"Label19", {false, QStringLiteral("K:")}},
+            {"Label7", {false, QStringLiteral("1")}},
+            {"za0", {true, QStringLiteral("?!")}},
+            {"Label5", {false, QStringLiteral("0")}},
+            {"za1", {true, QStringLiteral("?!")}},
+            {"Label18", {false, QStringLiteral("1")}},
+            {"za2", {true, QStringLiteral("?!")}},
+            {"Label10", {false, QStringLiteral("2")}},
+            {"za3", {true, QStringLiteral("?!")}},
+            {"Label11", {false, QStringLiteral("3")}},
+            {"za4", {true, QStringLiteral("?!")}},
+            {"Label12", {false, QStringLiteral("4")}},
+            {"za5", {true, QStringLiteral("?!")}},
+            {"Label13", {false, QStringLiteral("5")}},
+            {"za6", {true, QStringLiteral("?!")}},
+            {"Label14", {false, QStringLiteral("6")}},
+            {"za7", {true, QStringLiteral("?!")}},
+            {"Label15", {false, QStringLiteral("7")}},
+            {"za8", {true, QStringLiteral("?!")}},
+            {"Label16", {false, QStringLiteral("8")}},
+            {"za9", {true, QStringLiteral("?!")}},
+            {"Label17", {false, QStringLiteral("9")}},
+            {"za10", {true, QStringLiteral("?!")}},
+            {"Label6", {false, QStringLiteral("10")}},
+            {"z_i", {true, QStringLiteral("?!")}},
+            {"z_k", {true, QStringLiteral("?!")}},
+            {"Panel5", {true, QStringLiteral("")}},
+            {"Label8", {false, QStringLiteral("Экран:")}},
+            {"mOut", {true, QString()}},
+            {"Label9", {true, QStringLiteral("*")}},
+            {"bbStart", {true, QStringLiteral("Start")}},
+            {"bbNext", {false, QStringLiteral("Next")}},
+            {"bbStop", {false, QStringLiteral("Stop")}},
+            {"bbAuto", {true, QStringLiteral("Auto")}},
+            {"bbPauseAuto", {false, QStringLiteral("Pause")}},
+            {"bbBack", {false, QStringLiteral("Back")}},
+            {"lbStep", {true, QStringLiteral("")}},
+            {"lbVerdict", {true, QStringLiteral("")}},
+            {"TabSheet2", {true, QString()}},
+            {"Memo1", {true, QString()}},
         };
-        row("PageControl1", "TForm1", QRect(0, 0, 1056, 692), true, QString());
-        row("Демонстрация", "", QRect(4, 24, 1048, 664), true, QString());
-        row("Panel7", "Демонстрация", QRect(0, 0, 1048, 27), true, QStringLiteral(""));
-        row("Label4", "Panel7", QRect(1, 1, 1046, 25), true,
-            QStringLiteral("Задание: определить чему окажутся равны элементы этого массива."));
-        row("Panel8", "Демонстрация", QRect(0, 27, 387, 595), true, QStringLiteral(""));
-        row("NPanel", "Panel8", QRect(1, 1, 30, 593), true, QStringLiteral(""));
-        row("Panel1", "Panel8", QRect(31, 1, 15, 593), true, QStringLiteral(""));
-        row("CodePanel", "Panel8", QRect(46, 1, 340, 593), true, QStringLiteral(""));
-        row("Panel2", "Демонстрация", QRect(387, 27, 661, 595), true, QStringLiteral(""));
-        row("Panel6", "Демонстрация", QRect(0, 622, 1048, 42), true, QStringLiteral(""));
-        row("Label3", "Panel2", QRect(4, 2, 655, 23), false, QStringLiteral("Память:"));
-        row("Label2", "Panel2", QRect(10, 43, 124, 29), false, QStringLiteral("Массив А:"));
-        row("Label1", "Panel2", QRect(40, 199, 21, 29), false, QStringLiteral("I:"));
-        row("Label19", "Panel2", QRect(152, 199, 26, 29), false, QStringLiteral("K:"));
-        row("Label7", "Panel2", QRect(76, 103, 12, 23), false, QStringLiteral("1"));
-        row("za0", "Panel2", QRect(10, 78, 60, 57), true, QStringLiteral("?!"));
-        row("Label5", "Panel2", QRect(33, 133, 12, 23), false, QStringLiteral("0"));
-        row("za1", "Panel2", QRect(67, 78, 60, 57), true, QStringLiteral("?!"));
-        row("Label18", "Panel2", QRect(90, 133, 12, 23), false, QStringLiteral("1"));
-        row("za2", "Panel2", QRect(122, 78, 60, 57), true, QStringLiteral("?!"));
-        row("Label10", "Panel2", QRect(147, 133, 12, 23), false, QStringLiteral("2"));
-        row("za3", "Panel2", QRect(179, 78, 60, 57), true, QStringLiteral("?!"));
-        row("Label11", "Panel2", QRect(205, 133, 12, 23), false, QStringLiteral("3"));
-        row("za4", "Panel2", QRect(236, 78, 60, 57), true, QStringLiteral("?!"));
-        row("Label12", "Panel2", QRect(262, 133, 12, 23), false, QStringLiteral("4"));
-        row("za5", "Panel2", QRect(293, 78, 60, 57), true, QStringLiteral("?!"));
-        row("Label13", "Panel2", QRect(320, 133, 12, 23), false, QStringLiteral("5"));
-        row("za6", "Panel2", QRect(350, 78, 60, 57), true, QStringLiteral("?!"));
-        row("Label14", "Panel2", QRect(377, 133, 12, 23), false, QStringLiteral("6"));
-        row("za7", "Panel2", QRect(407, 78, 60, 57), true, QStringLiteral("?!"));
-        row("Label15", "Panel2", QRect(434, 133, 12, 23), false, QStringLiteral("7"));
-        row("za8", "Panel2", QRect(464, 78, 60, 57), true, QStringLiteral("?!"));
-        row("Label16", "Panel2", QRect(492, 133, 12, 23), false, QStringLiteral("8"));
-        row("za9", "Panel2", QRect(521, 78, 67, 57), true, QStringLiteral("?!"));
-        row("Label17", "Panel2", QRect(549, 133, 12, 23), false, QStringLiteral("9"));
-        row("za10", "Panel2", QRect(585, 78, 67, 57), true, QStringLiteral("?!"));
-        row("Label6", "Panel2", QRect(607, 133, 24, 23), false, QStringLiteral("10"));
-        row("z_i", "Panel2", QRect(67, 179, 60, 57), true, QStringLiteral("?!"));
-        row("z_k", "Panel2", QRect(179, 179, 60, 57), true, QStringLiteral("?!"));
-        row("Panel5", "Panel2", QRect(1, 328, 659, 266), true, QStringLiteral(""));
-        row("Label8", "Panel5", QRect(3, 1, 655, 23), false, QStringLiteral("Экран:"));
-        row("mOut", "Panel5", QRect(0, 25, 659, 241), true, QString());
-        row("Label9", "Panel6", QRect(865, 25, 180, 13), true, QStringLiteral("*"));
-        row("bbStart", "Panel6", QRect(0, 1, 81, 40), true, QStringLiteral("Start"));
-        row("bbNext", "Panel6", QRect(81, 1, 75, 40), false, QStringLiteral("Next"));
-        row("bbStop", "Panel6", QRect(162, 1, 75, 40), false, QStringLiteral("Stop"));
-        row("bbAuto", "Panel6", QRect(249, 1, 81, 40), true, QStringLiteral("Auto"));
-        row("bbPauseAuto", "Panel6", QRect(330, 1, 81, 40), false, QStringLiteral("Pause"));
-        row("bbBack", "Panel6", QRect(423, 1, 75, 40), false, QStringLiteral("Back"));
-        row("lbStep", "Panel6", QRect(510, 14, 150, 13), true, QString(""));
-        row("TabSheet2", "", QRect(4, 24, 1048, 664), true, QString());
-        row("Memo1", "TabSheet2", QRect(0, 0, 1048, 664), true, QString());
+        for (const Designed::Place &p : Designed::Places) {
+            const QString name = QString::fromUtf8(p.name.data(), qsizetype(p.name.size()));
+            const auto look = looks.value(name, {true, QString()});
+            QTest::newRow(p.name.data())
+                << name << QString::fromUtf8(p.parent.data(), qsizetype(p.parent.size())) << p.rect
+                << look.first << look.second;
+        }
     }
     void shouldPlaceEveryControlAsDesigned()
     {
@@ -159,9 +167,9 @@ private slots:
         for (int page = 0; page < form->PageControl1->count(); ++page)
             if (form->PageControl1->widget(page)->isAncestorOf(w) || form->PageControl1->widget(page) == w)
                 form->PageControl1->setCurrentIndex(page);
-        if (parent.isEmpty()) {
+        if (parent == QLatin1String("PageControl1")) { // a page, which Qt lays in the control's own stack
             QVERIFY(form->PageControl1->indexOf(w) >= 0);
-            QCOMPARE(inForm(w), geometry);
+            QCOMPARE(QRect(w->mapTo(form->PageControl1, QPoint(0, 0)), w->size()), geometry);
         } else {
             QCOMPARE(w->parentWidget()->objectName(), parent);
             QCOMPARE(w->geometry(), geometry);

@@ -9,7 +9,7 @@
 #define POLYOBMEN_TEST_MAIN(TestClass)                                                                       \
     int main(int argc, char *argv[])                                                                         \
     {                                                                                                        \
-        TApplication app;                                                                                    \
+        TApplication app(argc, argv);                                                                        \
         TestClass test;                                                                                      \
         return QTest::qExec(&test, argc, argv);                                                              \
     }

@@ -444,9 +444,11 @@ private slots:
         const int events = qEnvironmentVariableIntValue("POLYOBMEN_RANDOM_EVENTS") > 0
                                ? qEnvironmentVariableIntValue("POLYOBMEN_RANDOM_EVENTS")
                                : 100000;
+        // A fixed seed by default, so that every run checks the same sequences and a failure repeats;
+        // POLYOBMEN_SEED explores others.
         const quint32 firstSeed = qEnvironmentVariableIsSet("POLYOBMEN_SEED")
                                       ? quint32(qEnvironmentVariableIntValue("POLYOBMEN_SEED"))
-                                      : QRandomGenerator::global()->generate();
+                                      : 1;
         const int sequences = 10;
         TForm1 f;
         showActive(f);

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unistd.h>
 
 namespace {
 
@@ -94,6 +95,34 @@ bool isUnder(const QString &path, const QString &folder)
     return path == folder || path.startsWith(folder + QLatin1Char('/'));
 }
 
+// An open call that succeeded on a file outside the system's own folders, or on one of the program's own
+// anywhere. Judged by the path asked for: a system folder may hold links to files elsewhere, as
+// /usr/share/fonts/cmap does into poppler's data. Where a link leads still must not be a file of the
+// program's.
+bool opensOutsideTheSystem(const Call &c)
+{
+    static const QStringList systemFiles = {
+        // The dynamic loader's index; libraries, Qt's plugins and locales. /lib is /usr/lib's other name.
+        "/etc/ld.so.cache", "/usr/lib", "/lib",
+        // libX11's locale tables, and the C library's locale aliases, which it asks for by their /usr/share
+        // name.
+        "/etc/locale.alias", "/usr/share/locale/locale.alias", "/usr/share/X11",
+        // fontconfig's set-up, its caches and the fonts it scans.
+        "/etc/fonts", "/usr/share/fontconfig", "/var/cache/fontconfig", "/usr/share/fonts",
+        "/usr/local/share/fonts",
+        // Xcursor's cursor theme.
+        "/usr/share/icons",
+        // How many processors there are.
+        "/sys/devices/system/cpu"};
+    if (!c.succeeded() || !(c.name.startsWith(QLatin1String("open")) || c.name == QLatin1String("creat")))
+        return false;
+    const QString asked = c.path();
+    return asked.contains(QLatin1String("polyobmen"), Qt::CaseInsensitive) ||
+           c.opened().contains(QLatin1String("polyobmen"), Qt::CaseInsensitive) ||
+           std::none_of(systemFiles.begin(), systemFiles.end(),
+                        [&](const QString &folder) { return isUnder(asked, folder); });
+}
+
 // The offending calls go to the test's output in full, as a failure message is cut short.
 QString report(const QString &what, const QStringList &offenders)
 {
@@ -105,7 +134,20 @@ QString report(const QString &what, const QStringList &offenders)
 
 } // namespace
 
-// The program runs once, in initTestCase; each test function then judges one kind of call in the log.
+// One run of the program under strace, in one environment, with the folders it is given.
+struct Run
+{
+    QTemporaryDir home, runtime, tmp, work;
+    QStringList buses; // the sockets where the program may look for a session bus or an accessibility bus
+    QList<Call> calls;
+    int exitCode = -1;
+    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
+    QByteArray output, errors;
+};
+
+// The program runs twice, in initTestCase: in a desktop session, and where a session has neither a session
+// bus nor a runtime folder in its environment, with dbus-launch at hand. Each test function then judges one
+// kind of call in each run's log.
 class TestSystemCalls : public QObject
 {
     Q_OBJECT
@@ -114,32 +156,51 @@ private slots:
     void initTestCase();
     void cleanup();
     void cleanupTestCase();
+    void exitsCleanlyAndPrintsNothing_data() { runs_data(); }
     void exitsCleanlyAndPrintsNothing();
+    void writesNoFile_data() { runs_data(); }
     void writesNoFile();
+    void changesNoFileOrFolder_data() { runs_data(); }
     void changesNoFileOrFolder();
+    void talksToItsDisplayOnly_data() { runs_data(); }
     void talksToItsDisplayOnly();
+    void findsTheAccessibilityBusWithoutASessionBus();
+    void startsNoOtherProgram_data() { runs_data(); }
     void startsNoOtherProgram();
+    void opensSystemFilesOnly_data() { runs_data(); }
     void opensSystemFilesOnly();
+    void judgesAnOpenedFileByThePathAskedFor_data();
+    void judgesAnOpenedFileByThePathAskedFor();
+    void looksForNothingOfItsOwn_data() { runs_data(); }
     void looksForNothingOfItsOwn();
+    void leavesItsFoldersEmpty_data() { runs_data(); }
     void leavesItsFoldersEmpty();
 
 private:
+    enum { DesktopSession, NoBusNorRuntime, RunCount };
+    void runs_data();
+    void runProgram(Run &run, const QProcessEnvironment &environment, const QString &log);
     void drive();
+    const Run &judged() const { return runs[*static_cast<const int *>(QTest::qData("run", QMetaType::Int))]; }
     QStringList offenders(const std::function<bool(const Call &)> &offends) const;
 
     XSession session;
-    QTemporaryDir logDir, home, runtime, work;
-    QList<Call> calls;
-    int exitCode = -1;
-    QProcess::ExitStatus exitStatus = QProcess::CrashExit;
-    QByteArray output;
+    QTemporaryDir logDir;
+    Run runs[RunCount];
     bool keepLog = false;
 };
+
+void TestSystemCalls::runs_data()
+{
+    QTest::addColumn<int>("run");
+    QTest::newRow("in a desktop session") << int(DesktopSession);
+    QTest::newRow("without a session bus or a runtime folder") << int(NoBusNorRuntime);
+}
 
 QStringList TestSystemCalls::offenders(const std::function<bool(const Call &)> &offends) const
 {
     QStringList lines;
-    for (const Call &call : calls)
+    for (const Call &call : judged().calls)
         if (offends(call))
             lines << call.line;
     return lines;
@@ -149,41 +210,69 @@ void TestSystemCalls::initTestCase()
 {
     if (POLYOBMEN_SANITIZED)
         QSKIP("The sanitizers' runtime makes calls of its own, and LeakSanitizer cannot run under strace");
-    for (const QTemporaryDir *dir : {&logDir, &home, &runtime, &work})
-        QVERIFY2(dir->isValid(), qPrintable(dir->errorString()));
+    QVERIFY2(logDir.isValid(), qPrintable(logDir.errorString()));
+    for (const Run &r : runs)
+        for (const QTemporaryDir *dir : {&r.home, &r.runtime, &r.tmp, &r.work})
+            QVERIFY2(dir->isValid(), qPrintable(dir->errorString()));
     QVERIFY2(session.startServer(), qPrintable(session.error()));
 
-    // What a desktop session gives a program, with folders of its own and a session bus that is not there:
-    // without an address, libdbus would start dbus-launch to find one.
+    // What a desktop session gives a program, with folders of its own and a session bus that is not there.
     QProcessEnvironment environment;
     environment.insert("PATH", qEnvironmentVariable("PATH"));
     environment.insert("LANG", "C.UTF-8");
-    environment.insert("HOME", home.path());
-    environment.insert("XDG_RUNTIME_DIR", runtime.path());
-    environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtime.filePath("no-bus"));
+    Run &desktop = runs[DesktopSession];
+    desktop.buses = {desktop.runtime.filePath("no-bus")};
+    environment.insert("HOME", desktop.home.path());
+    environment.insert("TMPDIR", desktop.tmp.path());
+    environment.insert("XDG_RUNTIME_DIR", desktop.runtime.path());
+    environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + desktop.buses.first());
+    keepLog = true; // until the logs are read
+    runProgram(desktop, environment, logDir.filePath("desktop.log"));
+    if (QTest::currentTestFailed())
+        return;
+
+    // No address of a session bus: libdbus would start dbus-launch, which leaves a bus daemon behind. No
+    // runtime folder: Qt would make $TMPDIR/runtime-$USER. The program may look for the bus at its standard
+    // place only, and for the accessibility bus where the screen's root window names it.
+    Run &bare = runs[NoBusNorRuntime];
+    bare.buses = {QStringLiteral("/run/user/%1/bus").arg(geteuid()), bare.runtime.filePath("a11y-bus")};
+    QVERIFY(session.setRootProperty("AT_SPI_BUS", "unix:path=" + bare.buses.last().toUtf8()));
+    environment.remove("DBUS_SESSION_BUS_ADDRESS");
+    environment.remove("XDG_RUNTIME_DIR");
+    environment.insert("HOME", bare.home.path());
+    environment.insert("TMPDIR", bare.tmp.path());
+    runProgram(bare, environment, logDir.filePath("bare.log"));
+    if (!QTest::currentTestFailed())
+        keepLog = false;
+}
+
+void TestSystemCalls::runProgram(Run &r, const QProcessEnvironment &environment, const QString &log)
+{
     ProgramOptions options;
     // Threads followed, descriptors shown with what they name, no data, no signals.
     options.wrapper = {POLYOBMEN_STRACE, "-f", "-qq", "-y", "-s0", "-esignal=none"};
-    options.wrapper << "-etrace=" + Traced << "-o" + logDir.filePath("strace.log");
+    options.wrapper << "-etrace=" + Traced << "-o" + log;
     options.environment = environment;
-    options.workingDirectory = work.path();
+    options.privateRuntimeDir = false;
+    options.captureErrors = true;
+    options.workingDirectory = r.work.path();
     options.windowTimeoutMs = 30000;
     QVERIFY2(session.startProgram(options), qPrintable(session.error()));
 
-    keepLog = true; // until the log is read
     drive();
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(session.program().waitForFinished(10000), "still running 10 s after the close");
-    exitCode = session.program().exitCode();
-    exitStatus = session.program().exitStatus();
-    output = session.program().readAllStandardOutput();
+    r.exitCode = session.program().exitCode();
+    r.exitStatus = session.program().exitStatus();
+    r.output = session.program().readAllStandardOutput();
+    r.errors = session.program().readAllStandardError();
 
-    QFile log(logDir.filePath("strace.log"));
-    QVERIFY2(log.open(QIODevice::ReadOnly), qPrintable(log.errorString()));
-    calls = parseLog(log.readAll());
-    QVERIFY2(calls.size() > 100, qPrintable(QStringLiteral("only %1 calls in the log").arg(calls.size())));
-    keepLog = false;
+    QFile file(log);
+    QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.errorString()));
+    r.calls = parseLog(file.readAll());
+    QVERIFY2(r.calls.size() > 100,
+             qPrintable(QStringLiteral("only %1 calls in the log").arg(r.calls.size())));
 }
 
 // Every button and the listing's copy: a run stopped by hand, then automatic steps, a pause, Next to the end
@@ -237,15 +326,17 @@ void TestSystemCalls::cleanupTestCase()
     session.shutDown();
     if (keepLog) {
         logDir.setAutoRemove(false);
-        qInfo("The log stays in %s", qPrintable(logDir.filePath("strace.log")));
+        qInfo("The logs stay in %s", qPrintable(logDir.path()));
     }
 }
 
 void TestSystemCalls::exitsCleanlyAndPrintsNothing()
 {
-    QCOMPARE(exitStatus, QProcess::NormalExit);
-    QCOMPARE(exitCode, 0);
-    QCOMPARE(output, QByteArray());
+    const Run &run = judged();
+    QCOMPARE(run.exitStatus, QProcess::NormalExit);
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.output, QByteArray());
+    QCOMPARE(run.errors, QByteArray());
 }
 
 void TestSystemCalls::writesNoFile()
@@ -277,15 +368,11 @@ void TestSystemCalls::changesNoFileOrFolder()
                                         "chown",     "fchown",    "lchown",    "fchownat",    "truncate",
                                         "mknod",     "mknodat",   "utime",     "utimes",      "utimensat",
                                         "futimesat", "setxattr",  "lsetxattr", "removexattr", "lremovexattr"};
-    const QString runtimePath = runtime.path();
     const QStringList changed = offenders([&](const Call &c) {
-        if (!changes.contains(c.name))
-            return false;
-        // Qt checks the runtime folder, where it looks for flatpak-info, by trying to make it.
-        if (c.name == QLatin1String("mkdir") && c.path() == runtimePath &&
-            c.result.startsWith(QLatin1String("-1 EEXIST")))
-            return false;
-        return true;
+        // Qt checks the runtime folder, where it looks for flatpak-info, by trying to make it: a folder that
+        // is there already stays as it was.
+        return changes.contains(c.name) &&
+               !(c.name == QLatin1String("mkdir") && c.result.startsWith(QLatin1String("-1 EEXIST")));
     });
     QVERIFY2(changed.isEmpty(), qPrintable(report("Changed the file system", changed)));
 }
@@ -294,15 +381,17 @@ void TestSystemCalls::talksToItsDisplayOnly()
 {
     const QString number = session.display().mid(1);
     const QStringList display = {"@\"/tmp/.X11-unix/X" + number + "\"", "\"/tmp/.X11-unix/X" + number + "\""};
-    // Tried and missed: D-Bus looks for the session bus, for Qt's accessibility bridge.
-    const QStringList missed = {"\"" + runtime.filePath("no-bus") + "\""};
+    // Qt's accessibility bridge looks for its buses; in these runs they are not there.
+    QStringList buses;
+    for (const QString &socket : judged().buses)
+        buses << "\"" + socket + "\"";
     const QStringList wrong = offenders([&](const Call &c) {
         if (c.name == QLatin1String("socket") || c.name == QLatin1String("socketpair"))
             return !c.args.startsWith(QLatin1String("AF_UNIX,"));
         if (c.name == QLatin1String("connect")) {
             static const QRegularExpression address(R"(sun_path=(@?"[^"]*"))");
             const QString to = address.match(c.args).captured(1);
-            return !(c.succeeded() ? display : missed).contains(to);
+            return !(c.succeeded() ? display : buses).contains(to);
         }
         if (c.name.startsWith(QLatin1String("send")))
             return c.args.contains(QLatin1String("sa_family="));
@@ -312,8 +401,22 @@ void TestSystemCalls::talksToItsDisplayOnly()
     QVERIFY2(wrong.isEmpty(), qPrintable(report("Talked to something other than the display", wrong)));
 }
 
+// A desktop names its accessibility bus on the root window too, where a program without the session bus, such
+// as one run as root, still finds it.
+void TestSystemCalls::findsTheAccessibilityBusWithoutASessionBus()
+{
+    const QString named = "sun_path=\"" + runs[NoBusNorRuntime].buses.last() + "\"";
+    const auto tried = [&](const Run &run) {
+        return std::any_of(run.calls.begin(), run.calls.end(), [&](const Call &c) {
+            return c.name == QLatin1String("connect") && c.args.contains(named);
+        });
+    };
+    QVERIFY(tried(runs[NoBusNorRuntime]));
+}
+
 void TestSystemCalls::startsNoOtherProgram()
 {
+    const QList<Call> &calls = judged().calls;
     QVERIFY(!calls.isEmpty());
     QCOMPARE(calls.first().name, QStringLiteral("execve"));
     QCOMPARE(calls.first().path(), QStringLiteral(POLYOBMEN_BINARY));
@@ -331,32 +434,44 @@ void TestSystemCalls::startsNoOtherProgram()
 
 void TestSystemCalls::opensSystemFilesOnly()
 {
-    static const QStringList systemFiles = {
-        // The dynamic loader's index; libraries, Qt's plugins and locales.
-        "/etc/ld.so.cache", "/usr/lib",
-        // libX11's locale tables.
-        "/etc/locale.alias", "/usr/share/X11",
-        // fontconfig's set-up, its caches and the fonts it scans.
-        "/etc/fonts", "/usr/share/fontconfig", "/var/cache/fontconfig", "/usr/share/fonts",
-        "/usr/local/share/fonts",
-        // Xcursor's cursor theme.
-        "/usr/share/icons",
-        // How many processors there are.
-        "/sys/devices/system/cpu"};
-    const QStringList opened = offenders([](const Call &c) {
-        if (!c.succeeded() || !(c.name.startsWith(QLatin1String("open")) || c.name == QLatin1String("creat")))
-            return false;
-        const QString file = c.opened();
-        return file.contains(QLatin1String("polyobmen"), Qt::CaseInsensitive) ||
-               std::none_of(systemFiles.begin(), systemFiles.end(),
-                            [&](const QString &folder) { return isUnder(file, folder); });
-    });
+    const QStringList opened = offenders(opensOutsideTheSystem);
     QVERIFY2(opened.isEmpty(), qPrintable(report("Opened outside the system's files", opened)));
+}
+
+void TestSystemCalls::judgesAnOpenedFileByThePathAskedFor_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("offends");
+    QTest::newRow("a system folder's link into another package's data is a system file")
+        << R"(9 openat(AT_FDCWD</w>, "/usr/share/fonts/cmap/adobe-gb1", O_RDONLY) = 7</usr/share/poppler/cMap/Adobe-GB1>)"
+        << false;
+    QTest::newRow("a system folder's link to a file of the program's own is not")
+        << R"(9 openat(AT_FDCWD</w>, "/usr/share/fonts/a.ttf", O_RDONLY) = 7</work/polyobmen/a.ttf>)" << true;
+    QTest::newRow("a file named for the program in a system folder is not")
+        << R"(9 openat(AT_FDCWD</w>, "/usr/share/polyobmen/a", O_RDONLY) = 7</usr/share/polyobmen/a>)"
+        << true;
+    QTest::newRow("a link elsewhere into a system folder is not")
+        << R"(9 openat(AT_FDCWD</w>, "/tmp/lib.so", O_RDONLY) = 7</usr/lib/lib.so>)" << true;
+    QTest::newRow("a path relative to a system folder's descriptor is a system file")
+        << R"(9 openat(5</usr/share/fonts>, "truetype/a.ttf", O_RDONLY) = 7</usr/share/fonts/truetype/a.ttf>)"
+        << false;
+    QTest::newRow("a file that did not open is no concern")
+        << R"(9 openat(AT_FDCWD</w>, "/home/u/a", O_RDONLY) = -1 ENOENT (No such file or directory))"
+        << false;
+}
+
+void TestSystemCalls::judgesAnOpenedFileByThePathAskedFor()
+{
+    QFETCH(QString, line);
+    const QList<Call> parsed = parseLog(line.toUtf8());
+    QCOMPARE(parsed.size(), 1);
+    QTEST(opensOutsideTheSystem(parsed.first()), "offends");
 }
 
 void TestSystemCalls::looksForNothingOfItsOwn()
 {
     // Where the toolkit and the libraries under it look in a user's folders, all in vain in these empty ones.
+    const Run &run = judged();
     const auto patterns = [](std::initializer_list<const char *> list) {
         QList<QRegularExpression> expressions;
         for (const char *pattern : list)
@@ -373,12 +488,16 @@ void TestSystemCalls::looksForNothingOfItsOwn()
         "\\.Xdefaults(-.+)?",                           // libX11's resources, read for Xcursor
         "\\.icons/[^/]+/(index\\.theme|cursors/[^/]+)", // Xcursor's themes
         "\\.config/XCompose|\\.XCompose",               // libxkbcommon's compose table, at the first key
+        "|flatpak-info", // the runtime folder's checks, when the private home stands in for it
     });
     const QList<QRegularExpression> inRuntime = patterns({
         "",             // Qt checks the folder when it first needs it
         "flatpak-info", // Qt asks whether it runs in a Flatpak sandbox
         "no-bus",       // D-Bus, for the session bus
     });
+    // The temporary folder itself, as Qt resolves it, and whether Qt's own runtime folder is there from an
+    // earlier run.
+    const QList<QRegularExpression> inTmp = patterns({"|runtime-[^/]*"});
     const QList<QRegularExpression> inWork = {};
     // Beside the program: qt.conf and the folders of the plugin types that Qt loads.
     const QString binary = QStringLiteral(POLYOBMEN_BINARY);
@@ -391,9 +510,10 @@ void TestSystemCalls::looksForNothingOfItsOwn()
     {
         QString path;
         QList<QRegularExpression> lookUps;
-    } folders[] = {{home.path(), inHome},
-                   {runtime.path(), inRuntime},
-                   {work.path(), inWork},
+    } folders[] = {{run.home.path(), inHome},
+                   {run.runtime.path(), inRuntime},
+                   {run.tmp.path(), inTmp},
+                   {run.work.path(), inWork},
                    {QFileInfo(binary).path(), besideProgram},
                    {QStringLiteral(POLYOBMEN_SOURCE_DIR), {}},
                    {QStringLiteral(POLYOBMEN_BUILD_DIR), {}}};
@@ -429,7 +549,8 @@ void TestSystemCalls::looksForNothingOfItsOwn()
 
 void TestSystemCalls::leavesItsFoldersEmpty()
 {
-    for (const QTemporaryDir *dir : {&home, &runtime, &work}) {
+    const Run &run = judged();
+    for (const QTemporaryDir *dir : {&run.home, &run.runtime, &run.tmp, &run.work}) {
         const QStringList entries =
             QDir(dir->path())
                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);

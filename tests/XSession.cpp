@@ -14,15 +14,16 @@
 
 QRect codeLine(int n)
 {
-    return QRect(50, 52 + 29 * (n - 1), 340, 29);
+    const QRect code = Designed::inForm("CodePanel");
+    return QRect(code.left(), code.top() + Designed::CodeRowHeight * (n - 1), code.width(),
+                 Designed::CodeRowHeight);
 }
 
 QRect box(int b)
 {
-    static constexpr int left[] = {10, 67, 122, 179, 236, 293, 350, 407, 464, 521, 585};
-    if (b <= 10)
-        return QRect(391 + left[b], 129, b >= 9 ? 67 : 60, 57);
-    return QRect(b == 11 ? 458 : 570, 230, 60, 57);
+    return b <= 10   ? Designed::inForm(QStringLiteral("za%1").arg(b).toStdString())
+           : b == 11 ? Designed::inForm("z_i")
+                     : Designed::inForm("z_k");
 }
 
 QString View::toString() const
@@ -162,15 +163,25 @@ bool XSession::startProgram(const ProgramOptions &options)
     if (!x)
         return fail("no X server");
     QProcessEnvironment environment = options.environment;
-    environment.insert("DISPLAY", displayName);
-    environment.insert("QT_QPA_PLATFORM", "xcb");
-    if (!environment.contains("XDG_RUNTIME_DIR"))
+    QStringList command = options.wrapper;
+    command << POLYOBMEN_BINARY;
+    if (options.displayAsArguments) {
+        environment.remove("DISPLAY");
+        environment.remove("QT_QPA_PLATFORM");
+        command << "-platform"
+                << "xcb"
+                << "-display" << displayName;
+    } else {
+        environment.insert("DISPLAY", displayName);
+        environment.insert("QT_QPA_PLATFORM", "xcb");
+    }
+    command << options.arguments;
+    if (options.privateRuntimeDir && !environment.contains("XDG_RUNTIME_DIR"))
         environment.insert("XDG_RUNTIME_DIR", runtimeDir.path());
     child.setProcessEnvironment(environment);
     child.setWorkingDirectory(options.workingDirectory);
-    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    QStringList command = options.wrapper;
-    command << POLYOBMEN_BINARY;
+    child.setProcessChannelMode(options.captureErrors ? QProcess::SeparateChannels
+                                                      : QProcess::ForwardedErrorChannel);
     child.start(command.takeFirst(), command);
     if (!child.waitForStarted())
         return fail(child.errorString());
@@ -290,6 +301,17 @@ std::optional<QString> XSession::copyText(QPoint formPoint)
     }
     const auto text = tool("xclip", {"-o", "-selection", "clipboard", "-t", "UTF8_STRING"});
     return text ? std::optional(QString::fromUtf8(*text)) : std::nullopt;
+}
+
+// A text property of the root window, as a desktop session sets one for its programs to read.
+bool XSession::setRootProperty(const char *name, const QByteArray &text)
+{
+    if (!x)
+        return fail("no X server");
+    xcb_change_property(x, XCB_PROP_MODE_REPLACE, root, atom(name), XCB_ATOM_STRING, 8, uint32_t(text.size()),
+                        text.constData());
+    xcb_flush(x);
+    return true;
 }
 
 // What a window manager sends when the learner closes the window.

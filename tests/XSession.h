@@ -2,6 +2,8 @@
 // every test that runs the program itself needs.
 #pragma once
 
+#include "Designed.h"
+
 #include <QImage>
 #include <QList>
 #include <QProcess>
@@ -14,13 +16,13 @@
 #include <optional>
 #include <xcb/xcb.h>
 
-// Where things are, in the form's client coordinates.
-inline constexpr QSize FormSize(1056, 692);
-inline constexpr QRect StartButton(4, 647, 81, 40);
-inline constexpr QRect NextButton(85, 647, 75, 40);
-inline constexpr QRect StopButton(166, 647, 75, 40);
-inline constexpr QRect AutoButton(253, 647, 81, 40);
-inline constexpr QRect PauseButton(334, 647, 81, 40);
+// Where things are, in the form's client coordinates: the designed places, and the tabs, which Qt lays out.
+inline constexpr QSize FormSize = Designed::FormSize;
+inline constexpr QRect StartButton = Designed::inForm("bbStart");
+inline constexpr QRect NextButton = Designed::inForm("bbNext");
+inline constexpr QRect StopButton = Designed::inForm("bbStop");
+inline constexpr QRect AutoButton = Designed::inForm("bbAuto");
+inline constexpr QRect PauseButton = Designed::inForm("bbPauseAuto");
 inline constexpr QRect Buttons[] = {StartButton, NextButton, StopButton, AutoButton, PauseButton};
 inline constexpr QPoint DemoTab(55, 11);
 inline constexpr QPoint ListingTab(189, 11);
@@ -59,9 +61,14 @@ View viewOf(const QImage &shot);
 // How to start the program.
 struct ProgramOptions
 {
-    QStringList wrapper; // a command to run the program under, such as strace or valgrind
-    // The session adds DISPLAY, the xcb platform and, unless given, a private XDG_RUNTIME_DIR.
+    QStringList wrapper;   // a command to run the program under, such as strace or valgrind
+    QStringList arguments; // the program's command line after its name
+    // The session adds DISPLAY, the xcb platform and, unless given or refused, a private XDG_RUNTIME_DIR.
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    bool privateRuntimeDir = true;
+    // The display and the platform as Qt's options on the command line instead, with DISPLAY unset.
+    bool displayAsArguments = false;
+    bool captureErrors = false;  // stderr kept for program().readAllStandardError() rather than passed on
     QString workingDirectory;    // empty for the test's own
     int windowTimeoutMs = 20000; // how long the window may take to appear
 };
@@ -90,6 +97,7 @@ public:
     const QImage &shot() const { return lastShot; }
     const View &seen() const { return lastView; }
     std::optional<QString> copyText(QPoint formPoint);
+    bool setRootProperty(const char *name, const QByteArray &text);
     void closeWindow();
     void shutDown();
 

@@ -1,4 +1,5 @@
-// The application object: the toolkit's preparation, and the default report of an error raised in a handler.
+// The application object: the toolkit's preparation, a clean failure without a display, and the default
+// report of an error raised in a handler.
 #pragma once
 
 #include <QApplication>
@@ -11,8 +12,12 @@ class TApplication : public QApplication
     Q_OBJECT
 
 public:
-    // Takes no command-line arguments: the program has none.
-    TApplication();
+    // Qt reads its own options from the command line (-platform, -display, -style and the rest) and removes
+    // them from argc and argv, which must outlive the object. Without a display, or without the platform
+    // plugin asked for, the program ends here: one line on stderr naming what is missing, and exit status 1.
+    // Where the environment names no session bus or no runtime folder, the object names ones that exist, so
+    // that neither libdbus nor Qt starts a bus daemon or makes a folder; a desktop session stays as it is.
+    TApplication(int &argc, char **argv);
 
     // Calls an event handler of the program; an exception that escapes it is reported and the event loop goes
     // on. Catching it here, before it reaches Qt's own frames, leaves Qt's state whole.
@@ -32,9 +37,13 @@ public:
     std::function<void(const QString &message)> ShowException;
 
 private:
-    static void HandleException(std::exception_ptr error);
+    // What prepare() learnt from the command line before Qt took its options out of it.
+    struct Prepared
+    {
+        QString style; // the widget style named by -style, if any
+    };
+    TApplication(int &argc, char **argv, Prepared prepared);
+    static Prepared prepare(int argc, char **argv);
 
-    static inline int argc_ = 1;
-    static inline char name_[] = "polyobmen";
-    static inline char *argv_[] = {name_, nullptr};
+    static void HandleException(std::exception_ptr error);
 };
