@@ -7,17 +7,37 @@
 namespace {
 
 // One of the program's own options: how the parser knows it, and what it does to the command line. apply
-// returns false for a value the option cannot take.
+// returns false for a value the option cannot take; `takes` says what it can.
 struct Option
 {
     QCommandLineOption option;
     std::function<bool(CommandLine &, const QString &value)> apply;
+    QString takes;
 };
 
 // The program's own options, one row each, every one with a field of CommandLine that main() acts on.
 QList<Option> ownOptions()
 {
-    return {};
+    const QString zooms = QStringLiteral("%1 to %2").arg(SmallestZoomPercent).arg(LargestZoomPercent);
+    return {
+        {QCommandLineOption(
+             QStringLiteral("fullscreen"),
+             QStringLiteral("Starts in the projector view: full screen, the window's content at "
+                            "the largest zoom that fits. F11 leaves it.")),
+         [](CommandLine &c, const QString &) { return c.fullScreen = true; }, QString()},
+        {QCommandLineOption(
+             QStringLiteral("zoom"),
+             QStringLiteral("Draws the window at this zoom, %1 per cent; a zoom that does not fit "
+                            "the screen is reduced to one that does, with a note.")
+                 .arg(zooms),
+             QStringLiteral("percent")),
+         [](CommandLine &c, const QString &value) {
+             bool isNumber = false;
+             c.zoomPercent = value.toInt(&isNumber);
+             return isNumber && c.zoomPercent >= SmallestZoomPercent && c.zoomPercent <= LargestZoomPercent;
+         },
+         QStringLiteral("a zoom in per cent, %1").arg(zooms)},
+    };
 }
 
 // The options that QGuiApplication, QApplication and the xcb platform plugin take out of the command line
@@ -135,8 +155,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
             continue;
         const QString value = o.option.valueName().isEmpty() ? QString() : parser.value(o.option);
         if (!o.apply(command, value))
-            return failure(
-                QStringLiteral("invalid value '%1' for '--%2'").arg(value, o.option.names().constLast()));
+            return failure(QStringLiteral("invalid value '%1' for '--%2': it takes %3")
+                               .arg(value, o.option.names().constLast(), o.takes));
     }
     return command;
 }

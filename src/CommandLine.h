@@ -19,7 +19,16 @@ struct CommandLine
     // The process's exit status for an action that ends it: 0 for help and version, 2 for a wrong command
     // line as GNU programs have it.
     int exitStatus() const { return action == Action::Fail ? 2 : 0; }
+
+    // Start in the projector view.
+    bool fullScreen = false;
+    // Start at this zoom, in per cent; more than fits the screen is reduced to what fits.
+    int zoomPercent = 100;
 };
+
+// The zooms the command line takes, in per cent.
+inline constexpr int SmallestZoomPercent = 50;
+inline constexpr int LargestZoomPercent = 300;
 
 // Reads arguments (the program's own name first) by the conventions of GNU and Qt programs: -h/--help,
 // --help-all, -v/--version; a word after a single dash is a long option, as in Qt's own -platform, which the

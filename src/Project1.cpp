@@ -25,6 +25,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(POLYOBMEN_APP_ID));
     Form1 = new TForm1;
     Form1->setAttribute(Qt::WA_DeleteOnClose);
-    Form1->ShowCentred();
+    const int zoom = qRound(Form1->ShowOnScreen(command.zoomPercent / 100.0, command.fullScreen) * 100);
+    if (zoom < command.zoomPercent)
+        std::fprintf(stderr, "%s: a zoom of %d%% does not fit the screen; the window opens at %d%%\n",
+                     ProgramName, command.zoomPercent, zoom);
     return Application.exec();
 }

@@ -62,6 +62,37 @@ private slots:
             << QStringList{"-style=fusion"} << A::Run << QString() << 0;
         QTest::newRow("Qt's flags are Qt's")
             << QStringList{"-reverse", "-widgetcount", "-nograb"} << A::Run << QString() << 0;
+        const QString zooms = QStringLiteral("it takes a zoom in per cent, 50 to 300\n") + TryHelp;
+        QTest::newRow("a zoom out of range fails")
+            << QStringList{"--zoom=30"} << A::Fail << "polyobmen: invalid value '30' for '--zoom': " + zooms
+            << 2;
+        QTest::newRow("a zoom that is no number fails")
+            << QStringList{"--zoom", "big"} << A::Fail
+            << "polyobmen: invalid value 'big' for '--zoom': " + zooms << 2;
+        QTest::newRow("a zoom without its value fails")
+            << QStringList{"--zoom"} << A::Fail << "polyobmen: missing value after '--zoom'\n" + TryHelp << 2;
+    }
+
+    void shouldTakeTheZoomAndTheProjectorView_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::newRow("the designed size by default") << QStringList{} << 100 << false;
+        QTest::newRow("--zoom=150") << QStringList{"--zoom=150"} << 150 << false;
+        QTest::newRow("--zoom 50, the smallest") << QStringList{"--zoom", "50"} << 50 << false;
+        QTest::newRow("-zoom=300, the largest") << QStringList{"-zoom=300"} << 300 << false;
+        QTest::newRow("--fullscreen") << QStringList{"--fullscreen"} << 100 << true;
+        QTest::newRow("both, with Qt's options")
+            << QStringList{"-platform", "xcb", "--fullscreen", "--zoom=75"} << 75 << true;
+    }
+    void shouldTakeTheZoomAndTheProjectorView()
+    {
+        QFETCH(QStringList, arguments);
+        const CommandLine command = parseCommandLine(QStringList{"polyobmen"} + arguments);
+        QCOMPARE(command.action, CommandLine::Action::Run);
+        QTEST(command.zoomPercent, "zoom");
+        QTEST(command.fullScreen, "fullScreen");
     }
     void shouldReadTheCommandLineLikeGnuAndQtPrograms()
     {

@@ -45,9 +45,10 @@ public:
     static constexpr QSize DesignedSize{1056, 692};
     // The zooms that Ctrl+Plus and Ctrl+Minus step through.
     static constexpr std::array<qreal, 10> ZoomSteps{0.5, 0.75, 0.9, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
-    // Shows the window in the middle of the screen's free area at `zoom`, or at the designed size when no
-    // zoom is asked for; where that would not fit, at the largest zoom that fits. Returns the zoom it took.
-    qreal ShowCentred(qreal zoom = 1.0);
+    // Shows the window in the middle of the screen's free area at `zoom`, or, where that would not fit, at
+    // the largest zoom that fits; or in the projector view, from which F11 returns to that window. Returns
+    // the window's zoom.
+    qreal ShowOnScreen(qreal zoom = 1.0, bool projectorView = false);
     // The window drawn at a zoom factor: every control, font, edge and glyph scaled, text laid out at its new
     // size, and the window centred again.
     qreal ZoomFactor() const { return zoomFactor_; }

@@ -24,9 +24,13 @@ QSize scaledSize(QSize size, qreal factor)
 
 } // namespace
 
-qreal TForm1::ShowCentred(qreal zoom)
+qreal TForm1::ShowOnScreen(qreal zoom, bool projectorView)
 {
     SetZoom(qMin(zoom, FittingZoom()));
+    if (projectorView) {
+        SetProjectorView(true);
+        return zoomFactor_;
+    }
     PlaceOnScreen();
     awaitingFrame_ = true;
     show();
