@@ -51,10 +51,12 @@ View viewOf(const QImage &shot)
     for (int n = 1; n <= LineCount; ++n) {
         const QRect row = codeLine(n);
         const int yellow = countPixels(shot, row, [](QRgb c) { return c == Yellow; });
-        // Text covers far less than half a row; a row between empty and mostly yellow is mid-repaint.
+        // Text covers far less than half a row; a row between empty and mostly yellow is mid-repaint. Content
+        // drawn at another scale and brought back to the designed one may spill a pixel's line into the next
+        // row.
         if (yellow > row.width() * row.height() * 2 / 5)
             view.line = view.line == 0 ? n : -1;
-        else if (yellow > 0)
+        else if (yellow > row.width() * 2)
             view.line = -1;
         // Glyph cores keep the pure colour even where their edges blend into the background.
         if (countPixels(shot, row,
@@ -96,11 +98,16 @@ bool XSession::fail(const QString &message)
     return false;
 }
 
-std::optional<QByteArray> XSession::tool(const QString &name, const QStringList &arguments, int timeoutMs)
+std::optional<QByteArray> XSession::tool(const QString &name, const QStringList &arguments, int timeoutMs,
+                                         const QByteArray &input)
 {
     QProcess p;
     p.setProcessEnvironment(toolEnvironment);
     p.start(name, arguments);
+    if (!input.isEmpty()) {
+        p.write(input);
+        p.closeWriteChannel();
+    }
     if (!p.waitForFinished(timeoutMs)) {
         p.kill();
         p.waitForFinished();
@@ -114,13 +121,14 @@ std::optional<QByteArray> XSession::tool(const QString &name, const QStringList 
     return p.readAllStandardOutput();
 }
 
-bool XSession::startServer()
+bool XSession::startServer(const ServerOptions &options)
 {
     if (!runtimeDir.isValid())
         return fail("no temporary folder: " + runtimeDir.errorString());
     const QString xserverLog = runtimeDir.filePath("Xvfb.log");
     xserver.setStandardErrorFile(xserverLog);
-    xserver.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+    const QString size = QStringLiteral("%1x%2x24").arg(options.screen.width()).arg(options.screen.height());
+    xserver.start("Xvfb", {"-displayfd", "1", "-screen", "0", size, "-nolisten", "tcp"});
     if (!xserver.waitForStarted())
         return fail(xserver.errorString());
     // With -displayfd, Xvfb picks a free display and names it once it accepts connections.
@@ -155,6 +163,128 @@ bool XSession::startServer()
 
     toolEnvironment = QProcessEnvironment::systemEnvironment();
     toolEnvironment.insert("DISPLAY", displayName);
+    screenRect = QRect(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+
+    if (options.xftDpi > 0 &&
+        !tool("xrdb", {"-merge"}, 10000, "Xft.dpi: " + QByteArray::number(options.xftDpi)))
+        return fail("xrdb could not set Xft.dpi");
+    if (options.windowManager) {
+        windowManager.setProcessEnvironment(toolEnvironment);
+        windowManager.setStandardOutputFile(QProcess::nullDevice());
+        windowManager.setStandardErrorFile(runtimeDir.filePath("openbox.log"));
+        windowManager.start("openbox", {"--sm-disable"});
+        // Ready once it holds the window manager's selection and announces itself.
+        const auto ready = [&] {
+            const std::unique_ptr<xcb_get_selection_owner_reply_t, decltype(&free)> owner(
+                xcb_get_selection_owner_reply(x, xcb_get_selection_owner(x, atom("WM_S0")), nullptr), &free);
+            return owner && owner->owner != XCB_WINDOW_NONE &&
+                   !cardinals(root, "_NET_SUPPORTING_WM_CHECK").isEmpty();
+        };
+        if (!windowManager.waitForStarted() || !waitUntil(ready, 10000))
+            return fail("openbox did not start");
+    }
+    if (options.bottomPanel > 0) {
+        // A dock along the bottom edge that keeps its strip free of windows, as a desktop's task bar does.
+        const int h = options.bottomPanel, w = screenRect.width();
+        const xcb_window_t panel = xcb_generate_id(x);
+        const uint32_t dark = 0x303030;
+        xcb_create_window(x, XCB_COPY_FROM_PARENT, panel, root, 0, int16_t(screenRect.height() - h),
+                          uint16_t(w), uint16_t(h), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                          XCB_CW_BACK_PIXEL, &dark);
+        const xcb_atom_t dock = atom("_NET_WM_WINDOW_TYPE_DOCK");
+        xcb_change_property(x, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 32,
+                            1, &dock);
+        const uint32_t strut[12] = {0, 0, 0, uint32_t(h), 0, 0, 0, 0, 0, 0, 0, uint32_t(w - 1)};
+        xcb_change_property(x, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL,
+                            32, 12, strut);
+        xcb_change_property(x, XCB_PROP_MODE_REPLACE, panel, atom("_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 32, 4,
+                            strut);
+        // Where it stands is its own choice, not the window manager's: user-specified position and size.
+        uint32_t hints[18] = {1 | 2, 0, uint32_t(screenRect.height() - h), uint32_t(w), uint32_t(h)};
+        xcb_change_property(x, XCB_PROP_MODE_REPLACE, panel, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS,
+                            32, 18, hints);
+        // A window manager that has only just started may drop the request to map it: ask until it is shown.
+        const auto shown = [&] {
+            const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> attributes(
+                xcb_get_window_attributes_reply(x, xcb_get_window_attributes(x, panel), nullptr), &free);
+            if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
+                return !options.windowManager || workArea().height() == screenRect.height() - h;
+            xcb_map_window(x, panel);
+            xcb_flush(x);
+            QThread::msleep(100);
+            return false;
+        };
+        if (!waitUntil(shown, 10000))
+            return fail("the window manager keeps no strip free for the panel");
+    }
+    return true;
+}
+
+QList<quint32> XSession::cardinals(xcb_window_t window, const char *property)
+{
+    const auto cookie = xcb_get_property(x, false, window, atom(property), XCB_GET_PROPERTY_TYPE_ANY, 0, 64);
+    std::unique_ptr<xcb_get_property_reply_t, decltype(&free)> reply(
+        xcb_get_property_reply(x, cookie, nullptr), &free);
+    QList<quint32> values;
+    if (reply && reply->format == 32) {
+        const auto *data = static_cast<const quint32 *>(xcb_get_property_value(reply.get()));
+        for (int i = 0; i < xcb_get_property_value_length(reply.get()) / 4; ++i)
+            values << data[i];
+    }
+    return values;
+}
+
+QRect XSession::workArea()
+{
+    const QList<quint32> area = cardinals(root, "_NET_WORKAREA");
+    return area.size() >= 4 ? QRect(int(area[0]), int(area[1]), int(area[2]), int(area[3])) : screenRect;
+}
+
+// The window's place on the screen, asked of the X server itself: xdotool's geometry of a window that a
+// window manager has framed is off by the frame.
+std::optional<QRect> XSession::windowGeometry()
+{
+    const xcb_window_t window = formWindow.toUInt();
+    const std::unique_ptr<xcb_get_geometry_reply_t, decltype(&free)> geometry(
+        xcb_get_geometry_reply(x, xcb_get_geometry(x, window), nullptr), &free);
+    const std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&free)> position(
+        xcb_translate_coordinates_reply(x, xcb_translate_coordinates(x, window, root, 0, 0), nullptr), &free);
+    if (!geometry || !position)
+        return {};
+    return QRect(position->dst_x, position->dst_y, geometry->width, geometry->height);
+}
+
+QRect XSession::frame()
+{
+    const std::optional<QRect> client = windowGeometry();
+    if (!client)
+        return {};
+    // Left, right, top, bottom, as the window manager announces them.
+    const QList<quint32> e = cardinals(formWindow.toUInt(), "_NET_FRAME_EXTENTS");
+    return e.size() == 4 ? client->adjusted(-int(e[0]), -int(e[2]), int(e[1]), int(e[3])) : *client;
+}
+
+bool XSession::settle()
+{
+    std::optional<QRect> last;
+    int still = 0;
+    const bool settled = waitUntil(
+        [&] {
+            const std::optional<QRect> now = windowGeometry();
+            still = now && now == last ? still + 1 : 0;
+            last = now;
+            QThread::msleep(80);
+            return still >= 3;
+        },
+        15000);
+    if (!settled || !last)
+        return fail("the window does not stand still");
+    // The designed content fills the window, or stands in its middle at the largest scale that fits.
+    scale = qMin(qreal(last->width()) / FormSize.width(), qreal(last->height()) / FormSize.height());
+    contentSize = QSize(qMin(last->width(), qRound(FormSize.width() * scale)),
+                        qMin(last->height(), qRound(FormSize.height() * scale)));
+    origin = last->topLeft() +
+             QPoint((last->width() - contentSize.width()) / 2, (last->height() - contentSize.height()) / 2);
     return true;
 }
 
@@ -195,23 +325,19 @@ bool XSession::startProgram(const ProgramOptions &options)
     const auto title = tool("xdotool", {"getwindowname", formWindow});
     if (!title || QString::fromUtf8(title->trimmed()) != QStringLiteral("Обработка массивов. Полуобмен."))
         return fail("the window's title is " + QString::fromUtf8(title.value_or("nothing")));
-    const auto geometry = tool("xdotool", {"getwindowgeometry", "--shell", formWindow});
-    if (!geometry)
-        return fail("no geometry for window " + formWindow);
-    QMap<QByteArray, int> values;
-    for (const QByteArray &line : geometry->split('\n'))
-        if (const auto parts = line.split('='); parts.size() == 2)
-            values[parts[0]] = parts[1].toInt();
-    if (const QSize size(values["WIDTH"], values["HEIGHT"]); size != FormSize)
-        return fail(QStringLiteral("the window is %1 x %2").arg(size.width()).arg(size.height()));
-    origin = QPoint(values["X"], values["Y"]);
-    qInfo("Display %s, form at (%d,%d)", qPrintable(displayName), origin.x(), origin.y());
+    if (!settle())
+        return false;
+    if (options.designedSize && contentSize != FormSize)
+        return fail(
+            QStringLiteral("the window is %1 x %2").arg(contentSize.width()).arg(contentSize.height()));
+    qInfo("Display %s, form at (%d,%d), %d x %d", qPrintable(displayName), origin.x(), origin.y(),
+          contentSize.width(), contentSize.height());
     return true;
 }
 
 bool XSession::clickAt(QPoint formPoint)
 {
-    const QPoint p = origin + formPoint;
+    const QPoint p = origin + (QPointF(formPoint) * scale).toPoint();
     // xdotool's --sync waits for the pointer to move, forever when it is already there: so step aside first.
     return tool("xdotool", {"mousemove", QString::number(p.x() + 1), QString::number(p.y()), "mousemove",
                             "--sync", QString::number(p.x()), QString::number(p.y()), "click", "1"})
@@ -223,18 +349,23 @@ bool XSession::key(const QStringList &keys)
     return tool("xdotool", QStringList{"key"} + keys).has_value();
 }
 
-// The form's client area, straight from the X server: fast enough to poll after every click.
+// The form's content, straight from the X server: fast enough to poll after every click. Content drawn at
+// another scale is brought to the designed size pixel by pixel, so that colours stay pure and every place
+// stays where the design has it.
 QImage XSession::screenshot()
 {
-    const auto cookie = xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, root, origin.x(), origin.y(),
-                                      FormSize.width(), FormSize.height(), ~0u);
+    const QSize size = contentSize;
+    const auto cookie =
+        xcb_get_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, root, int16_t(origin.x()), int16_t(origin.y()),
+                      uint16_t(size.width()), uint16_t(size.height()), ~0u);
     std::unique_ptr<xcb_get_image_reply_t, decltype(&free)> reply(xcb_get_image_reply(x, cookie, nullptr),
                                                                   &free);
-    if (!reply || xcb_get_image_data_length(reply.get()) != FormSize.width() * FormSize.height() * 4)
+    if (!reply || xcb_get_image_data_length(reply.get()) != size.width() * size.height() * 4)
         return {};
-    return QImage(xcb_get_image_data(reply.get()), FormSize.width(), FormSize.height(), FormSize.width() * 4,
-                  QImage::Format_RGB32)
-        .copy();
+    const QImage shot = QImage(xcb_get_image_data(reply.get()), size.width(), size.height(), size.width() * 4,
+                               QImage::Format_RGB32)
+                            .copy();
+    return size == FormSize ? shot : shot.scaled(FormSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
 }
 
 bool XSession::waitUntil(const std::function<bool()> &condition, int timeoutMs)
@@ -340,6 +471,7 @@ void XSession::shutDown()
         }
     };
     stop(child);
+    stop(windowManager);
     if (x) {
         xcb_disconnect(x);
         x = nullptr;

@@ -58,6 +58,15 @@ struct View
 int countPixels(const QImage &shot, const QRect &area, const std::function<bool(QRgb)> &matches);
 View viewOf(const QImage &shot);
 
+// The X server the program runs on: its screen, and what a desktop puts on it.
+struct ServerOptions
+{
+    QSize screen{1280, 800};
+    int xftDpi = 0; // Xft.dpi in the server's resources, as a desktop set to 125 % has 120; 0 for none
+    bool windowManager = false; // openbox, which frames, places and focuses the window
+    int bottomPanel = 0; // the height of a dock at the bottom that reserves its strip, as a task bar does
+};
+
 // How to start the program.
 struct ProgramOptions
 {
@@ -71,6 +80,7 @@ struct ProgramOptions
     bool captureErrors = false;  // stderr kept for program().readAllStandardError() rather than passed on
     QString workingDirectory;    // empty for the test's own
     int windowTimeoutMs = 20000; // how long the window may take to appear
+    bool designedSize = true;    // the window must have the designed size, not a zoomed one
 };
 
 // One Xvfb, one program in it at a time; errors come back as false with a message in error().
@@ -82,8 +92,18 @@ public:
     XSession(const XSession &) = delete;
     XSession &operator=(const XSession &) = delete;
 
-    bool startServer();
+    bool startServer(const ServerOptions &options = {});
     bool startProgram(const ProgramOptions &options = {});
+    // Reads where the window and the form's content stand now, once they have stood still a moment: after a
+    // window manager placed the window, or a change of zoom or of the projector view.
+    bool settle();
+    // The form's content on the screen, in the server's pixels, and how many of them a designed pixel takes.
+    QRect content() const { return QRect(origin, contentSize); }
+    qreal contentScale() const { return scale; }
+    // The window with its frame, and the area that the screen leaves free for windows, in the server's
+    // pixels.
+    QRect frame();
+    QRect workArea();
     QString error() const { return lastError; }
     QString display() const { return displayName; }
     QProcess &program() { return child; }
@@ -103,13 +123,16 @@ public:
 
 private:
     std::optional<QByteArray> tool(const QString &program, const QStringList &arguments,
-                                   int timeoutMs = 10000);
+                                   int timeoutMs = 10000, const QByteArray &input = {});
+    std::optional<QRect> windowGeometry();
+    QList<quint32> cardinals(xcb_window_t window, const char *property);
     bool fail(const QString &message);
     xcb_atom_t atom(const char *name);
     xcb_window_t clipboardOwner();
 
     QString lastError;
     QProcess xserver;
+    QProcess windowManager;
     QProcess child;
     QTemporaryDir runtimeDir;
     QProcessEnvironment toolEnvironment;
@@ -118,7 +141,12 @@ private:
     xcb_window_t root = 0;
     xcb_window_t clipboardKeeper = 0;
     QString formWindow;
+    QRect screenRect;
+    // Where the form's designed content lies on the screen, and at what scale: the window itself, or the
+    // middle of a full-screen window in the projector view.
     QPoint origin;
+    QSize contentSize;
+    qreal scale = 1.0;
     QImage lastShot; // the last screenshot a wait looked at
     View lastView;   // what that screenshot shows
 };

@@ -63,6 +63,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
     // What assistive technology reads of such a box, and of a code line in blue.
     static inline const QString UnknownSpoken = QStringLiteral("не задано");
     static inline const QString MarkedLineNote = QStringLiteral("цикл в работе");
@@ -145,6 +146,9 @@ private:
     QMargins FrameMargins() const;
     // Centres the window, frame included, in the screen's free area.
     void PlaceOnScreen();
+    // Once the window manager's frame shows: the first time, fits and places the window by that frame rather
+    // than by a likely one; back from the projector view, puts it back where it stood.
+    void SettleOnScreen();
     // Draws the window at zoomFactor_.
     void ApplyZoom();
 
@@ -207,6 +211,8 @@ private:
     // The window's zoom, also while the projector view draws the content at its own.
     qreal zoomFactor_ = 1.0;
     bool projectorView_ = false;
+    // Where the window's frame stood before the projector view, to stand there again after it.
+    std::optional<QPoint> returningTo_;
     // Shown centred, the window waits for the frame its window manager gives it, to fit and place it by that.
     bool awaitingFrame_ = false;
 

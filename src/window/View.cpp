@@ -4,10 +4,13 @@
 
 #include "toolkit/Zoom.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
 #include <cmath>
+#include <memory>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -20,6 +23,22 @@ constexpr qreal SmallestZoom = 0.5;
 QSize scaledSize(QSize size, qreal factor)
 {
     return Zoom::scaled(QRect(QPoint(), size), factor).size();
+}
+
+// The property by which a window manager tells a window of its frame.
+xcb_atom_t frameExtentsAtom()
+{
+    static const xcb_atom_t extents = [] {
+        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        if (!x11)
+            return xcb_atom_t(XCB_ATOM_NONE);
+        const char name[] = "_NET_FRAME_EXTENTS";
+        xcb_connection_t *x = x11->connection();
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
+            xcb_intern_atom_reply(x, xcb_intern_atom(x, false, sizeof name - 1, name), nullptr), &free);
+        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    }();
+    return extents;
 }
 
 } // namespace
@@ -59,11 +78,8 @@ void TForm1::ApplyZoom()
 
 QMargins TForm1::FrameMargins() const
 {
-    const QRect frame = frameGeometry(), client = geometry();
-    if (frame == client)
-        return LikelyFrame;
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
-                    frame.bottom() - client.bottom());
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    return frame.isNull() ? LikelyFrame : frame;
 }
 
 qreal TForm1::FittingZoom() const
@@ -127,14 +143,15 @@ void TForm1::SetProjectorView(bool on)
         return;
     if (on) {
         projectorView_ = true;
+        returningTo_ = pos();
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showFullScreen();
     } else {
+        // Back where it stood before, once the window manager has framed it again.
         projectorView_ = false;
         showNormal();
         ApplyZoom();
-        PlaceOnScreen();
     }
 }
 
@@ -142,23 +159,49 @@ void TForm1::SetProjectorView(bool on)
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (!projectorView_)
+    if (!projectorView_) {
+        SettleOnScreen();
         return;
+    }
     const qreal fit = qMin(qreal(width()) / DesignedSize.width(), qreal(height()) / DesignedSize.height());
     const QSize content = scaledSize(DesignedSize, fit);
     Zoom::apply(this, fit, QPoint((width() - content.width()) / 2, (height() - content.height()) / 2));
 }
 
-// The first time the window manager's frame shows, the window is fitted and placed by it rather than by a
-// likely frame.
+// The window has moved or changed its size, which the window manager may have done.
 void TForm1::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    if (!awaitingFrame_ || projectorView_ || frameGeometry() == geometry())
+    SettleOnScreen();
+}
+
+// A window manager on X11 tells the window of its frame by a property of the window, which may come after the
+// window has stopped moving: the window settles again once Qt has read it.
+bool TForm1::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    if (eventType == "xcb_generic_event_t") {
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
+            reinterpret_cast<const xcb_property_notify_event_t *>(event)->atom == frameExtentsAtom())
+            QMetaObject::invokeMethod(this, &TForm1::SettleOnScreen, Qt::QueuedConnection);
+    }
+    return QWidget::nativeEvent(eventType, message, result);
+}
+
+void TForm1::SettleOnScreen()
+{
+    if (projectorView_ || frameGeometry() == geometry())
         return;
-    awaitingFrame_ = false;
-    if (const qreal fit = FittingZoom(); fit < zoomFactor_)
-        SetZoom(fit);
-    else
-        PlaceOnScreen();
+    if (awaitingFrame_) {
+        awaitingFrame_ = false;
+        if (const qreal fit = FittingZoom(); fit < zoomFactor_)
+            SetZoom(fit);
+        else
+            PlaceOnScreen();
+    }
+    if (returningTo_) {
+        const QPoint corner = *returningTo_;
+        returningTo_.reset();
+        move(corner);
+    }
 }

@@ -1,0 +1,115 @@
+// The real program on the screens of a classroom, under a real window manager: netbooks, a projector, a dense
+// desktop, with and without a task bar; and the projector view on a large screen.
+
+#include "XSession.h"
+
+#include <QTest>
+
+namespace {
+
+// Waits for each step of a whole run, clicking Start and then Next where the window draws them.
+bool runByClicks(XSession &session)
+{
+    for (int step = 1; step <= 92; ++step) {
+        const int before = session.seen().line;
+        if (!session.clickAt((step == 1 ? StartButton : NextButton).center()))
+            return false;
+        if (!session.waitForLineChange(before, 10000)) {
+            qWarning("step %d: %s", step, qPrintable(session.seen().toString()));
+            return false;
+        }
+    }
+    return session.seen().idle();
+}
+
+QString describe(const QRect &r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+} // namespace
+
+class TestScreens : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (POLYOBMEN_SANITIZED)
+            QSKIP("Where the window stands does not depend on the sanitizers; the plain build tests it");
+    }
+
+    void shouldKeepTheWholeWindowOnScreenAndWorking_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<int>("panel");
+        const struct
+        {
+            const char *name;
+            QSize screen;
+            int dpi;
+        } screens[] = {{"netbook 1024 x 600", {1024, 600}, 0},
+                       {"800 x 600", {800, 600}, 0},
+                       {"projector 1024 x 768", {1024, 768}, 0},
+                       {"1366 x 768 at 125 %", {1366, 768}, 120}};
+        for (const auto &s : screens)
+            for (int panel : {0, 40})
+                QTest::addRow("%s%s", s.name, panel ? ", task bar" : "") << s.screen << s.dpi << panel;
+    }
+    void shouldKeepTheWholeWindowOnScreenAndWorking()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(int, dpi);
+        QFETCH(int, panel);
+        XSession session;
+        QVERIFY2(session.startServer({screen, dpi, true, panel}), qPrintable(session.error()));
+        ProgramOptions options;
+        options.designedSize = false;
+        QVERIFY2(session.startProgram(options), qPrintable(session.error()));
+        const QRect frame = session.frame(), free = session.workArea();
+        qInfo("free area %s, frame %s, content %s at %.3f screen pixels a designed pixel",
+              qPrintable(describe(free)), qPrintable(describe(frame)),
+              qPrintable(describe(session.content())), session.contentScale());
+        QVERIFY2(frame.height() > session.content().height(), "the window manager gave the window no frame");
+        QVERIFY2(free.contains(frame), "the window, frame included, does not lie in the free area");
+        QVERIFY2(session.waitForView([](const View &v) { return v.idle(); }),
+                 qPrintable(session.seen().toString()));
+        QVERIFY2(runByClicks(session), qPrintable(session.seen().toString()));
+    }
+
+    // F11 shows the content as large as the screen allows; F11 again gives the window back, and an automatic
+    // run goes on through both.
+    void shouldShowTheProjectorViewDuringARun()
+    {
+        XSession session;
+        QVERIFY2(session.startServer({{1920, 1080}, 0, true, 0}), qPrintable(session.error()));
+        QVERIFY2(session.startProgram(), qPrintable(session.error()));
+        const QRect window = session.content();
+        QVERIFY(session.clickAt(AutoButton.center()));
+        QVERIFY(session.waitForView([](const View &v) { return v.line == 6; }));
+
+        QVERIFY(session.key({"F11"}));
+        QVERIFY2(session.waitUntil([&] { return session.settle() && session.contentScale() > 1.2; }, 10000),
+                 qPrintable(describe(session.content())));
+        qInfo("projector view: content %s", qPrintable(describe(session.content())));
+        QVERIFY2(qAbs(session.content().height() - 1080) <= 1080 * 2 / 100,
+                 qPrintable(describe(session.content())));
+        for (int tick = 0; tick < 2; ++tick)
+            QVERIFY2(session.waitForLineChange(session.seen().line, 5000),
+                     qPrintable(session.seen().toString()));
+        QCOMPARE(session.seen().buttons, AutoButtons);
+
+        QVERIFY(session.key({"F11"}));
+        QVERIFY2(session.waitUntil([&] { return session.settle() && session.content() == window; }, 10000),
+                 qPrintable(describe(session.content())));
+        for (int tick = 0; tick < 2; ++tick)
+            QVERIFY2(session.waitForLineChange(session.seen().line, 5000),
+                     qPrintable(session.seen().toString()));
+        QCOMPARE(session.seen().buttons, AutoButtons);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestScreens)
+#include "TestScreens.moc"
