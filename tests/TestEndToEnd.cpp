@@ -72,11 +72,16 @@ private slots:
     void stopEndsARunMidway();
     void pauseSwitchesBetweenTimerAndHand();
     void listingTabCopiesTheProgramText();
+    void pageDownAlonePlaysAWholeRun();
+    void pageUpShowsTheStepBeforeToThePixel();
+    void focusGoesToTheButtonWantedNext();
     void closingDuringAnAutomaticRunExitsCleanly();
 
 private:
     bool startProgram();
     bool performStep(int n, const QString &boxes = {});
+    bool pressForStep(const QString &key, int n);
+    bool focusOnAButton();
     bool sameBoxesAsAtStartUp(const QImage &shot) const;
 
     QElapsedTimer clock;
@@ -94,6 +99,30 @@ bool TestEndToEnd::performStep(int n, const QString &boxes)
     return session.waitForView([&](const View &v) {
         return v.line == step.line && v.blue == step.blue && (boxes.isEmpty() || v.boxes == boxes);
     });
+}
+
+// Presses a key, as a keyboard or a presentation remote does, and waits until the view shows step n.
+bool TestEndToEnd::pressForStep(const QString &key, int n)
+{
+    if (!session.key({key}))
+        return false;
+    const Step &step = steps[n - 1];
+    return session.waitForView([&](const View &v) { return v.line == step.line && v.blue == step.blue; });
+}
+
+// Gives the window the keyboard with a click on the grey of the page, and moves the focus on by Tab until a
+// button has it, as a learner would before using the keys.
+bool TestEndToEnd::focusOnAButton()
+{
+    if (!session.clickAt(ListingPoint))
+        return false;
+    for (int tab = 0; tab < 20; ++tab) {
+        if (session.waitForView([](const View &v) { return !v.focus.isEmpty(); }, 300))
+            return true;
+        if (!session.key({"Tab"}))
+            return false;
+    }
+    return false;
 }
 
 // Same colours and the same "?!" captions as when the program started.
@@ -289,6 +318,58 @@ void TestEndToEnd::listingTabCopiesTheProgramText()
         return v.line == 0 && v.buttons == IdleButtons && sameBoxesAsAtStartUp(session.shot());
     }),
              qPrintable(session.seen().toString()));
+}
+
+void TestEndToEnd::pageDownAlonePlaysAWholeRun()
+{
+    QVERIFY2(focusOnAButton(), qPrintable(session.seen().toString()));
+    for (int n = 1; n <= steps.size(); ++n)
+        QVERIFY2(pressForStep(QStringLiteral("Next"), n),
+                 qPrintable(QStringLiteral("PageDown %1: %2").arg(n).arg(session.seen().toString())));
+    QVERIFY2(session.waitForView([](const View &v) { return v.idle() && v.focus == QLatin1String("Start"); }),
+             qPrintable(session.seen().toString()));
+    QCOMPARE(session.copyText(OutputPoint).value_or("(nothing copied)"),
+             Row1 + CrLf + CrLf + Row2 + CrLf + EndMessage + CrLf);
+}
+
+void TestEndToEnd::pageUpShowsTheStepBeforeToThePixel()
+{
+    QVERIFY2(focusOnAButton(), qPrintable(session.seen().toString()));
+    for (int n = 1; n <= 30; ++n)
+        QVERIFY2(pressForStep(QStringLiteral("Next"), n), qPrintable(session.seen().toString()));
+    QImage before;
+    // Two pictures alike in a row: the step has been painted whole.
+    QVERIFY(session.waitForView([&](const View &) {
+        const bool settled = session.shot() == before;
+        before = session.shot();
+        return settled;
+    }));
+    QVERIFY(pressForStep(QStringLiteral("Next"), 31));
+    QVERIFY(session.shot() != before);
+    QVERIFY(pressForStep(QStringLiteral("Prior"), 30));
+    QVERIFY2(session.waitForView([&](const View &) { return session.shot() == before; }),
+             "the window after PageUp differs from the window before the step it undid");
+    QVERIFY(session.key({"Escape"}));
+    QVERIFY(session.waitForView([](const View &v) { return v.idle(); }));
+}
+
+void TestEndToEnd::focusGoesToTheButtonWantedNext()
+{
+    QVERIFY2(focusOnAButton(), qPrintable(session.seen().toString()));
+    const auto focusAfter = [&](const QString &key, const char *caption) {
+        return session.key({key}) &&
+               session.waitForView([&](const View &v) { return v.focus == QLatin1String(caption); });
+    };
+    QVERIFY2(session.waitForView([](const View &v) { return v.focus == QLatin1String("Start"); }),
+             qPrintable(session.seen().toString()));
+    QVERIFY2(focusAfter("F5", "Next"), qPrintable(session.seen().toString()));
+    QVERIFY2(focusAfter("Escape", "Start"), qPrintable(session.seen().toString()));
+    QVERIFY2(focusAfter("F9", "Pause"), qPrintable(session.seen().toString()));
+    QVERIFY2(focusAfter("Escape", "Start"), qPrintable(session.seen().toString()));
+    // Return presses the focused button, and the tab strip never gets the focus on the way.
+    QVERIFY2(focusAfter("Return", "Next"), qPrintable(session.seen().toString()));
+    QCOMPARE(session.seen().buttons, ManualButtons);
+    QVERIFY2(focusAfter("Escape", "Start"), qPrintable(session.seen().toString()));
 }
 
 void TestEndToEnd::closingDuringAnAutomaticRunExitsCleanly()

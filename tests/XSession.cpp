@@ -31,9 +31,9 @@ QString View::toString() const
     QStringList numbers;
     for (int n : blue)
         numbers << QString::number(n);
-    return QStringLiteral("line %1, blue {%2}, boxes %3, buttons %4")
+    return QStringLiteral("line %1, blue {%2}, boxes %3, buttons %4, focus %5")
         .arg(line)
-        .arg(numbers.join(QLatin1Char(',')), boxes, buttons);
+        .arg(numbers.join(QLatin1Char(',')), boxes, buttons, focus.isEmpty() ? QStringLiteral("none") : focus);
 }
 
 int countPixels(const QImage &shot, const QRect &area, const std::function<bool(QRgb)> &matches)
@@ -75,6 +75,15 @@ View viewOf(const QImage &shot)
         const int dark = countPixels(shot, button.adjusted(3, 3, -3, -3),
                                      [](QRgb c) { return qMax(qMax(qRed(c), qGreen(c)), qBlue(c)) < 96; });
         view.buttons += dark >= 40 ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    // The focused button draws a frame of black two pixels wide, three pixels inside its edge.
+    for (const auto &button : CaptionedButtons) {
+        const QRect ring = button.rect.adjusted(3, 3, -3, -3);
+        const auto black = [](QRgb c) { return c == qRgb(0, 0, 0); };
+        const int top = countPixels(shot, QRect(ring.left(), ring.top(), ring.width(), 2), black);
+        const int left = countPixels(shot, QRect(ring.left(), ring.top(), 2, ring.height()), black);
+        if (top > ring.width() && left > ring.height())
+            view.focus = QString::fromLatin1(button.caption);
     }
     return view;
 }

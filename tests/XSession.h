@@ -23,7 +23,15 @@ inline constexpr QRect NextButton = Designed::inForm("bbNext");
 inline constexpr QRect StopButton = Designed::inForm("bbStop");
 inline constexpr QRect AutoButton = Designed::inForm("bbAuto");
 inline constexpr QRect PauseButton = Designed::inForm("bbPauseAuto");
+inline constexpr QRect BackButton = Designed::inForm("bbBack");
 inline constexpr QRect Buttons[] = {StartButton, NextButton, StopButton, AutoButton, PauseButton};
+// Every button of the bar with its caption, for the keyboard focus.
+inline constexpr struct
+{
+    const char *caption;
+    QRect rect;
+} CaptionedButtons[] = {{"Start", StartButton}, {"Next", NextButton}, {"Stop", StopButton},
+                        {"Auto", AutoButton},   {"Pause", PauseButton}, {"Back", BackButton}};
 inline constexpr QPoint DemoTab(55, 11);
 inline constexpr QPoint ListingTab(189, 11);
 // Blank memo on the listing page, grey panel on the demonstration page.
@@ -50,6 +58,7 @@ struct View
     QList<int> blue; // code lines in blue text
     QString boxes;   // za0..za10, then z_i and z_k: I idle, W written, R read, ? anything else
     QString buttons; // Start, Next, Stop, Auto, Pause: 1 enabled, 0 greyed
+    QString focus;   // the caption of the button that shows the keyboard focus, empty for none
 
     bool idle() const { return line == 0 && buttons == IdleButtons; }
     QString toString() const;
