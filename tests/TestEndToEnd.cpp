@@ -75,6 +75,7 @@ private slots:
     void pageDownAlonePlaysAWholeRun();
     void pageUpShowsTheStepBeforeToThePixel();
     void focusGoesToTheButtonWantedNext();
+    void typedPredictionsAreJudgedAtTheEnd();
     void closingDuringAnAutomaticRunExitsCleanly();
 
 private:
@@ -370,6 +371,55 @@ void TestEndToEnd::focusGoesToTheButtonWantedNext()
     QVERIFY2(focusAfter("Return", "Next"), qPrintable(session.seen().toString()));
     QCOMPARE(session.seen().buttons, ManualButtons);
     QVERIFY2(focusAfter("Escape", "Start"), qPrintable(session.seen().toString()));
+}
+
+// The learner clicks into the first cell and types a prediction into each, one wrong; the end of a run played
+// by keys colours the index under each cell.
+void TestEndToEnd::typedPredictionsAreJudgedAtTheEnd()
+{
+    const QStringList typed{"5", "6", "7", "3", "9", "0", "1", "2", "3", "4", "1x0"}; // the x is refused
+    QVERIFY(session.clickAt(box(0).center()));
+    for (const QString &value : typed) {
+        QStringList keys;
+        for (QChar c : value)
+            keys << QString(c);
+        keys << "Return";
+        QVERIFY(session.key(keys));
+    }
+    const QRgb grey = qRgb(128, 128, 128);
+    QVERIFY2(session.waitForView([&](const View &) {
+        for (int b = 0; b <= 10; ++b)
+            if (countPixels(session.shot(), box(b), [&](QRgb c) { return c == grey; }) < 10)
+                return false;
+        return true;
+    }),
+             "the predictions are not shown in grey");
+    // Return in the last cell moved on to Start, so PageDown plays the run.
+    QVERIFY2(session.waitForView([](const View &v) { return v.focus == QLatin1String("Start"); }),
+             qPrintable(session.seen().toString()));
+    for (int n = 1; n <= steps.size(); ++n)
+        QVERIFY2(pressForStep(QStringLiteral("Next"), n), qPrintable(session.seen().toString()));
+    const auto indexColours = [&](const QImage &shot) {
+        QString colours;
+        for (int j = 0; j <= 10; ++j) {
+            const QRect index =
+                Designed::inForm(j == 0    ? "Label5"
+                                 : j == 1  ? "Label18"
+                                 : j == 10 ? "Label6"
+                                           : QStringLiteral("Label%1").arg(j + 8).toStdString());
+            const int green = countPixels(shot, index, [](QRgb c) { return c == qRgb(0, 128, 0); });
+            const int red = countPixels(shot, index, [](QRgb c) { return c == qRgb(255, 0, 0); });
+            colours += green > 10 ? QLatin1Char('G') : red > 10 ? QLatin1Char('R') : QLatin1Char('.');
+        }
+        return colours;
+    };
+    QVERIFY2(session.waitForView([&](const View &v) {
+        return v.idle() && indexColours(session.shot()) == QLatin1String("GGGRGGGGGGG");
+    }),
+             qPrintable(indexColours(session.shot())));
+    // The predictions would stay for the next test: the next one starts a program without them.
+    session.closeWindow();
+    QVERIFY(session.program().waitForFinished(5000));
 }
 
 void TestEndToEnd::closingDuringAnAutomaticRunExitsCleanly()
