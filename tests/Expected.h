@@ -39,4 +39,7 @@ inline const QString EndMessage = QStringLiteral("Программа закон�
 // What a box shows before any step has given it a value.
 inline const QString Unknown = QStringLiteral("?!");
 
+// A whole run: Start or Auto performs the first step, the last ends the run.
+inline constexpr int StepsPerRun = 92;
+
 } // namespace Expected

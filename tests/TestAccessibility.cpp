@@ -2,6 +2,7 @@
 // lists, labels and screen edits, and the form's description of each step. Qt raises no accessibility
 // events on the offscreen platform; TestAtSpi hears those from the real program.
 
+#include "Expected.h"
 #include "TestMain.h"
 
 #include "toolkit/Accessibility.h"
@@ -170,7 +171,7 @@ private slots:
             << 49 << "Строка 14: A[i] := A[i+5]; записано A[0] = 5; прочитано A[5] = 5";
         QTest::newRow("a swap's last line writes the far cell and reads k")
             << 50 << "Строка 15: A[i+5] := k; записано A[5] = 0; прочитано k = 0";
-        QTest::newRow("after the run the end message") << 1000 << TForm1::EndMessage;
+        QTest::newRow("after the run the end message") << 1000 << Expected::EndMessage;
     }
 
     void shouldDescribeWhatEachStepDid()
@@ -184,6 +185,11 @@ private slots:
             f.bbNextClick(nullptr);
         for (TBitBtn *button : {f.bbStart, f.bbNext, f.bbPauseAuto})
             QCOMPARE(button->accessibleDescription(), description);
+        // The same, unasked: the step count is a notification that tells it.
+        QAccessibleInterface *notice = a11y(f.lbStep);
+        QCOMPARE(notice->role(), QAccessible::Notification);
+        QCOMPARE(notice->text(QAccessible::Description), description);
+        QCOMPARE(notice->text(QAccessible::Name), f.lbStep->Caption());
     }
 
     void shouldDescribeEveryCommandThatChangesTheDisplay()
@@ -197,7 +203,7 @@ private slots:
         f.bbPauseAutoClick(nullptr);
         QCOMPARE(said(), QStringLiteral("Строка 7: A[i] := i; записано A[0] = 0; прочитано i = 0"));
         f.bbStopClick(nullptr);
-        QCOMPARE(said(), TForm1::EndMessage);
+        QCOMPARE(said(), Expected::EndMessage);
         QCOMPARE(a11y(f.CodePanel)->child(6)->state().selected, false);
     }
 
@@ -209,7 +215,7 @@ private slots:
         QCOMPARE(code->text(QAccessible::Name), QStringLiteral("Программа"));
         QCOMPARE(code->childCount(), 19);
         QCOMPARE(code->child(13)->text(QAccessible::Name), QStringLiteral("14: A[i] := A[i+5];"));
-        QCOMPARE(code->child(13)->text(QAccessible::Description), TForm1::MarkedLineNote);
+        QCOMPARE(code->child(13)->text(QAccessible::Description), QStringLiteral("цикл в работе"));
         QCOMPARE(code->child(16)->text(QAccessible::Description), QString());
         // Only the list remains beside the number column and the white strip, and Label7 is gone.
         QCOMPARE(code->parent()->childCount(), 1);

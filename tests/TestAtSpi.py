@@ -237,6 +237,7 @@ try:
             events.append((event.type, None, None, event.detail1, event.detail2, repr(error)))
 
     pyatspi.Registry.registerEventListener(record, "object:text-changed", "object:state-changed:selected",
+                                           "object:state-changed:showing",
                                            "object:property-change:accessible-description")
     pump(0.5)
     events.clear()
@@ -293,6 +294,14 @@ try:
     check(buttons["Next"].description == "Строка 9: write(A[i]:3); прочитано A[1] = 1",
           "the Next button describes the step: %r" % buttons["Next"].description)
     check(("Next", "push button") in described, "the Next button raises its description change")
+    # What a screen reader speaks unasked after each step: a notification that shows again, with the step count
+    # as its name and the step as its description.
+    shown = [e[2] for e in events if e[0] == "object:state-changed:showing" and e[1] == "notification" and e[3] == 1]
+    check(shown[-len(expected_lines):] == ["Шаг %d из 92" % n for n in range(1, len(expected_lines) + 1)],
+          "every step shows the step count as a notification: %s" % shown[-3:])
+    notices = by_role.get("notification", [])
+    check(len(notices) == 1 and notices[0].description == buttons["Next"].description,
+          "the notification describes the step as the Next button does")
 finally:
     stop_all()
 

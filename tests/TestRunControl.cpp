@@ -264,7 +264,7 @@ private slots:
         QList<Seen> after; // after[k]: after Start and k Nexts
         press(f, "Start");
         after << Seen{observed(), picture()};
-        for (int k = 1; k < TForm1::StepsPerRun - 1; ++k) {
+        for (int k = 1; k < Expected::StepsPerRun - 1; ++k) {
             press(f, "Next");
             after << Seen{observed(), picture()};
         }
@@ -378,7 +378,7 @@ private slots:
                                                           << "Space Space" << back << "Шаг 2 из 92"
                                                           << "Next";
         QTest::newRow("a whole run by PageDown alone ends in idle mode, focus on Start")
-            << "" << QStringList(TForm1::StepsPerRun, "PageDown").join(' ') << idle << ""
+            << "" << QStringList(Expected::StepsPerRun, "PageDown").join(' ') << idle << ""
             << "Start";
     }
     void shouldActOnTheKeysOfTheDemonstrationPage()
@@ -440,7 +440,7 @@ private slots:
     void shouldAgreeWithTheModelOfTheRunModes()
     {
         const QList<int> states = runStates();
-        QCOMPARE(states.size(), TForm1::StepsPerRun);
+        QCOMPARE(states.size(), Expected::StepsPerRun);
         const int events = qEnvironmentVariableIntValue("POLYOBMEN_RANDOM_EVENTS") > 0
                                ? qEnvironmentVariableIntValue("POLYOBMEN_RANDOM_EVENTS")
                                : 100000;
@@ -497,7 +497,7 @@ private slots:
                 } else if (caption == "tick") {
                     ++done;
                 }
-                if (done == TForm1::StepsPerRun) {
+                if (done == Expected::StepsPerRun) {
                     mode = Idle;
                     successor = "Start";
                 }

@@ -33,7 +33,8 @@ QString View::toString() const
         numbers << QString::number(n);
     return QStringLiteral("line %1, blue {%2}, boxes %3, buttons %4, focus %5")
         .arg(line)
-        .arg(numbers.join(QLatin1Char(',')), boxes, buttons, focus.isEmpty() ? QStringLiteral("none") : focus);
+        .arg(numbers.join(QLatin1Char(',')), boxes, buttons,
+             focus.isEmpty() ? QStringLiteral("none") : focus);
 }
 
 int countPixels(const QImage &shot, const QRect &area, const std::function<bool(QRgb)> &matches)

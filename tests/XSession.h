@@ -30,7 +30,7 @@ inline constexpr struct
 {
     const char *caption;
     QRect rect;
-} CaptionedButtons[] = {{"Start", StartButton}, {"Next", NextButton}, {"Stop", StopButton},
+} CaptionedButtons[] = {{"Start", StartButton}, {"Next", NextButton},   {"Stop", StopButton},
                         {"Auto", AutoButton},   {"Pause", PauseButton}, {"Back", BackButton}};
 inline constexpr QPoint DemoTab(55, 11);
 inline constexpr QPoint ListingTab(189, 11);

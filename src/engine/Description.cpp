@@ -44,6 +44,7 @@ void TForm1::SetUpAccessibility()
     Accessibility::setDecoration(Panel1);
     Accessibility::setDecoration(Label7);
     Accessibility::setLabelFor(Label8, mOut);
+    Accessibility::setAnnouncer(lbStep);
     DescribeStep();
 }
 
@@ -93,4 +94,5 @@ void TForm1::DescribeStep()
     }
     for (TBitBtn *button : {bbStart, bbNext, bbPauseAuto})
         button->setAccessibleDescription(said);
+    Accessibility::announce(lbStep, said);
 }

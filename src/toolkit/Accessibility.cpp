@@ -13,17 +13,24 @@ constexpr char ValueTextKey[] = "accessibleValueText";
 constexpr char ListKey[] = "accessibleList";
 constexpr char CurrentItemKey[] = "accessibleCurrentItem";
 constexpr char LabelForKey[] = "accessibleLabelFor";
+constexpr char AnnouncerKey[] = "accessibleAnnouncer";
 
 bool isList(const QObject *object)
 {
     return object && object->property(ListKey).toBool();
 }
 
-// Decoration, and a label without a caption, which shows nothing; a list keeps its empty lines.
+bool isAnnouncer(const QObject *object)
+{
+    return object->property(AnnouncerKey).toBool();
+}
+
+// Decoration, and a label without a caption, which shows nothing; a list keeps its empty lines, and an
+// announcer speaks whatever it shows.
 bool isDecoration(const QObject *object)
 {
     if (const auto *label = qobject_cast<const TLabel *>(object);
-        label && label->Caption().isEmpty() && !isList(label->parentWidget()))
+        label && label->Caption().isEmpty() && !isList(label->parentWidget()) && !isAnnouncer(label))
         return true;
     return object->property(DecorationKey).toBool();
 }
@@ -171,7 +178,9 @@ public:
 
     QAccessible::Role role() const override
     {
-        return isItem() ? QAccessible::ListItem : QAccessible::StaticText;
+        return isItem()               ? QAccessible::ListItem
+               : isAnnouncer(label()) ? QAccessible::Notification
+                                      : QAccessible::StaticText;
     }
 
     QAccessible::State state() const override
@@ -281,6 +290,19 @@ void setLabelFor(TLabel *label, QWidget *control)
 {
     label->setProperty(LabelForKey, QVariant::fromValue<QObject *>(control));
     control->setAccessibleName(label->Caption());
+}
+
+void setAnnouncer(TLabel *label)
+{
+    label->setProperty(AnnouncerKey, true);
+}
+
+void announce(TLabel *announcer, const QString &text)
+{
+    if (announcer->accessibleDescription() == text)
+        return;
+    announcer->setAccessibleDescription(text);
+    raise(announcer, QAccessible::ObjectShow);
 }
 
 void captionChanged(TLabel *label, bool cameOrWent)

@@ -34,6 +34,12 @@ TLabel *currentItem(const TPanel *list);
 // Lets a label name a control, as a buddy does: the control takes the label's caption as its name.
 void setLabelFor(TLabel *label, QWidget *control);
 
+// Makes a label the window's announcer: a notification, which a screen reader speaks as it appears, with the
+// label's caption and the text of the last announcement as its description; an announcement of the text
+// already announced says nothing. Qt 6.4 has no event of its own for an announcement.
+void setAnnouncer(TLabel *label);
+void announce(TLabel *announcer, const QString &text);
+
 // Raises the name change of a label whose caption changed. A label without a caption shows nothing and is
 // left out, so a label that gains or loses its caption comes or goes.
 void captionChanged(TLabel *label, bool cameOrWent);
