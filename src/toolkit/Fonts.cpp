@@ -4,15 +4,31 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QResource>
 #include <QtMath>
 
 namespace Fonts {
 
+namespace {
+
+// A resource file's bytes, shared rather than copied where rcc stored them as they are.
+QByteArray resourceBytes(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+}
+
+} // namespace
+
 void install()
 {
+    // Added from data, not by file name: Qt then hands FreeType these very bytes, where a file name would
+    // have it read the whole file onto the heap once for the database and again for every face it opens.
     // The window uses Courier New in bold only.
     for (const char *file : {":/fonts/tahoma.ttf", ":/fonts/tahomabd.ttf", ":/fonts/LiberationMono-Bold.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
+        QFontDatabase::addApplicationFontFromData(resourceBytes(QString::fromLatin1(file)));
     // Liberation Mono has Courier New's metrics, character for character.
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     QFont ui(QStringLiteral("Tahoma"));
