@@ -1,8 +1,8 @@
 #include "TBitBtn.h"
 
+#include "Images.h"
 #include "TApplication.h"
 
-#include <QFileInfo>
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -40,7 +40,7 @@ QImage TBitBtn::keyedOut(const QImage &image)
 void TBitBtn::setGlyph(const QString &file)
 {
     glyphFile_ = file;
-    glyph_ = QPixmap::fromImage(keyedOut(QImage(file)));
+    glyph_ = QPixmap::fromImage(keyedOut(Images::read(file)));
     glyph2x_ = QPixmap();
     glyph2xLoaded_ = false;
     update();
@@ -52,9 +52,7 @@ QPixmap TBitBtn::glyphPixmap(qreal dpr) const
         return glyph_;
     if (!glyph2xLoaded_) {
         glyph2xLoaded_ = true;
-        const QFileInfo info(glyphFile_);
-        QImage fine = keyedOut(QImage(info.path() + QLatin1Char('/') + info.completeBaseName() +
-                                      QLatin1String("@2x.") + info.suffix()));
+        QImage fine = keyedOut(Images::read(Images::fineFile(glyphFile_)));
         fine.setDevicePixelRatio(2.0);
         glyph2x_ = QPixmap::fromImage(fine);
     }

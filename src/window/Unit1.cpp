@@ -1,7 +1,8 @@
 #include "Unit1.h"
 
+#include "toolkit/Images.h"
+
 #include <QGuiApplication>
-#include <QIcon>
 #include <QScreen>
 
 TForm1 *Form1 = nullptr;
@@ -14,11 +15,11 @@ TForm1::TForm1(QWidget *parent)
     Timer1 = new TTimer(this);
     setFixedSize(1056, 692);
 
-    QIcon icon;
     // Each size brings its @2x drawing along for dense screens.
+    QStringList iconFiles;
     for (int size : {16, 24, 32, 48})
-        icon.addFile(QStringLiteral(":/MAINICON/mainicon-%1.png").arg(size));
-    setWindowIcon(icon);
+        iconFiles << QStringLiteral(":/MAINICON/mainicon-%1.png").arg(size);
+    setWindowIcon(Images::icon(iconFiles));
 
     connect(bbStart, &TBitBtn::OnClick, this, &TForm1::bbStartClick);
     connect(bbNext, &TBitBtn::OnClick, this, &TForm1::bbNextClick);
