@@ -26,10 +26,14 @@ void install()
 {
     // Added from data, not by file name: Qt then hands FreeType these very bytes, where a file name would
     // have it read the whole file onto the heap once for the database and again for every face it opens.
-    // The window uses Courier New in bold only.
-    for (const char *file : {":/fonts/tahoma.ttf", ":/fonts/tahomabd.ttf", ":/fonts/LiberationMono-Bold.ttf"})
+    for (const char *file : {":/fonts/tahoma.ttf", ":/fonts/tahomabd.ttf"})
         QFontDatabase::addApplicationFontFromData(resourceBytes(QString::fromLatin1(file)));
-    // Liberation Mono has Courier New's metrics, character for character.
+    // Liberation Mono has Courier New's metrics, character for character; the window uses it in bold only.
+    // Where the machine has that face, Qt draws with the machine's file even beside a shipped copy, so the
+    // copy is added only where the face is missing.
+    if (!QFontDatabase::styles(QStringLiteral("Liberation Mono")).contains(QStringLiteral("Bold")))
+        QFontDatabase::addApplicationFontFromData(
+            resourceBytes(QStringLiteral(":/fonts/LiberationMono-Bold.ttf")));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     QFont ui(QStringLiteral("Tahoma"));
     ui.setPixelSize(11);
