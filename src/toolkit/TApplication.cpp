@@ -5,10 +5,15 @@
 
 #include <QAccessible>
 #include <QMessageBox>
+#include <QThreadPool>
 
 TApplication::TApplication() : QApplication(argc_, argv_)
 {
     setStyle(QStringLiteral("Fusion"));
+    // The raster engine cuts a tall gradient fill, such as a scroll bar's groove, into slices for the global
+    // thread pool. The window's fills are small: starting a thread for each slice of the first frame cost
+    // more time and memory than painting the slices, so one helper thread takes them all.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     Fonts::install();
     QAccessible::installFactory(TPanel::accessibleFactory);
     ShowException = [](const QString &message) {
