@@ -75,7 +75,6 @@ namespace {
 template <typename Visit> qreal layoutLine(const QFont &font, const QString &text, Visit visit)
 {
     const QFontMetricsF fm(font);
-    const qreal tabStop = 8 * QFontMetrics(font).averageCharWidth();
     qreal x = 0;
     qsizetype start = 0;
     while (true) {
@@ -85,6 +84,9 @@ template <typename Visit> qreal layoutLine(const QFont &font, const QString &tex
         x += fm.horizontalAdvance(run);
         if (tab < 0)
             return x;
+        // Asked for only at a tab: the answer loads the face, which measuring an empty text does not, and
+        // controls measure their empty captions at every font change while they are being built.
+        const qreal tabStop = 8 * QFontMetrics(font).averageCharWidth();
         x = tabStop > 0 ? (qFloor(x / tabStop) + 1) * tabStop : x;
         start = tab + 1;
     }
