@@ -4,16 +4,36 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QResource>
 #include <QtMath>
 
 namespace Fonts {
 
+namespace {
+
+// A resource file's bytes, shared rather than copied where rcc stored them as they are.
+QByteArray resourceBytes(const QString &path)
+{
+    const QResource resource(path);
+    if (resource.compressionAlgorithm() != QResource::NoCompression)
+        return resource.uncompressedData();
+    return QByteArray::fromRawData(reinterpret_cast<const char *>(resource.data()), resource.size());
+}
+
+} // namespace
+
 void install()
 {
-    // The window uses Courier New in bold only.
-    for (const char *file : {":/fonts/tahoma.ttf", ":/fonts/tahomabd.ttf", ":/fonts/LiberationMono-Bold.ttf"})
-        QFontDatabase::addApplicationFont(QString::fromLatin1(file));
-    // Liberation Mono has Courier New's metrics, character for character.
+    // Added from data, not by file name: Qt then hands FreeType these very bytes, where a file name would
+    // have it read the whole file onto the heap once for the database and again for every face it opens.
+    for (const char *file : {":/fonts/tahoma.ttf", ":/fonts/tahomabd.ttf"})
+        QFontDatabase::addApplicationFontFromData(resourceBytes(QString::fromLatin1(file)));
+    // Liberation Mono has Courier New's metrics, character for character; the window uses it in bold only.
+    // Where the machine has that face, Qt draws with the machine's file even beside a shipped copy, so the
+    // copy is added only where the face is missing.
+    if (!QFontDatabase::styles(QStringLiteral("Liberation Mono")).contains(QStringLiteral("Bold")))
+        QFontDatabase::addApplicationFontFromData(
+            resourceBytes(QStringLiteral(":/fonts/LiberationMono-Bold.ttf")));
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     QFont ui(QStringLiteral("Tahoma"));
     ui.setPixelSize(11);
@@ -55,7 +75,6 @@ namespace {
 template <typename Visit> qreal layoutLine(const QFont &font, const QString &text, Visit visit)
 {
     const QFontMetricsF fm(font);
-    const qreal tabStop = 8 * QFontMetrics(font).averageCharWidth();
     qreal x = 0;
     qsizetype start = 0;
     while (true) {
@@ -65,6 +84,9 @@ template <typename Visit> qreal layoutLine(const QFont &font, const QString &tex
         x += fm.horizontalAdvance(run);
         if (tab < 0)
             return x;
+        // Asked for only at a tab: the answer loads the face, which measuring an empty text does not, and
+        // controls measure their empty captions at every font change while they are being built.
+        const qreal tabStop = 8 * QFontMetrics(font).averageCharWidth();
         x = tabStop > 0 ? (qFloor(x / tabStop) + 1) * tabStop : x;
         start = tab + 1;
     }

@@ -11,6 +11,7 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <QStyleFactory>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <memory>
@@ -197,6 +198,10 @@ TApplication::TApplication(int &argc, char **argv, Prepared prepared) : QApplica
     // scroll bars follow the window's zoom.
     QStyle *base = prepared.style.isEmpty() ? nullptr : QStyleFactory::create(prepared.style);
     setStyle(Zoom::style(base ? base : QStyleFactory::create(QStringLiteral("Fusion"))));
+    // The raster engine cuts a tall gradient fill, such as a scroll bar's groove, into slices for the global
+    // thread pool. The window's fills are small: starting a thread for each slice of the first frame cost
+    // more time and memory than painting the slices, so one helper thread takes them all.
+    QThreadPool::globalInstance()->setMaxThreadCount(1);
     Fonts::install();
     QAccessible::installFactory(Accessibility::factory);
     ShowException = [](const QString &message) {

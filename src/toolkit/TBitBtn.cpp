@@ -1,10 +1,10 @@
 #include "TBitBtn.h"
 
 #include "Draw3D.h"
+#include "Images.h"
 #include "TApplication.h"
 #include "Zoom.h"
 
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -43,7 +43,7 @@ QImage TBitBtn::keyedOut(const QImage &image)
 void TBitBtn::setGlyph(const QString &file)
 {
     glyphFile_ = file;
-    glyph_ = QPixmap::fromImage(keyedOut(QImage(file)));
+    glyph_ = QPixmap::fromImage(keyedOut(Images::read(file)));
     glyph2x_ = QPixmap();
     glyph2xLoaded_ = false;
     update();
@@ -55,9 +55,7 @@ QPixmap TBitBtn::glyphPixmap(qreal dpr) const
         return glyph_;
     if (!glyph2xLoaded_) {
         glyph2xLoaded_ = true;
-        const QFileInfo info(glyphFile_);
-        QImage fine = keyedOut(QImage(info.path() + QLatin1Char('/') + info.completeBaseName() +
-                                      QLatin1String("@2x.") + info.suffix()));
+        QImage fine = keyedOut(Images::read(Images::fineFile(glyphFile_)));
         fine.setDevicePixelRatio(2.0);
         glyph2x_ = QPixmap::fromImage(fine);
     }

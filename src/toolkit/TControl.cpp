@@ -32,7 +32,9 @@ QString TControl::FontName() const
 void TControl::setFontName(const QString &name)
 {
     QFont f = self_->font();
-    f.setFamilies({name});
+    // Straight to the face that stands in for the named one: Qt would first look for the named face in vain,
+    // and asks fontconfig for fallbacks on the way, twice.
+    f.setFamilies({QFont::substitute(name)});
     self_->setFont(f);
 }
 

@@ -1,7 +1,8 @@
 #include "Unit1.h"
 
+#include "toolkit/Images.h"
+
 #include <QGuiApplication>
-#include <QIcon>
 
 TForm1 *Form1 = nullptr;
 
@@ -13,11 +14,11 @@ TForm1::TForm1(QWidget *parent)
     Timer1 = new TTimer(this);
     setFixedSize(DesignedSize);
 
-    QIcon icon;
     // Each size brings its @2x drawing along for dense screens.
+    QStringList iconFiles;
     for (int size : {16, 24, 32, 48})
-        icon.addFile(QStringLiteral(":/MAINICON/mainicon-%1.png").arg(size));
-    setWindowIcon(icon);
+        iconFiles << QStringLiteral(":/MAINICON/mainicon-%1.png").arg(size);
+    setWindowIcon(Images::icon(iconFiles));
 
     connect(bbStart, &TBitBtn::OnClick, this, &TForm1::bbStartClick);
     connect(bbNext, &TBitBtn::OnClick, this, &TForm1::bbNextClick);
@@ -35,6 +36,14 @@ TForm1::TForm1(QWidget *parent)
     bbStart->setFocus();
 
     SetUpAccessibility();
+}
+
+TForm1::~TForm1()
+{
+    // A prediction's box loses the focus as the window goes, when only the QWidget of this form is left: it
+    // must not report that to the form.
+    for (TInplaceEdit *edit : PredictionEdit)
+        edit->disconnect(this);
 }
 
 QList<TPanel *> TForm1::ValueBoxes() const

@@ -21,6 +21,7 @@ class TForm1 : public QWidget, private Ui::TForm1
 
 public:
     explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
 
     // Memory of the demonstrated program: its array A and its variables i and k.
     std::array<std::int32_t, 11> A{};
