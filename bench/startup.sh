@@ -17,7 +17,7 @@ work=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -br 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
 cleanup() {
-    kill -TERM "$xvfb" 2>/dev/null || true
+    kill -TERM "$xvfb" ${bus:-} 2>/dev/null || true
     wait "$xvfb" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -31,6 +31,12 @@ DISPLAY=:$(head -n1 "$work/display")
 export DISPLAY
 # The real platform plugin, as the learner gets it.
 unset QT_QPA_PLATFORM
+# A session bus, as a desktop session has one: without it the minimal window's libdbus would start a bus of its
+# own (the program names none rather than start one), and the two would not pay the same.
+dbus-daemon --session --fork --print-address=3 --print-pid=4 3>"$work/bus" 4>"$work/bus.pid"
+bus=$(cat "$work/bus.pid")
+DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+export DBUS_SESSION_BUS_ADDRESS
 
 # One run: the watcher starts the binary, waits for its first frame, reads its memory and closes the window.
 measure() {
