@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The benchmarks' door into the form's private handlers and state, which Unit1.h opens with one friend line.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Starts a program in DISPLAY's X server, times its first painted frame, reads its peak memory, closes it.
 
 // The frame counts as painted when probe pixels of the mapped window are no longer the black of the server's

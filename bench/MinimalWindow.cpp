@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit's floor: the least Qt Widgets program with a window of the program's size.
 
 #include <QApplication>

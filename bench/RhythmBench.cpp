@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How evenly the automatic mode steps, driven by the real timer and event loop; nothing here calls a step.
 
 #include "BenchAccess.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How long one step takes, from the button's handler to the window's pixels, over whole offscreen runs.
 
 #include "BenchAccess.h"

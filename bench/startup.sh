@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Time to the first painted frame and peak memory, of the program and of a minimal Qt window, in a private Xvfb.
 # Usage: bench/startup.sh BUILD_DIR [RUNS]; prints a table and RESULT key=value lines.
 set -euo pipefail

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian package: `cpack` in a build tree packs what the install rules put in place into
 # polyobmen_<version>_<architecture>.deb, its version the project's and its dependencies read from the binary.
 

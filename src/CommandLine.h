@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's command line, read before the application object exists, so that help, the version and a
 // mistyped option need no display.
 #pragma once

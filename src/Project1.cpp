@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program: its command line, the application object, the one main window and the event loop.
 
 #include "CommandLine.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Compares the Debian package that PackageBuilds made with an install of the same build tree under /usr: the same
 # files and folders, and the package under the usual Debian file name.
 get_filename_component(name "${PACKAGE}" NAME)

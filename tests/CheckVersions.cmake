@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Checks that the changelog's newest entry and the metainfo's newest release both name the project's version.
 file(STRINGS "${CHANGELOG}" top LIMIT_COUNT 1)
 if(NOT top MATCHES "^polyobmen \\(([^)]+)\\) ")

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as designed in Unit1.ui: every control's place, written once for the tests, from which the
 // layout test's rows and the X session's places in the form are derived.
 #pragma once

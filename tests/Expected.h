@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demonstrated program as the tests expect to see it: its listing, the two rows it prints, the line that
 // ends a run and the caption of a box without a value.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What assistive technology is told, through Qt's accessibility interfaces: the toolkit's value boxes,
 // lists, labels and screen edits, and the form's description of each step. Qt raises no accessibility
 // events on the offscreen platform; TestAtSpi hears those from the real program.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: MIT
 # What a screen reader hears of the real program: its accessibility tree and events over AT-SPI, read with
 # pyatspi on a private D-Bus session whose AT-SPI bus is switched on the way a desktop does it, while the
 # program runs in a private Xvfb and is driven by real clicks.

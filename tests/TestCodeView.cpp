@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The code view: the listing line by line beside its numbers, built once when the window is created.
 
 #include "TestMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command line as the parser reads it, with no process and no display: help, version, mistakes, and Qt's
 // own options let through.
 

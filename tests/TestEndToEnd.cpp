@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program in its own Xvfb, driven by pointer clicks and keys as a learner drives it, and judged by
 // screenshots and the clipboard.
 

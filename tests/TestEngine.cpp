@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The demonstration engine: the display operations, the screen and the step machine through a whole run.
 
 #include "Expected.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window on a screen of twice the density: glyphs and the icon come from their finer drawings.
 
 #include "TestMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The designed window: every control in its place, drawn by the rules of the classic desktop look.
 
 #include "Designed.h"

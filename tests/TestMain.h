@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main of every test program: the program's own application object, so that tests see its fonts and
 // style.
 #pragma once

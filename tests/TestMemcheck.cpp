@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program under valgrind's memcheck through a whole manual run, a run stopped midway and a close
 // during an automatic run: no memory error, no block lost for good.
 

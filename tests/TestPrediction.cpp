@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exercise: the learner types predicted final values into the cells between runs, and the end of a run
 // judges them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program started as from a shell: its answers to the command line need no display, without a
 // display it says in one line which one it could not open, and Qt's own options reach Qt.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Run control: the six buttons, their keys and the timer, pressed for real and checked against the modes they
 // give.
 

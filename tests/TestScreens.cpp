@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program on the screens of a classroom, under a real window manager: netbooks, a projector, a dense
 // desktop, with and without a task bar; and the projector view on a large screen.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program under strace, in a desktop-like session, through automatic and manual steps and a close
 // in mid-run: it writes no file, reads nothing of its own, talks to its display only and starts no program.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The toolkit layer: colours, docking, fonts, memos, bitmap buttons and the timer.
 
 #include "TestMain.h"

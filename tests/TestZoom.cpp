@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window at other zooms: every control, font and row scaled from the designed window, text drawn at its
 // new size, and the run going on through every change of zoom.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Xvfb, the program and the X tools that drive it, for the tests that run the program itself.
 
 #include "XSession.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The real program in a private Xvfb, driven by pointer clicks and keys and seen through screenshots: what
 // every test that runs the program itself needs.
 #pragma once

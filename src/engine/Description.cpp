@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What assistive technology hears of the demonstration: the value boxes, the code view, and what each
 // command left on the display.
 

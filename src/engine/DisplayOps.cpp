@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The display operations: the only way the engine changes what the code view and the value boxes show.
 
 #include "window/Unit1.h"

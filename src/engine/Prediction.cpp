@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The exercise: between runs the learner predicts the array's final values in its cells, and the final step
 // of a run judges them.
 

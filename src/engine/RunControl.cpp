@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Run control: the commands of the six buttons, the timer's tick and the keys that stand for them.
 
 #include "window/Unit1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The screen of the demonstrated program: a list of lines with an optional empty row below them, shown in
 // mOut.
 

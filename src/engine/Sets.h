@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sets of small integers 0 to 255, passed by value: listing line numbers and array indexes.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The step machine: one line of the demonstrated program per call, and the end of every run.
 
 #include "window/Unit1.h"

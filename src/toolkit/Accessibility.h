@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What assistive technology is told of the toolkit's controls: their roles, names and texts, and the events
 // of their changes. Kept apart from the painting; the controls only say when their captions change.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Draw3D.h"
 
 #include <QPainter>

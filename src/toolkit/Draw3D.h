@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The three-dimensional edges of the classic desktop look, drawn one pixel ring at a time.
 #pragma once
 

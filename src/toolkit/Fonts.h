@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two faces of the window and their line metrics, the same on every machine.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's own images, read by Qt's built-in readers alone.
 #pragma once
 

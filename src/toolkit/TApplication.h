@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The application object: the toolkit's preparation, a clean failure without a display, and the default
 // report of an error raised in a handler.
 #pragma once

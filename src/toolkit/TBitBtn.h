@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A push button with a 24 x 24 glyph left of its caption; the glyph's bottom-left colour is transparent.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Colours as the form designer gives them: $00BBGGRR values, or system colours that the palette resolves.
 #pragma once
 

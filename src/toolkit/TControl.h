@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What every control of the form has beyond its Qt widget: docking to a side of its parent and a font in
 // pixels.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A one-line text box laid inside another control to edit what that control shows, as a grid edits a cell.
 #pragma once
 

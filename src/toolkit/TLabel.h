@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A one-line text label: its own font and colours, opaque or transparent, drawn etched while disabled.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A multi-line text box: read-only or not, with the scroll bars and wrapping the designer chose.
 #pragma once
 

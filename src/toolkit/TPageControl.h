@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A page control: tabs along the top and pages whose client area keeps the classic 4-pixel frame around it.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A panel: a background colour, a raised or no bevel inside an optional sunken border, and a centred caption.
 #pragma once
 

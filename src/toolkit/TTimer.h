@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A timer whose ticks arrive as events of the GUI loop, switched by one Enabled flag.
 #pragma once
 

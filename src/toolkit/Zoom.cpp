@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "Zoom.h"
 
 #include "TControl.h"

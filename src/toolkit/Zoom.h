@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window designed in pixels, drawn at any zoom factor the way the classic toolkit scales a form.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The main window: the designed form, the demonstration state it holds and the commands that drive it.
 #pragma once
 

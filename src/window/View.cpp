@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the window meets the screen: its zoom, its place, and the projector view.
 
 #include "Unit1.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: MIT
 """Render the button glyphs (24-bit BMP) and the application icon (RGBA PNG) from simple geometry."""
 # Standard library only, so anyone can regenerate the art without extra packages.
 # Every image is drawn by supersampling: each pixel averages an n x n grid of
