@@ -33,12 +33,6 @@ class TestPrediction : public QObject
 {
     Q_OBJECT
 
-    static void showActive(TForm1 &f)
-    {
-        f.show();
-        QApplication::setActiveWindow(&f);
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-    }
     // A click in the middle of cell j, on whatever the cell shows there.
     static void clickCell(TForm1 &f, int j)
     {

@@ -114,13 +114,6 @@ class TestRunControl : public QObject
         if (f.Timer1->Enabled())
             emit f.Timer1->OnTimer(f.Timer1);
     }
-    static void showActive(TForm1 &f)
-    {
-        f.show();
-        QApplication::setActiveWindow(&f);
-        QVERIFY(QTest::qWaitForWindowActive(&f));
-    }
-
 private slots:
     void shouldSetTheButtonsAndTheModeForEachCommand_data()
     {
