@@ -3,7 +3,8 @@
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
     "${SOURCE_DIR}/src/*" "${SOURCE_DIR}/tests/*" "${SOURCE_DIR}/bench/*" "${SOURCE_DIR}/scripts/*"
     "${SOURCE_DIR}/data/*" "${SOURCE_DIR}/cmake/*" "${SOURCE_DIR}/.ci/*" "${SOURCE_DIR}/CMakeLists.txt")
-list(FILTER sources EXCLUDE REGEX "\\.(png|bmp|svg)$|^data/(copyright|changelog)$")
+# Pictures, and formats that have no comments, are left out.
+list(FILTER sources EXCLUDE REGEX "\\.(png|bmp|svg|json)$|^data/(copyright|changelog)$")
 set(missing)
 foreach(source IN LISTS sources)
     file(STRINGS "${SOURCE_DIR}/${source}" head LIMIT_COUNT 3)

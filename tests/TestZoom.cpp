@@ -164,6 +164,33 @@ private slots:
         QCOMPARE(f.lbStep->Caption(), QStringLiteral("Шаг 4 из 92"));
     }
 
+    // Ctrl+Plus and Ctrl+Minus walk the steps, never beyond what fits the screen's free area; Ctrl+0 goes
+    // back to the designed size, or to what fits.
+    void shouldStepTheZoomByKeys()
+    {
+        TForm1 f;
+        showActive(f);
+        const qreal fit = f.FittingZoom(), start = qMin(1.0, fit);
+        f.SetZoom(start);
+        const auto press = [&](QKeyCombination key) {
+            QTest::keyClick(&f, key.key(), key.keyboardModifiers());
+            return f.ZoomFactor();
+        };
+        const qreal smaller = press(Qt::CTRL | Qt::Key_Minus);
+        QVERIFY2(smaller < start, qPrintable(QString::number(smaller)));
+        QCOMPARE(smaller, *std::find_if(TForm1::ZoomSteps.rbegin(), TForm1::ZoomSteps.rend(),
+                                        [&](qreal z) { return z < start - 1e-9; }));
+        QCOMPARE(press(Qt::CTRL | Qt::Key_Equal),
+                 qMin(*std::find_if(TForm1::ZoomSteps.begin(), TForm1::ZoomSteps.end(),
+                                    [&](qreal z) { return z > smaller + 1e-9; }),
+                      fit));
+        QCOMPARE(press(Qt::CTRL | Qt::Key_Plus) > start, fit > start);
+        for (int n = 0; n < 12; ++n)
+            QVERIFY(press(Qt::CTRL | Qt::Key_Plus) <= fit);
+        QCOMPARE(press(Qt::CTRL | Qt::Key_0), start);
+        QCOMPARE(f.size(), Zoom::scaled(QRect(QPoint(), TForm1::DesignedSize), start).size());
+    }
+
     void shouldLookAsDesignedAgainAtZoomOne()
     {
         TForm1 designed, f;
