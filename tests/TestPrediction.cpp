@@ -132,6 +132,24 @@ private slots:
         QTEST(predictions(f), "predicted");
     }
 
+    // Tab reaches the cells before any box is made: each cell hands the focus to its box.
+    void shouldReachTheCellsByTabAndShiftTab()
+    {
+        TForm1 f;
+        showActive(f);
+        f.mOut->setFocus();
+        QTest::keyClick(f.mOut, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.PredictionEdit[0]);
+        f.bbStart->setFocus();
+        QTest::keyClick(f.bbStart, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), f.PredictionEdit[10]);
+        // During a run the cells take no focus: Tab from the screen goes to the buttons.
+        QTest::mouseClick(f.bbStart, Qt::LeftButton);
+        f.mOut->setFocus();
+        QTest::keyClick(f.mOut, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), f.bbNext);
+    }
+
     void shouldMoveThroughTheCellsByReturnAndTab()
     {
         TForm1 f;
@@ -211,9 +229,10 @@ private slots:
         QVERIFY(f.bbStart->isEnabled());
         QTEST(f.lbVerdict->Caption(), "verdict");
         QTEST(indexes(f), "indexes");
-        // The predictions stand where they were typed, to be read against the verdict.
+        // The predictions stand where they were typed, to be read against the verdict; a learner who typed
+        // none never had the boxes made.
         for (int j = 0; j <= 10; ++j)
-            QCOMPARE(f.PredictionEdit[j]->text(), typed[j]);
+            QCOMPARE(f.PredictionEdit[j] ? f.PredictionEdit[j]->text() : QString(), typed[j]);
     }
 
     void shouldJudgeNothingWhenTheRunIsStopped()

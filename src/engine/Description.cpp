@@ -53,7 +53,7 @@ QString TForm1::BoxText(const TPanel *box) const
 {
     // Between runs a cell reads the learner's prediction, and after a run that judged it, the verdict.
     if (const qsizetype j = std::find(ZA.begin(), ZA.end(), box) - ZA.begin();
-        j <= 10 && !PredictionEdit[j]->isHidden() && Prediction[j]) {
+        j <= 10 && Prediction[j] && !PredictionEdit[j]->isHidden()) {
         QString text = QStringLiteral("прогноз %1").arg(*Prediction[j]);
         if (Verdict[j] != Judgement::None)
             text += Verdict[j] == Judgement::Right ? QStringLiteral(", верно") : QStringLiteral(", неверно");

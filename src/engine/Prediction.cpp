@@ -4,6 +4,7 @@
 
 #include "window/Unit1.h"
 
+#include <QFocusEvent>
 #include <QValidator>
 #include <limits>
 
@@ -39,11 +40,27 @@ constexpr TColor PredictionColor = clGray;
 
 } // namespace
 
+// The cells take the focus in the order Tab and Shift+Tab go through them, between the screen and the
+// buttons; the boxes come the first time the learner enters a cell, so a window that is only watched pays
+// nothing for them.
 void TForm1::CreatePredictionEdits()
 {
     IndexLabel = {Label5,  Label18, Label10, Label11, Label12, Label13,
                   Label14, Label15, Label16, Label17, Label6};
+    QWidget *before = mOut;
+    for (TPanel *cell : ZA) {
+        cell->setFocusPolicy(Qt::StrongFocus);
+        cell->installEventFilter(this);
+        QWidget::setTabOrder(before, cell);
+        before = cell;
+    }
+    QWidget::setTabOrder(before, bbStart);
+}
+
+void TForm1::MakePredictionEdits()
+{
     auto *validator = new IntegerValidator(this);
+    QWidget *before = mOut;
     for (int j = 0; j <= 10; ++j) {
         auto *edit = new TInplaceEdit(ZA[j]);
         edit->setObjectName(QStringLiteral("prediction%1").arg(j));
@@ -62,15 +79,30 @@ void TForm1::CreatePredictionEdits()
         edit->setToolTip(QStringLiteral("Введите прогноз: чему будет равен A[%1] в конце программы").arg(j));
         edit->setAccessibleName(QStringLiteral("прогноз A[%1]").arg(j));
         edit->setAlign(alClient);
+        edit->show();
         connect(edit, &TInplaceEdit::OnExit, this, &TForm1::PredictionEditExit);
         connect(edit, &QLineEdit::textEdited, this, &TForm1::ClearVerdict);
         PredictionEdit[j] = edit;
+        // The box takes the cell's place in the order of the focus.
+        ZA[j]->setFocusPolicy(Qt::NoFocus);
+        QWidget::setTabOrder(before, edit);
+        before = edit;
     }
-    // Tab and Shift+Tab go through the cells between the screen and the buttons.
-    QWidget::setTabOrder(mOut, PredictionEdit[0]);
-    for (int j = 1; j <= 10; ++j)
-        QWidget::setTabOrder(PredictionEdit[j - 1], PredictionEdit[j]);
-    QWidget::setTabOrder(PredictionEdit[10], bbStart);
+    QWidget::setTabOrder(before, bbStart);
+}
+
+// A cell that takes the focus hands it to its box.
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (const auto j = std::find(ZA.begin(), ZA.end(), watched) - ZA.begin(); j <= 10) {
+            if (!PredictionEdit[j])
+                MakePredictionEdits();
+            PredictionEdit[j]->setFocus(static_cast<QFocusEvent *>(event)->reason());
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 // What the learner typed stands as the cell's prediction, written as the program would write the number; a
@@ -89,18 +121,28 @@ void TForm1::PredictionEditExit(QObject *Sender)
 
 void TForm1::TakePredictions()
 {
-    for (TInplaceEdit *edit : PredictionEdit)
-        edit->hide();
+    OfferCells(false);
     ClearVerdict();
 }
 
 void TForm1::OfferPredictions()
 {
-    for (TInplaceEdit *edit : PredictionEdit)
-        edit->show();
+    OfferCells(true);
     if (std::any_of(Prediction.begin(), Prediction.end(), [](const auto &p) { return p.has_value(); }))
         lbVerdict->setCaption(QStringLiteral("Ответ проверяется в конце программы"));
     ShowVerdict();
+}
+
+// Lets the learner into the cells, or keeps them out: their boxes where the learner has had them, else the
+// cells themselves.
+void TForm1::OfferCells(bool on)
+{
+    for (int j = 0; j <= 10; ++j) {
+        if (PredictionEdit[j])
+            PredictionEdit[j]->setVisible(on);
+        else
+            ZA[j]->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+    }
 }
 
 // Each predicted cell against the value the program left in the array; the verdict stands until the learner

@@ -44,7 +44,8 @@ TForm1::~TForm1()
     // A prediction's box loses the focus as the window goes, when only the QWidget of this form is left: it
     // must not report that to the form.
     for (TInplaceEdit *edit : PredictionEdit)
-        edit->disconnect(this);
+        if (edit)
+            edit->disconnect(this);
 }
 
 QList<TPanel *> TForm1::ValueBoxes() const

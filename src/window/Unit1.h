@@ -66,6 +66,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
     // What assistive technology reads of such a box, and of a code line in blue.
     static inline const QString UnknownSpoken = QStringLiteral("не задано");
     static inline const QString MarkedLineNote = QStringLiteral("цикл в работе");
@@ -128,7 +129,9 @@ private:
     // The exercise. Between runs each cell holds a box in which the learner types a predicted value; a run
     // takes the predictions as they stand, and its final step judges them.
     void CreatePredictionEdits();
+    void MakePredictionEdits();
     void PredictionEditExit(QObject *Sender);
+    void OfferCells(bool on);
     // Hides the boxes for a run, which shows the program's own values; clears the last verdict.
     void TakePredictions();
     // Shows the boxes again after a run, and says that a stopped run judged nothing.
