@@ -144,10 +144,10 @@ void TForm1::CreateRunKeys()
     // button, so a key does nothing while its button is disabled. A text box on the page keeps the keys that
     // move its caret; the listing tab has none of these.
     const auto onPage = [this](const QList<QKeySequence> &keys, auto command) {
-        for (const QKeySequence &key : keys) {
-            auto *shortcut = new QShortcut(key, Демонстрация, command);
-            shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        }
+        auto *shortcut = new QShortcut(Демонстрация);
+        shortcut->setKeys(keys);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, command);
     };
     onPage({Qt::Key_PageDown, Qt::Key_Right, Qt::Key_F7, Qt::Key_F8},
            [this] { (bbNext->isEnabled() ? bbNext : bbStart)->click(); });

@@ -129,8 +129,9 @@ void TForm1::StepZoom(int direction)
 void TForm1::CreateViewKeys()
 {
     const auto key = [this](const QList<QKeySequence> &keys, auto command) {
-        for (const QKeySequence &k : keys)
-            new QShortcut(k, this, command);
+        auto *shortcut = new QShortcut(this);
+        shortcut->setKeys(keys);
+        connect(shortcut, &QShortcut::activated, this, command);
     };
     key({Qt::Key_F11}, [this] { SetProjectorView(!ProjectorView()); });
     key({QKeySequence::ZoomIn, Qt::CTRL | Qt::Key_Equal}, [this] { StepZoom(+1); });
