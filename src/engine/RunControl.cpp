@@ -94,18 +94,14 @@ void TForm1::ShowProgress()
 // The display is held in the controls' own properties, so the record reads them from there.
 TForm1::StepRecord TForm1::RecordStep() const
 {
-    StepRecord r{A,
-                 x_i,
-                 x_k,
-                 NextStep,
-                 {},
-                 {},
-                 {},
-                 {},
-                 ScreenLines,
-                 ScreenTrailingBreak,
-                 mOut->textCursor().position(),
-                 mOut->verticalScrollBar()->value()};
+    StepRecord r{.A = A,
+                 .x_i = x_i,
+                 .x_k = x_k,
+                 .NextStep = NextStep,
+                 .screenLines = ScreenLines,
+                 .screenTrailingBreak = ScreenTrailingBreak,
+                 .screenCaret = mOut->textCursor().position(),
+                 .screenScroll = mOut->verticalScrollBar()->value()};
     for (const TLabel *line : ACodeString) {
         r.lineColors << line->Color();
         r.lineFontColors << line->FontColor();

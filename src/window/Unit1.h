@@ -112,9 +112,10 @@ private:
     {
         std::array<std::int32_t, 11> A;
         std::int32_t x_i, x_k, NextStep;
-        QList<TColor> lineColors, lineFontColors;
-        QStringList boxCaptions;
-        QList<TColor> boxColors;
+        // Filled control by control once the record is made.
+        QList<TColor> lineColors{}, lineFontColors{};
+        QStringList boxCaptions{};
+        QList<TColor> boxColors{};
         QStringList screenLines;
         bool screenTrailingBreak;
         int screenCaret, screenScroll;
