@@ -310,6 +310,34 @@ private slots:
                     .endsWith(QStringLiteral("Верно 1 из 2")));
     }
 
+    // A box fills its cell in a smaller, slanted form of the cell's font at every zoom: made at the zoom the
+    // window opened at (a netbook's), and zoomed after it was made.
+    void shouldFitTheBoxesToTheirCellsAtEveryZoom_data()
+    {
+        QTest::addColumn<QList<qreal>>("zooms");
+        QTest::newRow("made at 1, zoomed to 2 and back") << QList<qreal>{1.0, 2.0, 1.0};
+        QTest::newRow("made at 0.81, zoomed to 1.5 and 1") << QList<qreal>{0.81, 1.5, 1.0};
+        QTest::newRow("made at 1.25, zoomed to 0.75") << QList<qreal>{1.25, 0.75};
+    }
+    void shouldFitTheBoxesToTheirCellsAtEveryZoom()
+    {
+        QFETCH(QList<qreal>, zooms);
+        TForm1 f;
+        f.SetZoom(zooms.first());
+        showActive(f);
+        typeInto(f, 3, QStringLiteral("8"));
+        for (qreal zoom : zooms) {
+            f.SetZoom(zoom);
+            for (int j = 0; j <= 10; ++j) {
+                const TInplaceEdit *box = f.PredictionEdit[j];
+                QCOMPARE(box->geometry(), f.ZA[j]->clientRect());
+                QCOMPARE(box->font().pixelSize(), f.ZA[j]->font().pixelSize() * 4 / 5);
+                QVERIFY(box->font().italic());
+                QVERIFY(!box->font().bold());
+            }
+        }
+    }
+
     // Without a prediction the cells look as designed, even after a visit; a prediction is grey and slanted,
     // unlike the program's maroon.
     void shouldLookAsDesignedWithoutAPrediction()

@@ -35,8 +35,16 @@ public:
 };
 
 // A predicted value as the learner reads it: grey and slanted, unlike the program's own maroon upright
-// values.
+// values, and smaller too, so that a slanted "10" stands whole in the narrow cells.
 constexpr TColor PredictionColor = clGray;
+
+QFont predictionFont(QFont cellFont)
+{
+    cellFont.setBold(false);
+    cellFont.setItalic(true);
+    cellFont.setPixelSize(cellFont.pixelSize() * 4 / 5);
+    return cellFont;
+}
 
 } // namespace
 
@@ -62,14 +70,8 @@ void TForm1::MakePredictionEdits()
     auto *validator = new IntegerValidator(this);
     QWidget *before = mOut;
     for (int j = 0; j <= 10; ++j) {
-        auto *edit = new TInplaceEdit(ZA[j]);
+        auto *edit = new TInplaceEdit(ZA[j], predictionFont);
         edit->setObjectName(QStringLiteral("prediction%1").arg(j));
-        // Smaller than the program's values too, so that a slanted "10" stands whole in the narrow cells.
-        QFont font = ZA[j]->font();
-        font.setBold(false);
-        font.setItalic(true);
-        font.setPixelSize(font.pixelSize() * 4 / 5);
-        edit->setFont(font);
         QPalette colours = edit->palette();
         colours.setColor(QPalette::Base, toQColor(clInfoBk));
         colours.setColor(QPalette::Text, toQColor(PredictionColor));
@@ -78,7 +80,6 @@ void TForm1::MakePredictionEdits()
         edit->setValidator(validator);
         edit->setToolTip(QStringLiteral("Введите прогноз: чему будет равен A[%1] в конце программы").arg(j));
         edit->setAccessibleName(QStringLiteral("прогноз A[%1]").arg(j));
-        edit->setAlign(alClient);
         edit->show();
         connect(edit, &TInplaceEdit::OnExit, this, &TForm1::PredictionEditExit);
         connect(edit, &QLineEdit::textEdited, this, &TForm1::ClearVerdict);

@@ -2,12 +2,41 @@
 #include "TInplaceEdit.h"
 
 #include "TApplication.h"
+#include "TControl.h"
+#include "Zoom.h"
 
 #include <QKeyEvent>
 
-TInplaceEdit::TInplaceEdit(QWidget *parent) : QLineEdit(parent), TControl(this)
+TInplaceEdit::TInplaceEdit(QWidget *host, std::function<QFont(QFont)> fontOf)
+    : QLineEdit(host), fontOf_(std::move(fontOf))
 {
     setFrame(false);
+    Zoom::leaveToHost(this);
+    host->installEventFilter(this);
+    fitHost();
+    takeHostFont();
+}
+
+void TInplaceEdit::fitHost()
+{
+    const auto *container = dynamic_cast<const TWinContainer *>(parentWidget());
+    setGeometry(container ? container->clientRect() : parentWidget()->rect());
+}
+
+void TInplaceEdit::takeHostFont()
+{
+    setFont(fontOf_(parentWidget()->font()));
+}
+
+bool TInplaceEdit::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget()) {
+        if (event->type() == QEvent::Resize)
+            fitHost();
+        else if (event->type() == QEvent::FontChange)
+            takeHostFont();
+    }
+    return QLineEdit::eventFilter(watched, event);
 }
 
 void TInplaceEdit::paintEvent(QPaintEvent *event)

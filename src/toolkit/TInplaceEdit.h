@@ -2,16 +2,18 @@
 // A one-line text box laid inside another control to edit what that control shows, as a grid edits a cell.
 #pragma once
 
-#include "TControl.h"
-
 #include <QLineEdit>
+#include <functional>
 
-class TInplaceEdit : public QLineEdit, public TControl
+class TInplaceEdit : public QLineEdit
 {
     Q_OBJECT
 
 public:
-    explicit TInplaceEdit(QWidget *parent = nullptr);
+    // Laid over `host`, the box fills the host's client area and draws in the font that `fontOf` makes of the
+    // host's font. It follows the host as the host's size and font change, so the window's zoom reaches it
+    // through its host, whenever the box was made.
+    TInplaceEdit(QWidget *host, std::function<QFont(QFont)> fontOf);
 
 signals:
     // The box lost the focus: what it holds now stands.
@@ -27,7 +29,12 @@ protected:
     bool event(QEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void fitHost();
+    void takeHostFont();
+
+    std::function<QFont(QFont)> fontOf_;
     QString textOnEntry_;
 };

@@ -16,6 +16,7 @@ namespace Zoom {
 namespace {
 
 const char *const FactorProperty = "zoomFactor";
+const char *const LeftToHostProperty = "zoomLeftToHost";
 
 // What the designed layout gave one control.
 struct Designed
@@ -58,7 +59,8 @@ private:
             d.margins = control->Margins();
         controls << d;
         for (QObject *child : w->children())
-            if (auto *c = qobject_cast<QWidget *>(child); c && !c->isWindow())
+            if (auto *c = qobject_cast<QWidget *>(child);
+                c && !c->isWindow() && !c->property(LeftToHostProperty).toBool())
                 record(window, c);
     }
 };
@@ -143,6 +145,11 @@ void apply(QWidget *window, qreal factor, QPoint origin)
             QCoreApplication::sendEvent(area, &styleChange);
         }
     }
+}
+
+void leaveToHost(QWidget *control)
+{
+    control->setProperty(LeftToHostProperty, true);
 }
 
 QStyle *style(QStyle *base)

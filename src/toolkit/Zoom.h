@@ -28,6 +28,10 @@ QRect scaled(const QRect &designed, qreal factor);
 // designed values are those the controls have at the first call. The window's own size is left to the caller.
 void apply(QWidget *window, qreal factor, QPoint origin = {});
 
+// Leaves a control, with all it holds, out of apply(): it places itself and picks its font after the control
+// it lies on, which the zoom reaches.
+void leaveToHost(QWidget *control);
+
 // A style that draws as `base` does, with the scroll bars of a zoomed window as wide as the zoom makes them.
 QStyle *style(QStyle *base);
 
