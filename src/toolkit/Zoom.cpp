@@ -45,12 +45,12 @@ private:
     void record(QWidget *window, QWidget *w)
     {
         const auto *parent = w->parentWidget();
-        Designed d{w,
-                   w != window && (parent == window || dynamic_cast<const TWinContainer *>(parent)),
-                   w->geometry(),
-                   0,
-                   true,
-                   {}};
+        Designed d{.widget = w,
+                   .placed = w != window && (parent == window || dynamic_cast<const TWinContainer *>(parent)),
+                   .geometry = w->geometry(),
+                   .fontSize = 0,
+                   .pixels = true,
+                   .margins = {}};
         if (w == window || w->testAttribute(Qt::WA_SetFont)) {
             d.pixels = w->font().pixelSize() > 0;
             d.fontSize = d.pixels ? w->font().pixelSize() : w->font().pointSizeF();
