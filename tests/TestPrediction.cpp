@@ -7,6 +7,7 @@
 #include "window/Unit1.h"
 
 #include <QAccessible>
+#include <QToolTip>
 
 namespace {
 
@@ -46,6 +47,17 @@ class TestPrediction : public QObject
     {
         clickCell(f, j);
         QTest::keyClicks(QApplication::focusWidget(), keys);
+    }
+    // The tooltip that resting the mouse on the middle of cell j brings up, if any.
+    static QString tooltipOf(TForm1 &f, int j)
+    {
+        QToolTip::hideText();
+        const QPoint middle = f.ZA[j]->rect().center();
+        QWidget *under = f.ZA[j]->childAt(middle);
+        QWidget *target = under ? under : f.ZA[j];
+        QHelpEvent rest(QEvent::ToolTip, target->mapFrom(f.ZA[j], middle), f.ZA[j]->mapToGlobal(middle));
+        QApplication::sendEvent(target, &rest);
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
     }
     static QString predictions(const TForm1 &f)
     {
@@ -308,6 +320,22 @@ private slots:
         QVERIFY(QAccessible::queryAccessibleInterface(f.bbStart)
                     ->text(QAccessible::Description)
                     .endsWith(QStringLiteral("Верно 1 из 2")));
+    }
+
+    // Between runs a cell says that a value can be typed into it, before the learner has entered any cell and
+    // after; during a run it says nothing.
+    void shouldOfferThePredictionByTooltipBetweenRuns()
+    {
+        TForm1 f;
+        showActive(f);
+        const QString offer = QStringLiteral("Введите прогноз: чему будет равен A[7] в конце программы");
+        QCOMPARE(tooltipOf(f, 7), offer);
+        typeInto(f, 2, QStringLiteral("4"));
+        QCOMPARE(tooltipOf(f, 7), offer);
+        QTest::mouseClick(f.bbStart, Qt::LeftButton);
+        QCOMPARE(tooltipOf(f, 7), QString());
+        QTest::mouseClick(f.bbStop, Qt::LeftButton);
+        QCOMPARE(tooltipOf(f, 7), offer);
     }
 
     // A box fills its cell in a smaller, slanted form of the cell's font at every zoom: made at the zoom the

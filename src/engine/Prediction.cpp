@@ -46,6 +46,12 @@ QFont predictionFont(QFont cellFont)
     return cellFont;
 }
 
+// What resting the mouse on a cell between runs says.
+QString predictionTip(int j)
+{
+    return QStringLiteral("Введите прогноз: чему будет равен A[%1] в конце программы").arg(j);
+}
+
 } // namespace
 
 // The cells take the focus in the order Tab and Shift+Tab go through them, between the screen and the
@@ -55,9 +61,9 @@ void TForm1::CreatePredictionEdits()
 {
     IndexLabel = {Label5,  Label18, Label10, Label11, Label12, Label13,
                   Label14, Label15, Label16, Label17, Label6};
+    OfferCells(true);
     QWidget *before = mOut;
     for (TPanel *cell : ZA) {
-        cell->setFocusPolicy(Qt::StrongFocus);
         cell->installEventFilter(this);
         QWidget::setTabOrder(before, cell);
         before = cell;
@@ -78,7 +84,7 @@ void TForm1::MakePredictionEdits()
         edit->setPalette(colours);
         edit->setAlignment(Qt::AlignCenter);
         edit->setValidator(validator);
-        edit->setToolTip(QStringLiteral("Введите прогноз: чему будет равен A[%1] в конце программы").arg(j));
+        edit->setToolTip(predictionTip(j));
         edit->setAccessibleName(QStringLiteral("прогноз A[%1]").arg(j));
         edit->show();
         connect(edit, &TInplaceEdit::OnExit, this, &TForm1::PredictionEditExit);
@@ -134,11 +140,12 @@ void TForm1::OfferPredictions()
     ShowVerdict();
 }
 
-// Lets the learner into the cells, or keeps them out: their boxes where the learner has had them, else the
-// cells themselves.
+// Lets the learner into the cells, or keeps them out: each cell's tooltip, and its box where the learner has
+// had one, else the cell itself takes the focus.
 void TForm1::OfferCells(bool on)
 {
     for (int j = 0; j <= 10; ++j) {
+        ZA[j]->setToolTip(on ? predictionTip(j) : QString());
         if (PredictionEdit[j])
             PredictionEdit[j]->setVisible(on);
         else
