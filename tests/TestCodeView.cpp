@@ -12,7 +12,6 @@ class TestCodeView : public QObject
     Q_OBJECT
 
     static QList<TLabel *> numberLabels(TForm1 &f) { return f.NPanel->findChildren<TLabel *>(); }
-    static QImage grabbed(QWidget *w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
 private slots:
     void shouldShowOneRowPerListingLine()

@@ -35,16 +35,6 @@ QRgb rgb(TColor c)
     return toQColor(c).rgb();
 }
 
-// How many pixels of the image, inside r, have exactly the colour c.
-int countColour(const QImage &image, const QRect &r, const QColor &c)
-{
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x)
-            n += image.pixel(x, y) == c.rgb();
-    return n;
-}
-
 } // namespace
 
 class TestLayout : public QObject
@@ -56,7 +46,7 @@ class TestLayout : public QObject
     QWidget *control(const QString &name) const { return form->findChild<QWidget *>(name); }
     // The place of a control in the window's client coordinates.
     QRect inForm(const QWidget *w) const { return QRect(w->mapTo(form, QPoint(0, 0)), w->size()); }
-    QImage picture() const { return form->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QImage picture() const { return grabbed(form); }
 
 private slots:
     void initTestCase()
@@ -363,7 +353,7 @@ private slots:
         QWidget *za1 = control("za1");
         const QRect label7 = inForm(control("Label7"));
         QVERIFY(inForm(za1).contains(label7));
-        const QImage alone = za1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage alone = grabbed(za1);
         QCOMPARE(image.copy(label7), alone.copy(label7.translated(-inForm(za1).topLeft())));
         // Etched captions: shadow-coloured text over a highlight copy; their own font colour never shows.
         const QRect memory = inForm(control("Label3"));

@@ -1,11 +1,29 @@
 // SPDX-License-Identifier: MIT
 // What every offscreen test program shares: its main, with the program's own application object so that tests
-// see its fonts and style, and a way to show a window as the active one.
+// see its fonts and style, a way to show a window as the active one, and the pixels of what a widget draws.
 #pragma once
 
 #include "toolkit/TApplication.h"
 
+#include <QImage>
 #include <QTest>
+#include <QWidget>
+
+// What the widget draws, in one format for every comparison.
+inline QImage grabbed(QWidget *w)
+{
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// How many pixels of the image, inside r, have exactly the colour c.
+inline int countColour(const QImage &image, const QRect &r, const QColor &c)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += image.pixel(x, y) == c.rgb();
+    return n;
+}
 
 // Shows a window and makes it the active one, as the window a learner works in: keys and shortcuts reach it.
 inline void showActive(QWidget &window)

@@ -14,20 +14,6 @@ namespace {
 // The array after a whole run.
 const std::array<int, 11> Final{5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 10};
 
-QImage grabbed(QWidget *w)
-{
-    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-int countColour(const QImage &image, QRgb colour)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            n += image.pixel(x, y) == colour;
-    return n;
-}
-
 } // namespace
 
 class TestPrediction : public QObject
@@ -385,8 +371,8 @@ private slots:
         typeInto(f, 2, QStringLiteral("5"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         const QImage cell = grabbed(f.ZA[2]);
-        QVERIFY(countColour(cell, toQColor(clGray).rgb()) > 20);
-        QCOMPARE(countColour(cell, toQColor(clMaroon).rgb()), 0);
+        QVERIFY(countColour(cell, cell.rect(), toQColor(clGray)) > 20);
+        QCOMPARE(countColour(cell, cell.rect(), toQColor(clMaroon)), 0);
         QVERIFY(grabbed(designed.ZA[2]) != cell);
     }
 };

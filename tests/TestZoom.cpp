@@ -22,11 +22,6 @@ int rowHeight(TMemo *memo)
     return memo->cursorRect(row).top() - first;
 }
 
-QImage grabbed(QWidget *w)
-{
-    return w->grab().toImage().convertToFormat(QImage::Format_RGB32);
-}
-
 } // namespace
 
 class TestZoom : public QObject
