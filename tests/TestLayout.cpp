@@ -312,7 +312,7 @@ private slots:
                 .arg(a->state().disabled ? " disabled" : "");
         };
         QCOMPARE(describe(f.z_i), QStringLiteral("i = не задано (не задействовано)"));
-        QCOMPARE(describe(f.bbNext), QStringLiteral("Next =  (Next (PageDown, →, F8)) disabled"));
+        QCOMPARE(describe(f.bbNext), QStringLiteral("Next =  (Next (PageDown, →, F7, F8)) disabled"));
         f.bbStartClick(nullptr);
         f.bbNextClick(nullptr);
         const QString step = QStringLiteral("Строка 7: A[i] := i; записано A[0] = 0; прочитано i = 0");

@@ -7,8 +7,11 @@
 
 #include "window/Unit1.h"
 
+#include <QLineEdit>
 #include <QRandomGenerator>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTextBlock>
 
 namespace {
 
@@ -43,7 +46,7 @@ struct Key
     Command command;
 };
 
-// The keys of the demonstration page, as a keyboard and a presentation remote send them.
+// The run keys, as a keyboard and a presentation remote send them.
 const Key Keys[] = {
     {"PageDown", Qt::Key_PageDown, Command::NextOrStart},
     {"Right", Qt::Key_Right, Command::NextOrStart},
@@ -52,6 +55,7 @@ const Key Keys[] = {
     {"PageUp", Qt::Key_PageUp, Command::Back},
     {"Left", Qt::Key_Left, Command::Back},
     {"F5", Qt::Key_F5, Command::Start},
+    {"Shift+F5", Qt::SHIFT | Qt::Key_F5, Command::Start},
     {"F9", Qt::Key_F9, Command::Auto},
     {"Pause", Qt::Key_Pause, Command::Pause},
     {"P", Qt::Key_P, Command::Pause},
@@ -61,6 +65,12 @@ const Key Keys[] = {
     {"Enter", Qt::Key_Enter, Command::FocusedButton},
     {"Space", Qt::Key_Space, Command::FocusedButton},
 };
+
+// Where the keyboard's focus is when a key comes.
+enum Place { OnButton, TabStrip, ScreenBox, PredictionBox, Listing };
+const Place Places[] = {OnButton, TabStrip, ScreenBox, PredictionBox, Listing};
+const char *const PlaceNames[] = {"focus on a button", "focus on the tab strip", "focus in the screen box",
+                                  "focus in a prediction box", "focus on the listing tab"};
 
 const Key &keyNamed(const QString &name)
 {
@@ -94,10 +104,35 @@ class TestRunControl : public QObject
         }
         return on.join(QLatin1Char(' '));
     }
-    static QString focused(TForm1 &f)
+    static QString focused(TForm1 &f) { return focused(f, f.focusWidget()); }
+    static QString focused(TForm1 &, QWidget *w)
     {
-        const auto *b = qobject_cast<TBitBtn *>(f.focusWidget());
-        return b ? b->text() : f.focusWidget() ? f.focusWidget()->objectName() : QStringLiteral("nothing");
+        const auto *b = qobject_cast<TBitBtn *>(w);
+        return b ? b->text() : w ? w->objectName() : QStringLiteral("nothing");
+    }
+    // Gives the focus to a place as the learner does, by Tab or a click; a button keeps the focus that the
+    // last command left it.
+    static QWidget *focusOn(TForm1 &f, Place place)
+    {
+        switch (place) {
+        case OnButton:
+            break;
+        case TabStrip:
+            f.PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
+            break;
+        case ScreenBox:
+            f.mOut->setFocus(Qt::TabFocusReason);
+            break;
+        case PredictionBox:
+            QTest::mouseClick(f.ZA[0], Qt::LeftButton);
+            break;
+        case Listing:
+            QTest::mouseClick(f.PageControl1->tabBar(), Qt::LeftButton, {},
+                              f.PageControl1->tabBar()->tabRect(1).center());
+            f.Memo1->setFocus(Qt::TabFocusReason);
+            break;
+        }
+        return f.focusWidget();
     }
     static void press(TForm1 &f, const QString &caption)
     {
@@ -315,122 +350,186 @@ private slots:
         QCOMPARE(f.lbStep->Caption(), QStringLiteral("Шаг 2 из 92"));
     }
 
-    void shouldActOnTheKeysOfTheDemonstrationPage_data()
+    void shouldActOnTheRunKeysWhereverTheFocusIs_data()
     {
+        QTest::addColumn<int>("place");
         QTest::addColumn<QString>("before"); // buttons clicked first
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("enabled");
         QTest::addColumn<QString>("count");
-        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("focus"); // where the keys leave the focus when they come to a button
         const QString idle = "Start Auto", manual = "Next Stop Pause", automatic = "Stop Pause";
         const QString back = manual + " Back";
-        QTest::newRow("PageDown in idle mode starts a run") << ""
-                                                            << "PageDown" << manual << "Шаг 1 из 92"
-                                                            << "Next";
-        QTest::newRow("PageDown, Right, F7 and F8 each perform Next")
-            << "Start"
-            << "PageDown Right F7 F8" << back << "Шаг 5 из 92"
-            << "Next";
-        QTest::newRow("PageUp and Left each go back") << "Start Next Next"
-                                                      << "PageUp Left" << manual << "Шаг 1 из 92"
-                                                      << "Next";
-        QTest::newRow("F5 starts and F9 is then disabled") << ""
-                                                           << "F5 F9" << manual << "Шаг 1 из 92"
-                                                           << "Next";
-        QTest::newRow("F9 runs automatically and F5 is then disabled")
-            << ""
-            << "F9 F5" << automatic << "Шаг 1 из 92"
-            << "Pause";
-        QTest::newRow("P pauses") << "Auto"
-                                  << "P" << manual << "Шаг 1 из 92"
-                                  << "Pause";
-        QTest::newRow("Pause hands the run to the timer, P takes it back")
-            << "Start Next"
-            << "Pause P" << back << "Шаг 2 из 92"
-            << "Pause";
-        QTest::newRow("Esc stops, focus to Start") << "Start Next"
-                                                   << "Esc" << idle << ""
-                                                   << "Start";
-        QTest::newRow("Ctrl+F2 stops") << "Auto"
-                                       << "Ctrl+F2" << idle << ""
-                                       << "Start";
-        QTest::newRow("keys of disabled buttons do nothing in idle mode")
-            << ""
-            << "PageUp Left Esc P Pause" << idle << ""
-            << "Start";
-        QTest::newRow("Next keys and F5 do nothing in automatic mode")
-            << "Auto"
-            << "PageDown F8 F5 PageUp" << automatic << "Шаг 1 из 92"
-            << "Pause";
-        QTest::newRow("Return presses the focused button") << ""
-                                                           << "Return" << manual << "Шаг 1 из 92"
-                                                           << "Next";
-        QTest::newRow("Enter presses the focused button") << "Start"
-                                                          << "Enter" << back << "Шаг 2 из 92"
-                                                          << "Next";
-        QTest::newRow("Space presses the focused button") << ""
-                                                          << "Space Space" << back << "Шаг 2 из 92"
-                                                          << "Next";
-        QTest::newRow("a whole run by PageDown alone ends in idle mode, focus on Start")
-            << "" << QStringList(Expected::StepsPerRun, "PageDown").join(' ') << idle << ""
-            << "Start";
+        // Which places a row runs in: the caret keys stay with the text boxes, and the keys of the focused
+        // button are only a button's.
+        enum Reach { Everywhere, OutsideTextBoxes, OnAButton };
+        struct Row
+        {
+            const char *sentence;
+            QString before, keys, enabled, count;
+            const char *focus;
+            Reach reach;
+        };
+        const Row rows[] = {
+            {"PageDown in idle mode starts a run", "", "PageDown", manual, "Шаг 1 из 92", "Next",
+             OutsideTextBoxes},
+            {"F7 in idle mode starts a run", "", "F7", manual, "Шаг 1 из 92", "Next", Everywhere},
+            {"PageDown, Right, F7 and F8 each perform Next", "Start", "PageDown Right F7 F8", back,
+             "Шаг 5 из 92", "Next", OutsideTextBoxes},
+            {"F7 and F8 each perform Next", "Start", "F7 F8", back, "Шаг 3 из 92", "Next", Everywhere},
+            {"PageUp and Left each go back", "Start Next Next", "PageUp Left", manual, "Шаг 1 из 92", "Next",
+             OutsideTextBoxes},
+            {"F5 starts and F9 is then disabled", "", "F5 F9", manual, "Шаг 1 из 92", "Next", Everywhere},
+            {"Shift+F5 starts a run as F5 does", "", "Shift+F5", manual, "Шаг 1 из 92", "Next", Everywhere},
+            {"Shift+F5 does nothing during a run", "Start Next", "Shift+F5", back, "Шаг 2 из 92", "Next",
+             Everywhere},
+            {"F9 runs automatically and F5 is then disabled", "", "F9 F5", automatic, "Шаг 1 из 92", "Pause",
+             Everywhere},
+            {"P pauses", "Auto", "P", manual, "Шаг 1 из 92", "Pause", Everywhere},
+            {"Pause hands the run to the timer, P takes it back", "Start Next", "Pause P", back,
+             "Шаг 2 из 92", "Pause", Everywhere},
+            {"Esc stops, focus to Start", "Start Next", "Esc", idle, "", "Start", Everywhere},
+            {"Ctrl+F2 stops", "Auto", "Ctrl+F2", idle, "", "Start", Everywhere},
+            {"keys of disabled buttons do nothing in idle mode", "", "PageUp Left Esc Ctrl+F2 P Pause", idle,
+             "", "Start", OutsideTextBoxes},
+            {"Esc, Ctrl+F2, Pause and P do nothing in idle mode", "", "Esc Ctrl+F2 Pause P", idle, "",
+             "Start", Everywhere},
+            {"Next keys and F5 do nothing in automatic mode", "Auto", "PageDown F8 F5 Shift+F5 PageUp",
+             automatic, "Шаг 1 из 92", "Pause", OutsideTextBoxes},
+            {"F7, F8, F5 and Shift+F5 do nothing in automatic mode", "Auto", "F7 F8 F5 Shift+F5", automatic,
+             "Шаг 1 из 92", "Pause", Everywhere},
+            {"Return presses the focused button", "", "Return", manual, "Шаг 1 из 92", "Next", OnAButton},
+            {"Enter presses the focused button", "Start", "Enter", back, "Шаг 2 из 92", "Next", OnAButton},
+            {"Space presses the focused button", "", "Space Space", back, "Шаг 2 из 92", "Next", OnAButton},
+            {"a whole run by PageDown alone ends in idle mode", "",
+             QStringList(Expected::StepsPerRun, "PageDown").join(' '), idle, "", "Start", OutsideTextBoxes},
+            {"a whole run by F8 alone ends in idle mode", "",
+             QStringList(Expected::StepsPerRun, "F8").join(' '), idle, "", "Start", Everywhere},
+        };
+        for (const Place place : Places) {
+            for (const Row &row : rows) {
+                const bool textBox = place == ScreenBox || place == PredictionBox || place == Listing;
+                // The prediction boxes are there between runs only.
+                if ((row.reach == OnAButton && place != OnButton) ||
+                    (row.reach == OutsideTextBoxes && textBox) ||
+                    (place == PredictionBox && !row.before.isEmpty()))
+                    continue;
+                QTest::addRow("%s, %s", row.sentence, PlaceNames[place])
+                    << int(place) << row.before << row.keys << row.enabled << row.count << row.focus;
+            }
+        }
     }
-    void shouldActOnTheKeysOfTheDemonstrationPage()
+    void shouldActOnTheRunKeysWhereverTheFocusIs()
     {
+        QFETCH(int, place);
         QFETCH(QString, before);
         QFETCH(QString, keys);
+        QFETCH(QString, focus);
         TForm1 f;
         showActive(f);
         for (const QString &caption : before.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             press(f, caption);
-        for (const QString &name : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        QWidget *at = focusOn(f, Place(place));
+        QVERIFY(at == f.focusWidget());
+        const int page = f.PageControl1->currentIndex();
+        bool lost = place == OnButton;
+        for (const QString &name : keys.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
             type(f, keyNamed(name));
+            lost = lost || !at->isVisible() || !at->isEnabled();
+        }
         QTEST(enabledButtons(f), "enabled");
         QTEST(f.lbStep->Caption(), "count");
-        QTEST(focused(f), "focus");
+        // The keys leave the focus where it was, unless a command hid that place or it is a button, and they
+        // leave the tab that was shown.
+        QCOMPARE(focused(f), lost ? focus : focused(f, at));
+        QCOMPARE(f.PageControl1->currentIndex(), page);
     }
 
-    void shouldLeaveTheTextKeysToTheScreenAndTheListing()
+    // The read-only text boxes keep the keys that move the caret and select, by which a screen reader reads
+    // them line by line, during a run in which those keys would otherwise step it.
+    void shouldLeaveTheCaretKeysToTheReadOnlyTextBoxes_data()
     {
+        QTest::addColumn<int>("place");
+        QTest::addRow("the screen box") << int(ScreenBox);
+        QTest::addRow("the listing") << int(Listing);
+    }
+    void shouldLeaveTheCaretKeysToTheReadOnlyTextBoxes()
+    {
+        QFETCH(int, place);
         TForm1 f;
         showActive(f);
         press(f, "Start");
-        for (int n = 1; n <= 30; ++n)
+        // Four rows on the screen by now, the last one empty; Next and Back are both enabled.
+        for (int n = 1; n <= 90; ++n)
             press(f, "Next");
-        // In the screen box the arrows move the caret.
-        f.mOut->setFocus();
-        f.mOut->moveCursor(QTextCursor::End);
-        const int end = f.mOut->textCursor().position();
-        for (const char *name : {"Left", "PageUp", "Right", "Left", "PageDown", "Left"})
-            type(f, keyNamed(QString::fromLatin1(name)));
-        QCOMPARE(f.lbStep->Caption(), QStringLiteral("Шаг 31 из 92"));
-        QVERIFY(f.mOut->textCursor().position() < end);
-        // Keys that mean nothing to a text box still work there.
-        type(f, keyNamed("F8"));
-        QCOMPARE(f.lbStep->Caption(), QStringLiteral("Шаг 32 из 92"));
-        // The listing tab has no run keys at all.
-        f.PageControl1->setCurrentIndex(1);
-        f.Memo1->setFocus();
-        for (const char *name : {"PageDown", "Right", "F8", "PageUp", "Esc", "P"})
-            type(f, keyNamed(QString::fromLatin1(name)));
-        QCOMPARE(f.lbStep->Caption(), QStringLiteral("Шаг 32 из 92"));
-        QCOMPARE(enabledButtons(f), QStringLiteral("Next Stop Pause Back"));
+        auto *box = static_cast<TMemo *>(focusOn(f, Place(place)));
+        const QString state = enabledButtons(f) + f.lbStep->Caption();
+        const QKeyCombination caretKeys[] = {Qt::Key_Left,
+                                             Qt::Key_Right,
+                                             Qt::Key_Up,
+                                             Qt::Key_Down,
+                                             Qt::Key_PageUp,
+                                             Qt::Key_PageDown,
+                                             Qt::Key_Home,
+                                             Qt::Key_End,
+                                             Qt::SHIFT | Qt::Key_Left,
+                                             Qt::SHIFT | Qt::Key_Right,
+                                             Qt::SHIFT | Qt::Key_Up,
+                                             Qt::SHIFT | Qt::Key_Down,
+                                             Qt::SHIFT | Qt::Key_PageUp,
+                                             Qt::SHIFT | Qt::Key_PageDown,
+                                             Qt::SHIFT | Qt::Key_Home,
+                                             Qt::SHIFT | Qt::Key_End};
+        for (const QKeyCombination key : caretKeys) {
+            // From the middle of the middle row, where every one of these keys moves the caret.
+            const QTextBlock row = box->document()->findBlockByNumber(box->document()->blockCount() / 2);
+            QTextCursor middle(row);
+            middle.setPosition(row.position() + row.length() / 2);
+            box->setTextCursor(middle);
+            QTest::keyClick(f.focusWidget(), key.key(), key.keyboardModifiers());
+            const QTextCursor now = box->textCursor();
+            QVERIFY2(now.position() != middle.position() &&
+                         (now.anchor() == middle.position()) ==
+                             bool(key.keyboardModifiers() & Qt::ShiftModifier),
+                     qPrintable(QKeySequence(key).toString()));
+            QCOMPARE(enabledButtons(f) + f.lbStep->Caption(), state);
+            QCOMPARE(f.focusWidget(), box);
+        }
     }
 
-    void shouldNameTheKeysInTheTooltips()
+    // The prediction box keeps every key that types or edits, Esc that undoes and Return that moves on.
+    void shouldLeaveItsKeysToAPredictionBox()
     {
         TForm1 f;
-        QCOMPARE(f.bbNext->toolTip(), QStringLiteral("Next (PageDown, →, F8)"));
+        showActive(f);
+        QLineEdit *box = static_cast<QLineEdit *>(focusOn(f, PredictionBox));
+        for (const Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_Left, Qt::Key_3, Qt::Key_Home, Qt::Key_Minus,
+                                  Qt::Key_End, Qt::Key_Backspace, Qt::Key_P, Qt::Key_Right})
+            QTest::keyClick(f.focusWidget(), key);
+        QCOMPARE(box->text(), QStringLiteral("-13"));
+        QTest::keyClick(box, Qt::Key_Escape);
+        QCOMPARE(box->text(), QString());
+        QCOMPARE(f.focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(focused(f), QStringLiteral("prediction1"));
+        QCOMPARE(enabledButtons(f), QStringLiteral("Start Auto"));
+        QCOMPARE(f.lbStep->Caption(), QString());
+    }
+
+    void shouldNameEveryKeyInTheTooltips()
+    {
+        TForm1 f;
+        QCOMPARE(f.bbNext->toolTip(), QStringLiteral("Next (PageDown, →, F7, F8)"));
         QCOMPARE(f.bbBack->toolTip(), QStringLiteral("Back (PageUp, ←)"));
-        QCOMPARE(f.bbStart->toolTip(), QStringLiteral("Start (F5)"));
-        QCOMPARE(f.bbStop->toolTip(), QStringLiteral("Stop (Esc)"));
+        QCOMPARE(f.bbStart->toolTip(), QStringLiteral("Start (F5, Shift+F5)"));
+        QCOMPARE(f.bbStop->toolTip(), QStringLiteral("Stop (Esc, Ctrl+F2)"));
         QCOMPARE(f.bbAuto->toolTip(), QStringLiteral("Auto (F9)"));
         QCOMPARE(f.bbPauseAuto->toolTip(), QStringLiteral("Pause (Pause, P)"));
     }
 
-    // Long random sequences of clicks on any button, enabled or not, of the page's keys and of ticks while
-    // the timer runs, checked after every event against a reference model of the run modes, the steps behind
-    // the current one and the keyboard focus.
+    // Long random sequences of clicks on any button, enabled or not, of the run keys, of ticks while the
+    // timer runs and of the focus moving to the tab strip, checked after every event against a reference
+    // model of the run modes, the steps behind the current one and the keyboard focus.
     void shouldAgreeWithTheModelOfTheRunModes()
     {
         const QList<int> states = runStates();
@@ -460,6 +559,8 @@ private slots:
             Mode mode = Idle;
             int done = 0; // steps performed in the current run
             QString focus = QStringLiteral("Start");
+            // The tab strip keeps the focus through every command; the keys act there as on a button.
+            const QString tabStrip = f.PageControl1->tabBar()->objectName();
 
             const auto enabled = [&](const QString &caption) {
                 if (mode == Idle)
@@ -497,12 +598,12 @@ private slots:
                 }
                 if (mode == Idle)
                     done = 0;
-                if (!enabled(focus))
+                if (focus != tabStrip && !enabled(focus))
                     focus = successor;
             };
 
             for (int event = 0; event < events / sequences; ++event) {
-                const int choice = random.bounded(6 + 1 + keyCount);
+                const int choice = random.bounded(6 + 1 + 1 + keyCount);
                 QString what;
                 if (choice < 6) {
                     auto *b = f.findChild<TBitBtn *>(ButtonNames[choice]);
@@ -516,8 +617,12 @@ private slots:
                     tick(f);
                     if (mode == Automatic)
                         perform("tick");
+                } else if (choice == 7) {
+                    what = "focus on the tab strip";
+                    focusOn(f, TabStrip);
+                    focus = tabStrip;
                 } else {
-                    const Key &key = Keys[choice - 7];
+                    const Key &key = Keys[choice - 8];
                     what = QStringLiteral("key ") + QLatin1String(key.name);
                     type(f, key);
                     switch (key.command) {

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: MIT
-// Run control: the commands of the six buttons, the timer's tick and the keys that stand for them.
+// Run control: the commands of the six buttons and the timer's tick.
 
 #include "window/Unit1.h"
 
 #include <QScrollBar>
-#include <QShortcut>
 
 void TForm1::bbStartClick(QObject *)
 {
@@ -132,24 +131,4 @@ void TForm1::RestoreStep(const StepRecord &r)
     ScreenTrailingBreak = r.screenTrailingBreak;
     mOut->showText(ScreenText(), r.screenCaret);
     mOut->verticalScrollBar()->setValue(r.screenScroll);
-}
-
-void TForm1::CreateRunKeys()
-{
-    // The demonstration page's keys, as a keyboard or a presentation remote sends them. Each clicks its
-    // button, so a key does nothing while its button is disabled. A text box on the page keeps the keys that
-    // move its caret; the listing tab has none of these.
-    const auto onPage = [this](const QList<QKeySequence> &keys, auto command) {
-        auto *shortcut = new QShortcut(Демонстрация);
-        shortcut->setKeys(keys);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, command);
-    };
-    onPage({Qt::Key_PageDown, Qt::Key_Right, Qt::Key_F7, Qt::Key_F8},
-           [this] { (bbNext->isEnabled() ? bbNext : bbStart)->click(); });
-    onPage({Qt::Key_PageUp, Qt::Key_Left}, [this] { bbBack->click(); });
-    onPage({Qt::Key_F5}, [this] { bbStart->click(); });
-    onPage({Qt::Key_F9}, [this] { bbAuto->click(); });
-    onPage({Qt::Key_Pause, Qt::Key_P}, [this] { bbPauseAuto->click(); });
-    onPage({Qt::Key_Escape, QKeySequence(Qt::CTRL | Qt::Key_F2)}, [this] { bbStop->click(); });
 }

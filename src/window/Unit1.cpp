@@ -28,8 +28,7 @@ TForm1::TForm1(QWidget *parent)
     connect(bbPauseAuto, &TBitBtn::OnClick, this, &TForm1::bbPauseAutoClick);
     connect(bbBack, &TBitBtn::OnClick, this, &TForm1::bbBackClick);
     connect(Timer1, &TTimer::OnTimer, this, &TForm1::Timer1Timer);
-    CreateRunKeys();
-    CreateViewKeys();
+    CreateKeys();
 
     FormCreate(this);
     CreatePredictionEdits();

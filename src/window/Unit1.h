@@ -142,10 +142,10 @@ private:
     // Shows the verdict by the indexes under the cells, and tells assistive technology what each cell reads.
     void ShowVerdict();
 
-    // The keys of the demonstration page, which stand for the run's buttons.
-    void CreateRunKeys();
-    // The window's keys for the projector view and the zoom.
-    void CreateViewKeys();
+    // The window's keys, from the table of keys, and the buttons' tooltips that name them.
+    void CreateKeys();
+    // What the Next keys do.
+    void NextKey();
     // One step up or down the zoom steps, never beyond what fits; 0 goes back to the designed size.
     void StepZoom(int direction);
     // The frame the window manager puts around the window, or a likely one until the window is shown.

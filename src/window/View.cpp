@@ -7,7 +7,6 @@
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QShortcut>
 #include <QWindow>
 #include <cmath>
 #include <memory>
@@ -123,20 +122,6 @@ void TForm1::StepZoom(int direction)
         target = below == ZoomSteps.rend() ? zoomFactor_ : qMin(*below, fit);
     }
     SetZoom(target);
-}
-
-// The window's own keys, on both pages.
-void TForm1::CreateViewKeys()
-{
-    const auto key = [this](const QList<QKeySequence> &keys, auto command) {
-        auto *shortcut = new QShortcut(this);
-        shortcut->setKeys(keys);
-        connect(shortcut, &QShortcut::activated, this, command);
-    };
-    key({Qt::Key_F11}, [this] { SetProjectorView(!ProjectorView()); });
-    key({QKeySequence::ZoomIn, Qt::CTRL | Qt::Key_Equal}, [this] { StepZoom(+1); });
-    key({QKeySequence::ZoomOut}, [this] { StepZoom(-1); });
-    key({Qt::CTRL | Qt::Key_0}, [this] { StepZoom(0); });
 }
 
 void TForm1::SetProjectorView(bool on)

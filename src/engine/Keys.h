@@ -1,0 +1,46 @@
+// SPDX-License-Identifier: MIT
+// The window's keys: each command with the keys that give it. The shortcuts, the buttons' tooltips and the
+// key lists of the README and the manual page are all made from, or held equal to, this one table.
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QString>
+
+namespace Keys {
+
+enum class Command {
+    Next,
+    Back,
+    Start,
+    Auto,
+    Pause,
+    Stop,
+    // The keys that press the focused button, which the buttons handle themselves: no shortcut of the window.
+    FocusedButton,
+    ProjectorView,
+    ZoomIn,
+    ZoomOut,
+    ZoomBack,
+};
+
+struct Entry
+{
+    Command command;
+    // The command as people name it: a run command by its button's caption. The README's and the manual
+    // page's description of the command begins with it.
+    QString name;
+    QList<QKeySequence> keys;
+};
+
+// Every command with its keys, in the order that people are told them.
+const QList<Entry> &table();
+const Entry &entry(Command command);
+
+// A key as people write it: "PageDown", "→", "Esc", "Shift+F5", "Ctrl+Plus".
+QString written(const QKeySequence &key);
+
+// A button's tooltip: the name of its command and every key of it, as "Next (PageDown, →, F7, F8)".
+QString tooltip(Command command);
+
+} // namespace Keys
