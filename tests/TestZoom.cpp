@@ -9,6 +9,7 @@
 #include "toolkit/Zoom.h"
 #include "window/Unit1.h"
 
+#include <QScreen>
 #include <QTextBlock>
 
 namespace {
@@ -184,6 +185,54 @@ private slots:
             QVERIFY(press(Qt::CTRL | Qt::Key_Plus) <= fit);
         QCOMPARE(press(Qt::CTRL | Qt::Key_0), start);
         QCOMPARE(f.size(), Zoom::scaled(QRect(QPoint(), TForm1::DesignedSize), start).size());
+    }
+
+    // In the projector view the same keys step the content's zoom, never beyond what fills the screen, with
+    // the content centred; Ctrl+0 goes back to the view's own zoom, and F11 back to the window at its own.
+    void shouldStepTheProjectorViewsZoomByKeys()
+    {
+        TForm1 f;
+        showActive(f);
+        f.SetZoom(0.75);
+        const auto press = [&](QKeyCombination key) {
+            QTest::keyClick(f.focusWidget(), key.key(), key.keyboardModifiers());
+        };
+        // The content's zoom, and whether the content stands at that zoom in the middle of the screen.
+        const auto content = [&] {
+            const qreal zoom = Zoom::of(&f);
+            const QSize size = Zoom::scaled(QRect(QPoint(), TForm1::DesignedSize), zoom).size();
+            const QRect centred(QPoint((f.width() - size.width()) / 2, (f.height() - size.height()) / 2),
+                                size);
+            return f.PageControl1->geometry() == centred ? zoom : -zoom;
+        };
+        press(Qt::Key_F11);
+        QTRY_COMPARE(f.size(), f.screen()->geometry().size());
+        const qreal own = qMin(1920.0 / 1056, 1080.0 / 692);
+        QCOMPARE(content(), own);
+        press(Qt::CTRL | Qt::Key_Minus);
+        QCOMPARE(content(), 1.5);
+        press(Qt::CTRL | Qt::Key_Minus);
+        QCOMPARE(content(), 1.25);
+        press(Qt::CTRL | Qt::Key_Equal);
+        QCOMPARE(content(), 1.5);
+        press(Qt::CTRL | Qt::Key_Plus);
+        QCOMPARE(content(), own);
+        press(Qt::CTRL | Qt::Key_Plus);
+        QCOMPARE(content(), own);
+        for (int n = 0; n < 12; ++n)
+            press(Qt::CTRL | Qt::Key_Minus);
+        QCOMPARE(content(), TForm1::ZoomSteps.front());
+        press(Qt::CTRL | Qt::Key_0);
+        QCOMPARE(content(), own);
+        // The window's own zoom waited meanwhile, and the view starts at its own zoom each time.
+        press(Qt::CTRL | Qt::Key_Minus);
+        QCOMPARE(f.ZoomFactor(), 0.75);
+        press(Qt::Key_F11);
+        QTRY_COMPARE(f.size(), Zoom::scaled(QRect(QPoint(), TForm1::DesignedSize), 0.75).size());
+        QCOMPARE(Zoom::of(&f), 0.75);
+        press(Qt::Key_F11);
+        QTRY_COMPARE(f.size(), f.screen()->geometry().size());
+        QCOMPARE(content(), own);
     }
 
     void shouldLookAsDesignedAgainAtZoomOne()

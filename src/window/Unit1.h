@@ -146,8 +146,10 @@ private:
     void CreateKeys();
     // What the Next keys do.
     void NextKey();
-    // One step up or down the zoom steps, never beyond what fits; 0 goes back to the designed size.
+    // One step up or down the zoom steps, never beyond what fits; 0 goes back to the designed size, or what
+    // fits. In the projector view they step the content's zoom, and 0 goes back to the view's own.
     void StepZoom(int direction);
+    void ZoomProjectorView();
     // The frame the window manager puts around the window, or a likely one until the window is shown.
     QMargins FrameMargins() const;
     // Centres the window, frame included, in the screen's free area.
@@ -217,6 +219,8 @@ private:
     // The window's zoom, also while the projector view draws the content at its own.
     qreal zoomFactor_ = 1.0;
     bool projectorView_ = false;
+    // The content's zoom that the keys chose in the projector view; without one, the largest that fits.
+    std::optional<qreal> projectorZoom_;
     // Where the window's frame stood before the projector view, to stand there again after it.
     std::optional<QPoint> returningTo_;
     // Shown centred, the window waits for the frame its window manager gives it, to fit and place it by that.

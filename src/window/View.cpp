@@ -41,6 +41,28 @@ xcb_atom_t frameExtentsAtom()
     return extents;
 }
 
+// The zoom at which the designed window just fills `area`.
+qreal projectorFit(QSize area)
+{
+    return qMin(qreal(area.width()) / TForm1::DesignedSize.width(),
+                qreal(area.height()) / TForm1::DesignedSize.height());
+}
+
+// One of the zoom steps up or down from `current`, never beyond `fit`; a zoom already beyond `fit` does not
+// grow.
+qreal steppedZoom(qreal current, int direction, qreal fit)
+{
+    const auto &steps = TForm1::ZoomSteps;
+    if (direction > 0) {
+        const auto above =
+            std::find_if(steps.begin(), steps.end(), [&](qreal z) { return z > current + 1e-9; });
+        return above == steps.end() ? current : qMax(qMin(*above, fit), current);
+    }
+    const auto below =
+        std::find_if(steps.rbegin(), steps.rend(), [&](qreal z) { return z < current - 1e-9; });
+    return below == steps.rend() ? current : qMin(*below, fit);
+}
+
 } // namespace
 
 qreal TForm1::ShowOnScreen(qreal zoom, bool projectorView)
@@ -107,21 +129,15 @@ void TForm1::PlaceOnScreen()
 
 void TForm1::StepZoom(int direction)
 {
-    if (projectorView_)
+    if (projectorView_) {
+        projectorZoom_ = direction == 0
+                             ? std::nullopt
+                             : std::optional(steppedZoom(Zoom::of(this), direction, projectorFit(size())));
+        ZoomProjectorView();
         return;
-    const qreal fit = FittingZoom();
-    qreal target = qMin(1.0, fit);
-    if (direction > 0) {
-        const auto above = std::find_if(ZoomSteps.begin(), ZoomSteps.end(),
-                                        [this](qreal z) { return z > zoomFactor_ + 1e-9; });
-        target = above == ZoomSteps.end() ? zoomFactor_ : qMin(*above, fit);
-        target = qMax(target, zoomFactor_);
-    } else if (direction < 0) {
-        const auto below = std::find_if(ZoomSteps.rbegin(), ZoomSteps.rend(),
-                                        [this](qreal z) { return z < zoomFactor_ - 1e-9; });
-        target = below == ZoomSteps.rend() ? zoomFactor_ : qMin(*below, fit);
     }
-    SetZoom(target);
+    const qreal fit = FittingZoom();
+    SetZoom(direction == 0 ? qMin(1.0, fit) : steppedZoom(zoomFactor_, direction, fit));
 }
 
 void TForm1::SetProjectorView(bool on)
@@ -130,6 +146,7 @@ void TForm1::SetProjectorView(bool on)
         return;
     if (on) {
         projectorView_ = true;
+        projectorZoom_.reset();
         returningTo_ = pos();
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
@@ -142,17 +159,23 @@ void TForm1::SetProjectorView(bool on)
     }
 }
 
-// In the projector view the content takes the largest zoom that fits the window, centred on the form's grey.
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    if (!projectorView_) {
+    if (projectorView_)
+        ZoomProjectorView();
+    else
         SettleOnScreen();
-        return;
-    }
-    const qreal fit = qMin(qreal(width()) / DesignedSize.width(), qreal(height()) / DesignedSize.height());
-    const QSize content = scaledSize(DesignedSize, fit);
-    Zoom::apply(this, fit, QPoint((width() - content.width()) / 2, (height() - content.height()) / 2));
+}
+
+// In the projector view the content takes the zoom that the keys chose, or else the largest that fits the
+// window, centred on the form's grey.
+void TForm1::ZoomProjectorView()
+{
+    const qreal fit = projectorFit(size());
+    const qreal zoom = projectorZoom_ ? qMin(*projectorZoom_, fit) : fit;
+    const QSize content = scaledSize(DesignedSize, zoom);
+    Zoom::apply(this, zoom, QPoint((width() - content.width()) / 2, (height() - content.height()) / 2));
 }
 
 // The window has moved or changed its size, which the window manager may have done.
