@@ -186,9 +186,10 @@ private slots:
         QCOMPARE(f.lbStep->Caption(), QStringLiteral("Шаг 91 из 92"));
         QCOMPARE(enabledButtons(f), QStringLiteral("Next Stop Pause Back"));
         press(f, "Next");
-        QCOMPARE(enabledButtons(f), QStringLiteral("Start Auto"));
-        QCOMPARE(f.lbStep->Caption(), QString());
-        QCOMPARE(f.ScreenLines.last(), Expected::EndMessage);
+        // The run stays on show at its last step, and Back leads into it again.
+        QCOMPARE(enabledButtons(f), QStringLiteral("Start Auto Back"));
+        QCOMPARE(f.lbStep->Caption(), QStringLiteral("Шаг 92 из 92"));
+        QCOMPARE(f.Shown.screenLines.last(), Expected::EndMessage);
     }
 
     void shouldEndTheRunOnTheTickAfterPauseWhenOnlyTheFinalStepRemains()
@@ -197,16 +198,16 @@ private slots:
         press(f, "Start");
         for (int n = 1; n <= 90; ++n)
             press(f, "Next");
-        const QStringList screen = f.ScreenLines;
+        const QStringList screen = f.Shown.screenLines;
         press(f, "Pause");
         QCOMPARE(f.NextStep, 170);
-        QCOMPARE(f.ScreenLines, screen);
+        QCOMPARE(f.Shown.screenLines, screen);
         QVERIFY(f.Timer1->Enabled());
         tick(f);
-        QCOMPARE(enabledButtons(f), QStringLiteral("Start Auto"));
+        QCOMPARE(enabledButtons(f), QStringLiteral("Start Auto Back"));
         QVERIFY(!f.Timer1->Enabled());
         QVERIFY(!f.Auto);
-        QCOMPARE(f.ScreenLines, screen + QStringList{Expected::EndMessage});
+        QCOMPARE(f.Shown.screenLines, screen + QStringList{Expected::EndMessage});
     }
 
     void shouldStepByTheRealTimerInAutomaticMode()
@@ -371,9 +372,19 @@ private slots:
         QTest::newRow("Space presses the focused button") << ""
                                                           << "Space Space" << back << "Шаг 2 из 92"
                                                           << "Next";
-        QTest::newRow("a whole run by PageDown alone ends in idle mode, focus on Start")
-            << "" << QStringList(Expected::StepsPerRun, "PageDown").join(' ') << idle << ""
+        QTest::newRow("a whole run by PageDown alone ends at its last step, focus on Start")
+            << "" << QStringList(Expected::StepsPerRun, "PageDown").join(' ') << idle + " Back"
+            << "Шаг 92 из 92"
             << "Start";
+        const QString run = QStringList(Expected::StepsPerRun, "PageDown").join(' ');
+        QTest::newRow("PageDown after the end does nothing") << "" << run + " PageDown F8" << idle + " Back"
+                                                             << "Шаг 92 из 92"
+                                                             << "Start";
+        QTest::newRow("PageUp after the end goes back into the run at step 91")
+            << "" << run + " PageUp" << back << "Шаг 91 из 92"
+            << "Next";
+        QTest::newRow("F5 after the end starts a new run") << "" << run + " F5" << manual << "Шаг 1 из 92"
+                                                           << "Next";
     }
     void shouldActOnTheKeysOfTheDemonstrationPage()
     {
@@ -449,7 +460,8 @@ private slots:
         // Ticks come from the test alone: no period of the real timer ends during a sequence.
         f.Timer1->setInterval(24 * 3600 * 1000);
 
-        enum Mode { Idle, Manual, Automatic };
+        // Ended: a run went through its last step by itself and stays on show, with Back into it.
+        enum Mode { Idle, Manual, Automatic, Ended };
         const int keyCount = int(std::size(Keys));
         for (int sequence = 0; sequence < sequences; ++sequence) {
             const quint32 seed = firstSeed + quint32(sequence);
@@ -464,6 +476,8 @@ private slots:
             const auto enabled = [&](const QString &caption) {
                 if (mode == Idle)
                     return caption == "Start" || caption == "Auto";
+                if (mode == Ended)
+                    return caption == "Start" || caption == "Auto" || caption == "Back";
                 if (mode == Automatic)
                     return caption == "Stop" || caption == "Pause";
                 return caption == "Next" || caption == "Stop" || caption == "Pause" ||
@@ -485,14 +499,15 @@ private slots:
                     ++done;
                 } else if (caption == "Back") {
                     --done;
+                    mode = Manual;
                     successor = "Next";
                 } else if (caption == "Pause") {
                     mode = mode == Manual ? Automatic : Manual;
                 } else if (caption == "tick") {
                     ++done;
                 }
-                if (done == Expected::StepsPerRun) {
-                    mode = Idle;
+                if (done == Expected::StepsPerRun && mode != Ended) {
+                    mode = Ended;
                     successor = "Start";
                 }
                 if (mode == Idle)
@@ -522,7 +537,8 @@ private slots:
                     type(f, key);
                     switch (key.command) {
                     case Command::NextOrStart:
-                        perform(mode == Idle ? "Start" : "Next");
+                        if (mode != Ended)
+                            perform(mode == Idle ? "Start" : "Next");
                         break;
                     case Command::Back:
                         perform("Back");
@@ -554,7 +570,7 @@ private slots:
                         .arg(on.join(QLatin1Char(' ')))
                         .arg(mode == Automatic)
                         .arg(mode == Automatic)
-                        .arg(mode == Idle ? 0 : states[done])
+                        .arg(mode == Idle || mode == Ended ? 0 : states[done])
                         .arg(focus, mode == Idle ? QString() : QStringLiteral("Шаг %1 из 92").arg(done));
                 const QString actual = QStringLiteral("%1 | auto %2 | timer %3 | next %4 | focus %5 | %6")
                                            .arg(enabledButtons(f))
