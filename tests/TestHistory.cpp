@@ -94,6 +94,9 @@ private slots:
         for (int k = 1; k < Expected::StepsPerRun - 1; ++k)
             QTest::addRow("step %d by Back from step %d", k, k + 1) << k << "Back";
         QTest::addRow("step 91 by Back from the end") << 91 << "Back from the end";
+        for (int k = 1; k < Expected::StepsPerRun; ++k)
+            QTest::addRow("step %d by a jump from the end", k) << k << "jump from the end";
+        QTest::addRow("step 3 by a jump from step 60") << 3 << "jump from step 60";
     }
 
     void shouldShowWhatAFreshRunShowsAfterTheSameSteps()
@@ -113,8 +116,24 @@ private slots:
             steps(f, Expected::StepsPerRun - k);
             QVERIFY(!f.bbNext->isEnabled());
             QTest::mouseClick(f.bbBack, Qt::LeftButton);
+        } else if (way == "jump from the end") {
+            steps(f, Expected::StepsPerRun - k);
+            f.GoToStep(k);
+        } else if (way == "jump from step 60") {
+            steps(f, 60 - k);
+            f.GoToStep(k);
         }
         compareSeen(observe(f), fresh);
+        // And the run goes on from there as it went before.
+        if (k < 91) {
+            steps(f, 1);
+            const Seen next = observe(f);
+            TForm1 g;
+            showActive(g);
+            QTest::mouseClick(g.bbStart, Qt::LeftButton);
+            steps(g, k);
+            compareSeen(next, observe(g));
+        }
     }
 };
 
