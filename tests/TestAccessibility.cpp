@@ -164,8 +164,10 @@ private slots:
             << 0 << "Строка 6: for i := 0 to 10 do; записано i = 0";
         QTest::newRow("the fill writes a cell and reads i")
             << 1 << "Строка 7: A[i] := i; записано A[0] = 0; прочитано i = 0";
-        QTest::newRow("a print reads the cell") << 24 << "Строка 9: write(A[i]:3); прочитано A[0] = 0";
-        QTest::newRow("writeln names no value") << 46 << "Строка 10: writeln";
+        QTest::newRow("a print reads the cell and says what the screen received")
+            << 24 << "Строка 9: write(A[i]:3); прочитано A[0] = 0; на экран: 0";
+        QTest::newRow("writeln names no value, only the line break")
+            << 46 << "Строка 10: writeln; перевод строки";
         QTest::newRow("k is written from the cell read")
             << 48 << "Строка 13: k := A[i]; записано k = 0; прочитано A[0] = 0";
         QTest::newRow("a swap's middle line writes one cell and reads the other")

@@ -292,7 +292,7 @@ try:
           sum(states(i).contains(pyatspi.STATE_SELECTED) for i in items) == 1, "line 9 alone is current")
     check(text_of(boxes["A[1]"]) == "1" and boxes["A[1]"].description == "прочитано",
           "the cell being printed reads its value, marked as read")
-    check(buttons["Next"].description == "Строка 9: write(A[i]:3); прочитано A[1] = 1",
+    check(buttons["Next"].description == "Строка 9: write(A[i]:3); прочитано A[1] = 1; на экран: 1",
           "the Next button describes the step: %r" % buttons["Next"].description)
     check(("Next", "push button") in described, "the Next button raises its description change")
     # What a screen reader speaks unasked after each step: a notification that shows again, with the step count

@@ -51,6 +51,7 @@ private slots:
             QCOMPARE(f.ZA[n]->objectName(), QStringLiteral("za%1").arg(n));
         QCOMPARE(f.ZA[10]->width(), 67);
         f.PaintWritten(f.ZA[0]);
+        f.DrawShown();
         QCOMPARE(f.findChild<TPanel *>(QStringLiteral("za0"))->Color(), clYellow);
     }
 
@@ -71,6 +72,7 @@ private slots:
         f.show();
         QVERIFY(QTest::qWaitForWindowExposed(&f));
         f.SelectLine(7);
+        f.DrawShown();
         const QImage image = grabbed(&f);
         const QPoint code = f.CodePanel->mapTo(&f, QPoint(0, 0));
         const QPoint numbers = f.NPanel->mapTo(&f, QPoint(0, 0));

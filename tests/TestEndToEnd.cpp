@@ -332,12 +332,21 @@ void TestEndToEnd::pageDownAlonePlaysAWholeRun()
              qPrintable(session.seen().toString()));
     QCOMPARE(session.copyText(OutputPoint).value_or("(nothing copied)"),
              Row1 + CrLf + CrLf + Row2 + CrLf + EndMessage + CrLf);
+    // One press too many leaves the finished run on show.
+    QVERIFY(session.key({"Next"}));
+    QTest::qWait(300);
+    QVERIFY2(session.waitForView([](const View &v) { return v.idle(); }, 1000),
+             qPrintable(session.seen().toString()));
+    QCOMPARE(session.copyText(OutputPoint).value_or("(nothing copied)"),
+             Row1 + CrLf + CrLf + Row2 + CrLf + EndMessage + CrLf);
 }
 
 void TestEndToEnd::pageUpShowsTheStepBeforeToThePixel()
 {
     QVERIFY2(focusOnAButton(), qPrintable(session.seen().toString()));
-    for (int n = 1; n <= 30; ++n)
+    // F5 starts a run wherever the last one ended; PageDown does not start one after a finished run.
+    QVERIFY2(pressForStep(QStringLiteral("F5"), 1), qPrintable(session.seen().toString()));
+    for (int n = 2; n <= 30; ++n)
         QVERIFY2(pressForStep(QStringLiteral("Next"), n), qPrintable(session.seen().toString()));
     QImage before;
     // Two pictures alike in a row: the step has been painted whole.

@@ -60,8 +60,8 @@ class TestEngine : public QObject
         return QStringLiteral("line %1 | marks %2 | i %3 | k %4 | %5 | screen [%6] %7 | next %8 | timer %9")
             .arg(currentLine(f))
             .arg(marks.join(QLatin1Char(',')), box(f.z_i), box(f.z_k), cells(f),
-                 f.ScreenLines.join(QLatin1Char('/')))
-            .arg(f.ScreenTrailingBreak)
+                 f.Shown.screenLines.join(QLatin1Char('/')))
+            .arg(f.Shown.screenTrailingBreak)
             .arg(f.NextStep)
             .arg(f.Timer1->Enabled());
     }
@@ -176,8 +176,8 @@ private slots:
         QTEST(box(f.z_i), "zi");
         QTEST(box(f.z_k), "zk");
         QTEST(cells(f), "cellsShown");
-        QTEST(f.ScreenLines, "screen");
-        QTEST(f.ScreenTrailingBreak, "trailingBreak");
+        QTEST(f.Shown.screenLines, "screen");
+        QTEST(f.Shown.screenTrailingBreak, "trailingBreak");
         QTEST(int(f.NextStep), "next");
         QVERIFY(!f.Timer1->Enabled());
     }
@@ -244,6 +244,7 @@ private slots:
         TForm1 f;
         QCOMPARE(markedLines(f), (QList<int>{4, 6, 7, 11, 12, 13, 14, 15, 16}));
         f.MarkLines(set);
+        f.DrawShown();
         QTEST(markedLines(f), "marked");
     }
 
@@ -263,6 +264,7 @@ private slots:
         TForm1 f;
         for (int n : calls)
             f.SelectLine(n);
+        f.DrawShown();
         QTEST(currentLine(f), "current");
     }
 
@@ -270,25 +272,32 @@ private slots:
     {
         TForm1 f;
         f.PaintRead(f.z_k);
-        f.ShowValue(f.z_k, TForm1::Unknown, false);
+        f.ShowValue(f.z_k, std::nullopt, false);
+        f.DrawShown();
         QCOMPARE(box(f.z_k), QStringLiteral("?!:R"));
         f.PaintBox(f.z_k, 2);
         f.PaintBox(f.z_k, -2);
+        f.DrawShown();
         QCOMPARE(box(f.z_k), QStringLiteral("?!:R"));
-        f.ShowValue(f.z_k, QStringLiteral("-7"), true);
+        f.ShowValue(f.z_k, -7, true);
+        f.DrawShown();
         QCOMPARE(box(f.z_k), QStringLiteral("-7:W"));
 
         const CellSet three = SetOf({3});
         f.PaintCellsRead(three);
         f.PaintCellsWritten(SetOf({5}));
+        f.DrawShown();
         QCOMPARE(cells(f), QStringLiteral("?!:. ?!:. ?!:. ?!:R ?!:. ?!:W ?!:. ?!:. ?!:. ?!:. ?!:."));
         f.ResetCells();
-        f.PaintCells(SetOf({8, 200}), clYellow);
+        f.PaintCells(SetOf({8, 200}), BoxUse::Written);
+        f.DrawShown();
         QCOMPARE(cells(f), QStringLiteral("?!:. ?!:. ?!:. ?!:. ?!:. ?!:. ?!:. ?!:. ?!:W ?!:. ?!:."));
 
         f.PaintWritten(f.z_i);
         f.ResetCells();
+        f.DrawShown();
         QCOMPARE(cells(f), idleCells(unknownCells()));
+        f.DrawShown();
         QCOMPARE(box(f.z_i), QStringLiteral("?!:W"));
     }
 
@@ -314,8 +323,8 @@ private slots:
         TForm1 f;
         runSteps(f, steps);
         f.bbStopClick(f.bbStop);
-        QCOMPARE(f.ScreenLines, screen);
-        QCOMPARE(f.ScreenTrailingBreak, trailingBreak);
+        QCOMPARE(f.Shown.screenLines, screen);
+        QCOMPARE(f.Shown.screenTrailingBreak, trailingBreak);
         // The box shows the model's text, and a copy gives it with CR LF breaks.
         const QString shown =
             screen.join(QStringLiteral("\r\n")) + (trailingBreak ? QStringLiteral("\r\n") : QString());
@@ -375,9 +384,10 @@ private slots:
                 f.ScreenAddLine(text);
                 break;
             }
+            f.DrawShown();
         }
-        QTEST(f.ScreenLines, "lines");
-        QTEST(f.ScreenTrailingBreak, "trailingBreak");
+        QTEST(f.Shown.screenLines, "lines");
+        QTEST(f.Shown.screenTrailingBreak, "trailingBreak");
         QFETCH(QStringList, lines);
         QFETCH(bool, trailingBreak);
         QCOMPARE(f.mOut->toPlainText(), lines.join(QLatin1Char('\n')) + (trailingBreak ? "\n" : ""));

@@ -231,9 +231,11 @@ private slots:
             return m->cursorRect(row).top() - first;
         };
         form->ScreenNewLine();
+        form->DrawShown();
         QCOMPARE(rowHeight(memo), 29);
         QCOMPARE(rowHeight(mOut), 30);
         form->ScreenClear();
+        form->DrawShown();
         // The longest line stands whole in the code column.
         for (const TLabel *line : std::as_const(form->ACodeString))
             QVERIFY2(Fonts::textWidth(line->font(), line->Caption()) <= 340, qPrintable(line->Caption()));
@@ -254,6 +256,7 @@ private slots:
         if (memo == QLatin1String("mOut")) {
             form->ScreenWrite(QStringLiteral("  0  1"));
             form->ScreenNewLine();
+            form->DrawShown();
         }
         const QString before = box->toPlainText();
         QApplication::clipboard()->setText(QStringLiteral("pasted"));
@@ -272,6 +275,7 @@ private slots:
                                                                : Listing.join(QStringLiteral("\r\n"));
         QCOMPARE(QApplication::clipboard()->text(), expected);
         form->ScreenClear();
+        form->DrawShown();
         form->PageControl1->setCurrentIndex(0);
     }
 

@@ -303,9 +303,9 @@ private slots:
         QCOMPARE(value(f.ZA[3]), QStringLiteral("прогноз 8, верно"));
         QCOMPARE(value(f.ZA[4]), QStringLiteral("прогноз 4, неверно"));
         QCOMPARE(name(f.lbVerdict), QStringLiteral("Верно 1 из 2"));
-        QVERIFY(QAccessible::queryAccessibleInterface(f.bbStart)
-                    ->text(QAccessible::Description)
-                    .endsWith(QStringLiteral("Верно 1 из 2")));
+        // The verdict names the wrong answer with the right value.
+        QCOMPARE(QAccessible::queryAccessibleInterface(f.bbStart)->text(QAccessible::Description),
+                 QStringLiteral("Программа закончена...; Верно 1 из 2; A[4]: неверно, 9, а не 4"));
     }
 
     // Between runs a cell says that a value can be typed into it, before the learner has entered any cell and

@@ -221,9 +221,10 @@ private slots:
         QCOMPARE(f.lbStep->Caption(), QStringLiteral("Шаг 91 из 92"));
         QCOMPARE(enabledButtons(f), QStringLiteral("Next Stop Pause Back"));
         press(f, "Next");
-        QCOMPARE(enabledButtons(f), QStringLiteral("Start Auto"));
-        QCOMPARE(f.lbStep->Caption(), QString());
-        QCOMPARE(f.ScreenLines.last(), Expected::EndMessage);
+        // The run stays on show at its last step, and Back leads into it again.
+        QCOMPARE(enabledButtons(f), QStringLiteral("Start Auto Back"));
+        QCOMPARE(f.lbStep->Caption(), QStringLiteral("Шаг 92 из 92"));
+        QCOMPARE(f.Shown.screenLines.last(), Expected::EndMessage);
     }
 
     void shouldEndTheRunOnTheTickAfterPauseWhenOnlyTheFinalStepRemains()
@@ -232,16 +233,16 @@ private slots:
         press(f, "Start");
         for (int n = 1; n <= 90; ++n)
             press(f, "Next");
-        const QStringList screen = f.ScreenLines;
+        const QStringList screen = f.Shown.screenLines;
         press(f, "Pause");
         QCOMPARE(f.NextStep, 170);
-        QCOMPARE(f.ScreenLines, screen);
+        QCOMPARE(f.Shown.screenLines, screen);
         QVERIFY(f.Timer1->Enabled());
         tick(f);
-        QCOMPARE(enabledButtons(f), QStringLiteral("Start Auto"));
+        QCOMPARE(enabledButtons(f), QStringLiteral("Start Auto Back"));
         QVERIFY(!f.Timer1->Enabled());
         QVERIFY(!f.Auto);
-        QCOMPARE(f.ScreenLines, screen + QStringList{Expected::EndMessage});
+        QCOMPARE(f.Shown.screenLines, screen + QStringList{Expected::EndMessage});
     }
 
     void shouldStepByTheRealTimerInAutomaticMode()
@@ -360,9 +361,9 @@ private slots:
         QTest::addColumn<QString>("focus"); // where the keys leave the focus when they come to a button
         const QString idle = "Start Auto", manual = "Next Stop Pause", automatic = "Stop Pause";
         const QString back = manual + " Back";
-        // Which places a row runs in: the caret keys stay with the text boxes, and the keys of the focused
-        // button are only a button's.
-        enum Reach { Everywhere, OutsideTextBoxes, OnAButton };
+        // Which places a row runs in: the caret keys stay with the text boxes, the page keys with the
+        // read-only ones, and the keys of the focused button are only a button's.
+        enum Reach { Everywhere, OutsideReadOnlyBoxes, OutsideTextBoxes, OnAButton };
         struct Row
         {
             const char *sentence;
@@ -370,9 +371,12 @@ private slots:
             const char *focus;
             Reach reach;
         };
+        const QString wholeRun = QStringList(Expected::StepsPerRun, "PageDown").join(' ');
+        const QString ranToTheEnd = "Start" + QStringLiteral(" Next").repeated(Expected::StepsPerRun - 1);
+        const QString ended = idle + " Back", last = "Шаг 92 из 92";
         const Row rows[] = {
             {"PageDown in idle mode starts a run", "", "PageDown", manual, "Шаг 1 из 92", "Next",
-             OutsideTextBoxes},
+             OutsideReadOnlyBoxes},
             {"F7 in idle mode starts a run", "", "F7", manual, "Шаг 1 из 92", "Next", Everywhere},
             {"PageDown, Right, F7 and F8 each perform Next", "Start", "PageDown Right F7 F8", back,
              "Шаг 5 из 92", "Next", OutsideTextBoxes},
@@ -395,24 +399,41 @@ private slots:
             {"Esc, Ctrl+F2, Pause and P do nothing in idle mode", "", "Esc Ctrl+F2 Pause P", idle, "",
              "Start", Everywhere},
             {"Next keys and F5 do nothing in automatic mode", "Auto", "PageDown F8 F5 Shift+F5 PageUp",
-             automatic, "Шаг 1 из 92", "Pause", OutsideTextBoxes},
+             automatic, "Шаг 1 из 92", "Pause", OutsideReadOnlyBoxes},
             {"F7, F8, F5 and Shift+F5 do nothing in automatic mode", "Auto", "F7 F8 F5 Shift+F5", automatic,
              "Шаг 1 из 92", "Pause", Everywhere},
             {"Return presses the focused button", "", "Return", manual, "Шаг 1 из 92", "Next", OnAButton},
             {"Enter presses the focused button", "Start", "Enter", back, "Шаг 2 из 92", "Next", OnAButton},
             {"Space presses the focused button", "", "Space Space", back, "Шаг 2 из 92", "Next", OnAButton},
-            {"a whole run by PageDown alone ends in idle mode", "",
-             QStringList(Expected::StepsPerRun, "PageDown").join(' '), idle, "", "Start", OutsideTextBoxes},
-            {"a whole run by F8 alone ends in idle mode", "",
-             QStringList(Expected::StepsPerRun, "F8").join(' '), idle, "", "Start", Everywhere},
+            {"a whole run by PageDown alone ends at its last step", "", wholeRun, ended, last, "Start",
+             OutsideReadOnlyBoxes},
+            {"a whole run by F8 alone ends at its last step", "",
+             QStringList(Expected::StepsPerRun, "F8").join(' '), ended, last, "Start", Everywhere},
+            {"F7 and F8 after the end do nothing", ranToTheEnd, "F7 F8", ended, last, "Start", Everywhere},
+            {"PageDown after the end does nothing", ranToTheEnd, "PageDown", ended, last, "Start",
+             OutsideReadOnlyBoxes},
+            {"Right after the end does nothing", ranToTheEnd, "Right", ended, last, "Start",
+             OutsideTextBoxes},
+            {"PageUp after the end goes back into the run at step 91", ranToTheEnd, "PageUp", back,
+             "Шаг 91 из 92", "Next", OutsideReadOnlyBoxes},
+            {"Left after the end goes back into the run at step 91", ranToTheEnd, "Left", back,
+             "Шаг 91 из 92", "Next", OutsideTextBoxes},
+            {"F5 after the end starts a new run", ranToTheEnd, "F5", manual, "Шаг 1 из 92", "Next",
+             Everywhere},
+            {"Shift+F5 after the end starts a new run", ranToTheEnd, "Shift+F5", manual, "Шаг 1 из 92",
+             "Next", Everywhere},
+            {"a run by keys alone goes on after the end by F5", "", wholeRun + " PageDown F5 PageDown", back,
+             "Шаг 2 из 92", "Next", OutsideReadOnlyBoxes},
         };
         for (const Place place : Places) {
             for (const Row &row : rows) {
-                const bool textBox = place == ScreenBox || place == PredictionBox || place == Listing;
+                const bool readOnlyBox = place == ScreenBox || place == Listing;
+                const bool textBox = readOnlyBox || place == PredictionBox;
                 // The prediction boxes are there between runs only.
                 if ((row.reach == OnAButton && place != OnButton) ||
                     (row.reach == OutsideTextBoxes && textBox) ||
-                    (place == PredictionBox && !row.before.isEmpty()))
+                    (row.reach == OutsideReadOnlyBoxes && readOnlyBox) ||
+                    (place == PredictionBox && !row.before.isEmpty() && row.before != ranToTheEnd))
                     continue;
                 QTest::addRow("%s, %s", row.sentence, PlaceNames[place])
                     << int(place) << row.before << row.keys << row.enabled << row.count << row.focus;
@@ -548,7 +569,8 @@ private slots:
         // Ticks come from the test alone: no period of the real timer ends during a sequence.
         f.Timer1->setInterval(24 * 3600 * 1000);
 
-        enum Mode { Idle, Manual, Automatic };
+        // Ended: a run went through its last step by itself and stays on show, with Back into it.
+        enum Mode { Idle, Manual, Automatic, Ended };
         const int keyCount = int(std::size(Keys));
         for (int sequence = 0; sequence < sequences; ++sequence) {
             const quint32 seed = firstSeed + quint32(sequence);
@@ -565,6 +587,8 @@ private slots:
             const auto enabled = [&](const QString &caption) {
                 if (mode == Idle)
                     return caption == "Start" || caption == "Auto";
+                if (mode == Ended)
+                    return caption == "Start" || caption == "Auto" || caption == "Back";
                 if (mode == Automatic)
                     return caption == "Stop" || caption == "Pause";
                 return caption == "Next" || caption == "Stop" || caption == "Pause" ||
@@ -586,14 +610,15 @@ private slots:
                     ++done;
                 } else if (caption == "Back") {
                     --done;
+                    mode = Manual;
                     successor = "Next";
                 } else if (caption == "Pause") {
                     mode = mode == Manual ? Automatic : Manual;
                 } else if (caption == "tick") {
                     ++done;
                 }
-                if (done == Expected::StepsPerRun) {
-                    mode = Idle;
+                if (done == Expected::StepsPerRun && mode != Ended) {
+                    mode = Ended;
                     successor = "Start";
                 }
                 if (mode == Idle)
@@ -627,7 +652,8 @@ private slots:
                     type(f, key);
                     switch (key.command) {
                     case Command::NextOrStart:
-                        perform(mode == Idle ? "Start" : "Next");
+                        if (mode != Ended)
+                            perform(mode == Idle ? "Start" : "Next");
                         break;
                     case Command::Back:
                         perform("Back");
@@ -659,7 +685,7 @@ private slots:
                         .arg(on.join(QLatin1Char(' ')))
                         .arg(mode == Automatic)
                         .arg(mode == Automatic)
-                        .arg(mode == Idle ? 0 : states[done])
+                        .arg(mode == Idle || mode == Ended ? 0 : states[done])
                         .arg(focus, mode == Idle ? QString() : QStringLiteral("Шаг %1 из 92").arg(done));
                 const QString actual = QStringLiteral("%1 | auto %2 | timer %3 | next %4 | focus %5 | %6")
                                            .arg(enabledButtons(f))

@@ -102,6 +102,7 @@ private slots:
                      qPrintable(line->Caption()));
         }
         zoomed.ScreenNewLine();
+        zoomed.DrawShown();
         QVERIFY2(qAbs(rowHeight(zoomed.mOut) - 30 * zoom) <= 1,
                  qPrintable(QString::number(rowHeight(zoomed.mOut))));
         zoomed.PageControl1->setCurrentIndex(1);

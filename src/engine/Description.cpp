@@ -8,14 +8,6 @@
 
 namespace {
 
-// What the running line did with a value box; the box shows it by its colour alone.
-enum class BoxUse { None, Written, Read };
-
-BoxUse useOf(const TPanel *box)
-{
-    return box->Color() == clYellow ? BoxUse::Written : box->Color() == clRead ? BoxUse::Read : BoxUse::None;
-}
-
 QString spokenUse(BoxUse use)
 {
     switch (use) {
@@ -46,7 +38,6 @@ void TForm1::SetUpAccessibility()
     Accessibility::setDecoration(Label7);
     Accessibility::setLabelFor(Label8, mOut);
     Accessibility::setAnnouncer(lbStep);
-    DescribeStep();
 }
 
 QString TForm1::BoxText(const TPanel *box) const
@@ -65,7 +56,8 @@ QString TForm1::BoxText(const TPanel *box) const
 void TForm1::ExposeBox(TPanel *box)
 {
     Accessibility::setValueText(box, BoxText(box));
-    box->setAccessibleDescription(spokenUse(useOf(box)));
+    if (const BoxShown *shown = Shows(box))
+        box->setAccessibleDescription(spokenUse(shown->use));
 }
 
 // Orca presents a button's description whenever the button gains the focus and in its "where am I" command,
@@ -73,25 +65,33 @@ void TForm1::ExposeBox(TPanel *box)
 void TForm1::DescribeStep()
 {
     QString said;
-    if (const TLabel *line = Accessibility::currentItem(CodePanel)) {
+    if (Shown.line > 0) {
         // The parts stand apart by semicolons, the one that closes a statement among them.
-        QString code = line->Caption().trimmed();
+        QString code = ACodeString[Shown.line - 1]->Caption().trimmed();
         if (code.endsWith(QLatin1Char(';')))
             code.chop(1);
-        said = QStringLiteral("Строка %1: %2").arg(ACodeString.indexOf(line) + 1).arg(code);
+        said = QStringLiteral("Строка %1: %2").arg(Shown.line).arg(code);
         for (BoxUse use : {BoxUse::Written, BoxUse::Read}) {
             QStringList values;
             for (TPanel *box : ValueBoxes())
-                if (useOf(box) == use)
+                if (Shows(box)->use == use)
                     values << QStringLiteral("%1 = %2").arg(box->accessibleName(), BoxText(box));
             if (!values.isEmpty())
                 said += QStringLiteral("; %1 %2").arg(spokenUse(use), values.join(QStringLiteral(", ")));
         }
-    } else if (!ScreenLines.isEmpty()) {
-        // Between runs: what the program left on the screen, and the verdict on the predictions.
-        said = ScreenLines.last();
+        if (Shown.printed == QLatin1String("\n"))
+            said += QStringLiteral("; перевод строки");
+        else if (!Shown.printed.isEmpty())
+            said += QStringLiteral("; на экран: ") + Shown.printed.trimmed();
+    } else if (!Shown.screenLines.isEmpty()) {
+        // Between runs: what the program left on the screen, and the verdict on the predictions with the
+        // right value of each wrong one.
+        said = Shown.screenLines.last();
         if (!lbVerdict->Caption().isEmpty())
             said += QStringLiteral("; ") + lbVerdict->Caption();
+        for (int j = 0; j <= 10; ++j)
+            if (Verdict[j] == Judgement::Wrong)
+                said += QStringLiteral("; A[%1]: неверно, %2, а не %3").arg(j).arg(A[j]).arg(*Prediction[j]);
     }
     for (TBitBtn *button : {bbStart, bbNext, bbPauseAuto})
         button->setAccessibleDescription(said);

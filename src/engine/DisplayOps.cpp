@@ -1,62 +1,55 @@
 // SPDX-License-Identifier: MIT
-// The display operations: the only way the engine changes what the code view and the value boxes show.
+// The display operations: the only way the engine changes what the code view and the value boxes show. They
+// set the shown record; the window draws it at the end of the command.
 
 #include "window/Unit1.h"
 
-#include "toolkit/Accessibility.h"
-
 void TForm1::MarkLines(LineSet S)
 {
-    for (qsizetype i = 0; i < ACodeString.size(); ++i) {
-        const bool marked = InSet(S, int(i + 1));
-        ACodeString[i]->setFontColor(marked ? clBlue : clBlack);
-        ACodeString[i]->setAccessibleDescription(marked ? MarkedLineNote : QString());
-    }
+    Shown.loop = S;
 }
 
 void TForm1::SelectLine(int n)
 {
-    for (TLabel *line : std::as_const(ACodeString))
-        line->setColor(clWhite);
-    const bool shown = n >= 1 && n <= ACodeString.size();
-    if (shown)
-        ACodeString[n - 1]->setColor(clYellow);
-    Accessibility::setCurrentItem(CodePanel, shown ? ACodeString[n - 1] : nullptr);
+    Shown.line = n >= 1 && n <= ACodeString.size() ? n : 0;
+    Shown.ran = Shown.line;
+}
+
+BoxShown *TForm1::Shows(const TPanel *box)
+{
+    if (box == z_i)
+        return &Shown.i;
+    if (box == z_k)
+        return &Shown.k;
+    const auto j = std::find(ZA.begin(), ZA.end(), box) - ZA.begin();
+    return j <= 10 ? &Shown.A[j] : nullptr;
 }
 
 void TForm1::PaintBox(TPanel *box, int role)
 {
-    switch (role) {
-    case -1:
-        box->setColor(clRead);
-        break;
-    case 0:
-        box->setColor(clInfoBk);
-        break;
-    case 1:
-        box->setColor(clYellow);
-        break;
-    default:
-        break;
-    }
+    BoxShown *shown = Shows(box);
+    if (!shown || role < -1 || role > 1)
+        return;
+    shown->use = role < 0 ? BoxUse::Read : role > 0 ? BoxUse::Written : BoxUse::None;
 }
 
-void TForm1::ShowValue(TPanel *box, const QString &text, bool markWritten)
+void TForm1::ShowValue(TPanel *box, std::optional<std::int32_t> value, bool markWritten)
 {
-    box->setCaption(text);
+    if (BoxShown *shown = Shows(box))
+        shown->value = value;
     if (markWritten)
         PaintWritten(box);
 }
 
 void TForm1::ResetCells()
 {
-    for (TPanel *cell : ZA)
-        cell->setColor(clInfoBk);
+    for (BoxShown &cell : Shown.A)
+        cell.use = BoxUse::None;
 }
 
-void TForm1::PaintCells(CellSet S, TColor colour)
+void TForm1::PaintCells(CellSet S, BoxUse use)
 {
     for (int j = 0; j <= 10; ++j)
         if (InSet(S, j))
-            ZA[j]->setColor(colour);
+            Shown.A[j].use = use;
 }

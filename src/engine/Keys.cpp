@@ -134,8 +134,12 @@ void TForm1::CreateKeys()
     bbStop->setToolTip(Keys::tooltip(Command::Stop));
 }
 
-// Between runs the Next keys start one, so that a remote's one key plays the whole lesson.
+// Between runs the Next keys start one, so that a remote's one key plays the whole lesson; at the end of a
+// run the finished run stays on show, and only Start begins another.
 void TForm1::NextKey()
 {
-    (bbNext->isEnabled() ? bbNext : bbStart)->click();
+    if (bbNext->isEnabled())
+        bbNext->click();
+    else if (!RunEnded())
+        bbStart->click();
 }

@@ -88,7 +88,10 @@ void TForm1::MakePredictionEdits()
         edit->setAccessibleName(QStringLiteral("прогноз A[%1]").arg(j));
         edit->show();
         connect(edit, &TInplaceEdit::OnExit, this, &TForm1::PredictionEditExit);
-        connect(edit, &QLineEdit::textEdited, this, &TForm1::ClearVerdict);
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            ClearVerdict();
+            DescribeStep();
+        });
         PredictionEdit[j] = edit;
         // The box takes the cell's place in the order of the focus.
         ZA[j]->setFocusPolicy(Qt::NoFocus);
@@ -187,5 +190,4 @@ void TForm1::ShowVerdict()
                                                                      : clWindowText);
         ExposeBox(ZA[j]);
     }
-    DescribeStep();
 }

@@ -3,7 +3,7 @@
 
 #include "window/Unit1.h"
 
-#include <QScrollBar>
+#include "toolkit/Accessibility.h"
 
 void TForm1::bbStartClick(QObject *)
 {
@@ -17,16 +17,13 @@ void TForm1::bbStartClick(QObject *)
     SelectLine(0);
     Auto = false;
     NextStep = 0;
-    History.clear();
-    DoStep();
-    ShowProgress();
+    Trace.clear();
+    TakeStep();
 }
 
 void TForm1::bbNextClick(QObject *)
 {
-    History.append(RecordStep());
-    DoStep();
-    ShowProgress();
+    TakeStep();
 }
 
 void TForm1::bbAutoClick(QObject *)
@@ -40,10 +37,9 @@ void TForm1::bbAutoClick(QObject *)
     bbPauseAuto->setEnabled(true);
     Auto = true;
     NextStep = 0;
-    History.clear();
-    DoStep();
+    Trace.clear();
+    TakeStep();
     Timer1->setEnabled(true);
-    ShowProgress();
 }
 
 // Switches between stepping by hand and stepping by the timer, without performing a step.
@@ -59,76 +55,89 @@ void TForm1::bbPauseAutoClick(QObject *)
         Auto = true;
         Timer1->setEnabled(true);
     }
-    ShowProgress();
+    DrawShown();
 }
 
 // The timer is off while the step runs; the step turns it on again when the run goes on.
 void TForm1::Timer1Timer(QObject *)
 {
-    History.append(RecordStep());
     Timer1->setEnabled(false);
-    DoStep();
-    ShowProgress();
+    TakeStep();
 }
 
 // Undoes the last step: everything it changed goes back, and Next performs it again.
 void TForm1::bbBackClick(QObject *)
 {
-    const FocusFollows focus(this, bbNext);
-    if (History.isEmpty())
+    GoToStep(Shown.step - 1);
+}
+
+void TForm1::TakeStep()
+{
+    Shown.printed.clear();
+    DoStep();
+    Shown.step = int(Trace.size()) + 1;
+    Shown.memory = A;
+    Shown.x_i = x_i;
+    Shown.x_k = x_k;
+    Shown.nextStep = NextStep;
+    Trace.append(Shown);
+    DrawShown();
+}
+
+void TForm1::GoToStep(int k)
+{
+    const bool ended = RunEnded();
+    if (Auto || (NextStep == 0 && !ended) || k < 1 || k >= Shown.step)
         return;
-    RestoreStep(History.takeLast());
-    ShowProgress();
+    const FocusFollows focus(this, bbNext);
+    Trace.resize(k);
+    Shown = Trace.last();
+    A = Shown.memory;
+    x_i = Shown.x_i;
+    x_k = Shown.x_k;
+    NextStep = Shown.nextStep;
+    if (ended) {
+        // Back into the run, by hand, with the program's own values in the cells again.
+        TakePredictions();
+        bbStart->setEnabled(false);
+        bbNext->setEnabled(true);
+        bbStop->setEnabled(true);
+        bbAuto->setEnabled(false);
+        bbPauseAuto->setEnabled(true);
+    }
+    DrawShown();
 }
 
-void TForm1::ShowProgress()
+void TForm1::DrawShown()
 {
-    const bool running = NextStep != 0;
-    lbStep->setCaption(running ? QStringLiteral("Шаг %1 из %2").arg(History.size() + 1).arg(StepsPerRun)
-                               : QString());
-    bbBack->setEnabled(running && !Auto && !History.isEmpty());
+    for (int n = 1; n <= ACodeString.size(); ++n) {
+        TLabel *line = ACodeString[n - 1];
+        const bool marked = InSet(Shown.loop, n);
+        line->setColor(n == Shown.line ? clYellow : clWhite);
+        line->setFontColor(marked ? clBlue : clBlack);
+        if (const QString note = marked ? MarkedLineNote : QString(); line->accessibleDescription() != note)
+            line->setAccessibleDescription(note);
+    }
+    Accessibility::setCurrentItem(CodePanel, Shown.line > 0 ? ACodeString[Shown.line - 1] : nullptr);
+
+    for (TPanel *box : ValueBoxes()) {
+        const BoxShown &shown = *Shows(box);
+        box->setCaption(shown.value ? QString::number(*shown.value) : Unknown);
+        box->setColor(shown.use == BoxUse::Written ? clYellow
+                      : shown.use == BoxUse::Read  ? clRead
+                                                   : clInfoBk);
+    }
+
+    // A screen that did not change keeps its caret where the learner may have moved it to read.
+    if (const QString text = ScreenText(); text != mOut->toPlainText()) {
+        const int endOfLastLine = int(text.size()) - int(Shown.screenTrailingBreak);
+        mOut->showText(text, Shown.screenCaret == ScreenCaret::Top             ? 0
+                             : Shown.screenCaret == ScreenCaret::EndOfLastLine ? endOfLastLine
+                                                                               : int(text.size()));
+    }
+
+    lbStep->setCaption(Shown.step > 0 ? QStringLiteral("Шаг %1 из %2").arg(Shown.step).arg(StepsPerRun)
+                                      : QString());
+    bbBack->setEnabled(!Auto && Shown.step > 1 && (NextStep != 0 || RunEnded()));
     DescribeStep();
-}
-
-// The display is held in the controls' own properties, so the record reads them from there.
-TForm1::StepRecord TForm1::RecordStep() const
-{
-    StepRecord r{.A = A,
-                 .x_i = x_i,
-                 .x_k = x_k,
-                 .NextStep = NextStep,
-                 .screenLines = ScreenLines,
-                 .screenTrailingBreak = ScreenTrailingBreak,
-                 .screenCaret = mOut->textCursor().position(),
-                 .screenScroll = mOut->verticalScrollBar()->value()};
-    for (const TLabel *line : ACodeString) {
-        r.lineColors << line->Color();
-        r.lineFontColors << line->FontColor();
-    }
-    for (const TPanel *box : ValueBoxes()) {
-        r.boxCaptions << box->Caption();
-        r.boxColors << box->Color();
-    }
-    return r;
-}
-
-void TForm1::RestoreStep(const StepRecord &r)
-{
-    A = r.A;
-    x_i = r.x_i;
-    x_k = r.x_k;
-    NextStep = r.NextStep;
-    for (qsizetype n = 0; n < ACodeString.size(); ++n) {
-        ACodeString[n]->setColor(r.lineColors[n]);
-        ACodeString[n]->setFontColor(r.lineFontColors[n]);
-    }
-    const QList<TPanel *> boxes = ValueBoxes();
-    for (qsizetype b = 0; b < boxes.size(); ++b) {
-        boxes[b]->setCaption(r.boxCaptions[b]);
-        boxes[b]->setColor(r.boxColors[b]);
-    }
-    ScreenLines = r.screenLines;
-    ScreenTrailingBreak = r.screenTrailingBreak;
-    mOut->showText(ScreenText(), r.screenCaret);
-    mOut->verticalScrollBar()->setValue(r.screenScroll);
 }

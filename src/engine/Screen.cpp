@@ -1,56 +1,48 @@
 // SPDX-License-Identifier: MIT
-// The screen of the demonstrated program: a list of lines with an optional empty row below them, shown in
-// mOut.
+// The screen of the demonstrated program: a list of lines with an optional empty row below them, kept in the
+// shown record, and what each step sends to it.
 
 #include "window/Unit1.h"
 
 void TForm1::ScreenClear()
 {
-    ScreenLines.clear();
-    ScreenTrailingBreak = false;
-    ShowScreen(ScreenCaret::Top);
+    Shown.screenLines.clear();
+    Shown.screenTrailingBreak = false;
+    Shown.screenCaret = ScreenCaret::Top;
 }
 
 void TForm1::ScreenWrite(const QString &text)
 {
     if (text.isEmpty())
         return;
-    if (ScreenLines.isEmpty())
-        ScreenLines.append(text);
+    if (Shown.screenLines.isEmpty())
+        Shown.screenLines.append(text);
     else
-        ScreenLines.last() += text;
+        Shown.screenLines.last() += text;
+    Shown.printed += text;
     // The caret goes to the end of the line just written, above the empty row of a trailing break.
-    ShowScreen(ScreenCaret::EndOfLastLine);
+    Shown.screenCaret = ScreenCaret::EndOfLastLine;
 }
 
 void TForm1::ScreenAddLine(const QString &text)
 {
-    const bool continuesRow = !ScreenLines.isEmpty() && !ScreenTrailingBreak && !text.isEmpty();
-    ScreenLines.append(text);
-    ScreenTrailingBreak = !continuesRow;
-    ShowScreen(ScreenCaret::EndOfText);
+    const bool continuesRow = !Shown.screenLines.isEmpty() && !Shown.screenTrailingBreak && !text.isEmpty();
+    Shown.screenLines.append(text);
+    Shown.screenTrailingBreak = !continuesRow;
+    Shown.screenCaret = ScreenCaret::EndOfText;
 }
 
 void TForm1::ScreenNewLine()
 {
     ScreenAddLine(QString());
     ScreenAddLine(QString());
+    Shown.printed += QLatin1Char('\n');
 }
 
 QString TForm1::ScreenText() const
 {
-    QString shown = ScreenLines.join(QLatin1Char('\n'));
-    if (ScreenTrailingBreak)
+    QString shown = Shown.screenLines.join(QLatin1Char('\n'));
+    if (Shown.screenTrailingBreak)
         shown += QLatin1Char('\n');
     return shown;
-}
-
-// Mirrors the model into mOut and puts the caret where the last operation leaves it.
-void TForm1::ShowScreen(ScreenCaret caret)
-{
-    const QString shown = ScreenText();
-    const int endOfLastLine = int(shown.size()) - int(ScreenTrailingBreak);
-    mOut->showText(shown, caret == ScreenCaret::Top             ? 0
-                          : caret == ScreenCaret::EndOfLastLine ? endOfLastLine
-                                                                : int(shown.size()));
 }

@@ -15,9 +15,7 @@ QString printForm(std::int32_t value)
 
 void TForm1::DoStep()
 {
-    const auto shows = [this](TPanel *box, std::int32_t value) {
-        ShowValue(box, QString::number(value), true);
-    };
+    const auto shows = [this](TPanel *box, std::int32_t value) { ShowValue(box, value, true); };
     int next;
     switch (NextStep) {
     case 0: // for i := 0 to 10 do, entering the fill loop
@@ -32,7 +30,7 @@ void TForm1::DoStep()
         SelectLine(7);
         PaintRead(z_i);
         A[x_i] = x_i;
-        ZA[x_i]->setCaption(QString::number(A[x_i]));
+        ShowValue(ZA[x_i], A[x_i], false);
         ResetCells();
         PaintCellsWritten(SetOf({x_i}));
         next = 20;
@@ -93,7 +91,7 @@ void TForm1::DoStep()
     case 83: // A[i] := A[i+5];
         SelectLine(14);
         A[x_i] = A[x_i + 5];
-        ZA[x_i]->setCaption(QString::number(A[x_i]));
+        ShowValue(ZA[x_i], A[x_i], false);
         ResetCells();
         PaintCellsWritten(SetOf({x_i}));
         PaintCellsRead(SetOf({x_i + 5}));
@@ -103,7 +101,7 @@ void TForm1::DoStep()
     case 85: // A[i+5] := k;
         SelectLine(15);
         A[x_i + 5] = x_k;
-        ZA[x_i + 5]->setCaption(QString::number(A[x_i + 5]));
+        ShowValue(ZA[x_i + 5], A[x_i + 5], false);
         ResetCells();
         PaintCellsWritten(SetOf({x_i + 5}));
         PaintRead(z_k);
@@ -140,7 +138,8 @@ void TForm1::DoStep()
         next = x_i > 10 ? 170 : 110;
         break;
     case 170: // end.
-        bbStopClick(nullptr);
+        EndRun();
+        Shown.ran = 19;
         JudgePredictions();
         return;
     default:
@@ -151,8 +150,14 @@ void TForm1::DoStep()
         Timer1->setEnabled(true);
 }
 
-// The end of a run, by the Stop button or after the last step: the display as at start, less the marks.
 void TForm1::bbStopClick(QObject *)
+{
+    const FocusFollows focus(this, bbStart);
+    EndRun();
+    DrawShown();
+}
+
+void TForm1::EndRun()
 {
     const FocusFollows focus(this, bbStart);
     Timer1->setEnabled(false);
@@ -164,16 +169,15 @@ void TForm1::bbStopClick(QObject *)
     bbStop->setEnabled(false);
     bbAuto->setEnabled(true);
     bbPauseAuto->setEnabled(false);
-    ShowValue(z_i, Unknown, false);
+    ShowValue(z_i, std::nullopt, false);
     PaintIdle(z_i);
-    ShowValue(z_k, Unknown, false);
+    ShowValue(z_k, std::nullopt, false);
     PaintIdle(z_k);
     MarkLines(LineSet());
     ResetCells();
     for (TPanel *cell : ZA)
-        cell->setCaption(Unknown);
+        ShowValue(cell, std::nullopt, false);
     ScreenAddLine(EndMessage);
-    History.clear();
+    Shown.step = 0;
     OfferPredictions();
-    ShowProgress();
 }

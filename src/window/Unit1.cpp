@@ -32,10 +32,10 @@ TForm1::TForm1(QWidget *parent)
 
     FormCreate(this);
     CreatePredictionEdits();
-    bbBack->setEnabled(false);
     bbStart->setFocus();
 
     SetUpAccessibility();
+    DrawShown();
 }
 
 TForm1::~TForm1()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Sets.h"
+#include "engine/StepRecord.h"
 #include "ui_Unit1.h"
 
 #include "toolkit/TInplaceEdit.h"
@@ -79,6 +80,7 @@ private:
     friend class TestZoom;
     friend class TestPrediction;
     friend class TestAccessibility;
+    friend class TestHistory;
     friend class BenchAccess;
 
     // Handlers; each takes the object that sent the event and ignores it.
@@ -91,40 +93,37 @@ private:
     void Timer1Timer(QObject *Sender);
     void bbBackClick(QObject *Sender);
 
-    // Display operations: each only sets a colour or a caption; arguments out of range are ignored.
+    // Display operations: each sets a part of the shown record, which DrawShown draws when the command ends;
+    // arguments out of range are ignored.
     void MarkLines(LineSet S);
     void SelectLine(int n);
     void PaintBox(TPanel *box, int role);
     void PaintRead(TPanel *box) { PaintBox(box, -1); }
     void PaintIdle(TPanel *box) { PaintBox(box, 0); }
     void PaintWritten(TPanel *box) { PaintBox(box, 1); }
-    void ShowValue(TPanel *box, const QString &text, bool markWritten);
+    void ShowValue(TPanel *box, std::optional<std::int32_t> value, bool markWritten);
     void ResetCells();
-    void PaintCells(CellSet S, TColor colour);
-    void PaintCellsRead(CellSet S) { PaintCells(S, clRead); }
-    void PaintCellsWritten(CellSet S) { PaintCells(S, clYellow); }
+    void PaintCells(CellSet S, BoxUse use);
+    void PaintCellsRead(CellSet S) { PaintCells(S, BoxUse::Read); }
+    void PaintCellsWritten(CellSet S) { PaintCells(S, BoxUse::Written); }
+    // The part of the shown record that a value box draws; null for any other control.
+    BoxShown *Shows(const TPanel *box);
 
     // The step machine: performs the step state that NextStep names.
     void DoStep();
 
-    // Everything a step can change, as it stood before the step: what Back puts back.
-    struct StepRecord
-    {
-        std::array<std::int32_t, 11> A;
-        std::int32_t x_i, x_k, NextStep;
-        // Filled control by control once the record is made.
-        QList<TColor> lineColors{}, lineFontColors{};
-        QStringList boxCaptions{};
-        QList<TColor> boxColors{};
-        QStringList screenLines;
-        bool screenTrailingBreak;
-        int screenCaret, screenScroll;
-    };
-    StepRecord RecordStep() const;
-    void RestoreStep(const StepRecord &record);
-    // The step count, the Back button and the description of the step, which follow the run after every
-    // command.
-    void ShowProgress();
+    // One step of the run: the step machine changes the shown record, which joins the trace and is drawn.
+    void TakeStep();
+    // The end of a run, by Stop or after the last step: the display as at start, less the marks.
+    void EndRun();
+    // Draws the shown record on every control and tells assistive technology of it: the code view, the value
+    // boxes, the screen, the step count, Back and the description of the step. Every command ends with it.
+    void DrawShown();
+    // Goes back to step k of the run, as that many Backs would: in manual mode, and at the end of a run that
+    // ended by itself, from which it returns to manual mode.
+    void GoToStep(int k);
+    // The run went through its last step by itself, and its trace is still there to go back into.
+    bool RunEnded() const { return NextStep == 0 && Shown.step == StepsPerRun; }
     // The value boxes: i, k, then the cells.
     QList<TPanel *> ValueBoxes() const;
     // The exercise. Between runs each cell holds a box in which the learner types a predicted value; a run
@@ -195,10 +194,6 @@ private:
     void ScreenWrite(const QString &text);
     void ScreenNewLine();
     void ScreenAddLine(const QString &text);
-    // Where an operation leaves the screen's caret: at the top, at the end of the last line of the list
-    // (above the empty row of a trailing break), or at the end of the shown text.
-    enum class ScreenCaret { Top, EndOfLastLine, EndOfText };
-    void ShowScreen(ScreenCaret caret);
     // The model's text as the box shows it: the lines, then a line break when the trailing break is set.
     QString ScreenText() const;
 
@@ -213,8 +208,11 @@ private:
     std::array<TInplaceEdit *, 11> PredictionEdit{};
     std::array<TLabel *, 11> IndexLabel{};
 
-    // The steps of the current run behind the one shown, oldest first; empty between runs.
-    QList<StepRecord> History;
+    // What the window shows: the record of the step last taken, or of the display between runs.
+    StepRecord Shown;
+    // The steps of the run, step n at index n - 1: the one shown and those before it. Between runs, the last
+    // run's.
+    QList<StepRecord> Trace;
 
     // The window's zoom, also while the projector view draws the content at its own.
     qreal zoomFactor_ = 1.0;
@@ -225,10 +223,6 @@ private:
     std::optional<QPoint> returningTo_;
     // Shown centred, the window waits for the frame its window manager gives it, to fit and place it by that.
     bool awaitingFrame_ = false;
-
-    // The screen: its lines, and whether an empty row stands below the last one.
-    QStringList ScreenLines;
-    bool ScreenTrailingBreak = false;
 };
 
 // The one main window.

@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: MIT
+// Going back through a run: after Back or a jump to step k the window is what a fresh run shows after k
+// steps, to the pixel, to the text, and in everything assistive technology is told of it.
+
+#include "Expected.h"
+#include "TestMain.h"
+
+#include "window/Unit1.h"
+
+#include <QAccessible>
+#include <QScrollBar>
+
+namespace {
+
+// One line per accessible object, indented by its depth: role, name, description, value or text, and the
+// states that a screen reader speaks.
+void describeTree(QAccessibleInterface *node, int depth, QStringList &out)
+{
+    if (!node || !node->isValid())
+        return;
+    const QAccessible::State s = node->state();
+    QStringList states;
+    if (s.disabled)
+        states << QStringLiteral("disabled");
+    if (s.invisible)
+        states << QStringLiteral("invisible");
+    if (s.selected)
+        states << QStringLiteral("selected");
+    if (s.focused)
+        states << QStringLiteral("focused");
+    if (s.checked)
+        states << QStringLiteral("checked");
+    QString content;
+    if (QAccessibleTextInterface *text = node->textInterface())
+        content = text->text(0, text->characterCount());
+    out << QStringLiteral("%1%2 \"%3\" [%4] =\"%5\" \"%6\" {%7}")
+               .arg(QString(depth * 2, QLatin1Char(' ')))
+               .arg(int(node->role()))
+               .arg(node->text(QAccessible::Name), node->text(QAccessible::Description),
+                    node->text(QAccessible::Value), content, states.join(QLatin1Char(' ')));
+    for (int c = 0; c < node->childCount(); ++c)
+        describeTree(node->child(c), depth + 1, out);
+}
+
+} // namespace
+
+class TestHistory : public QObject
+{
+    Q_OBJECT
+
+    // Everything the learner and a screen reader can observe of the window.
+    struct Seen
+    {
+        QStringList facts;
+        QImage image;
+    };
+
+    static Seen observe(TForm1 &f)
+    {
+        // The commands leave the focus where the learner's last click put it; both sides are seen with it on
+        // Next, where a run by keys keeps it.
+        if (f.bbNext->isEnabled())
+            f.bbNext->setFocus();
+        QStringList facts;
+        for (TBitBtn *b : {f.bbStart, f.bbNext, f.bbStop, f.bbAuto, f.bbPauseAuto, f.bbBack})
+            facts << QStringLiteral("%1 %2").arg(b->text(), b->isEnabled() ? "on" : "off");
+        facts << f.lbStep->Caption() << f.mOut->Text()
+              << QStringLiteral("caret %1 scroll %2")
+                     .arg(f.mOut->textCursor().position())
+                     .arg(f.mOut->verticalScrollBar()->value());
+        describeTree(QAccessible::queryAccessibleInterface(&f), 0, facts);
+        return {facts, grabbed(&f)};
+    }
+
+    static void compareSeen(const Seen &actual, const Seen &expected)
+    {
+        for (qsizetype n = 0; n < std::min(actual.facts.size(), expected.facts.size()); ++n)
+            QCOMPARE(actual.facts[n], expected.facts[n]);
+        QCOMPARE(actual.facts.size(), expected.facts.size());
+        QVERIFY2(actual.image == expected.image, "the pixels differ");
+    }
+
+    static void steps(TForm1 &f, int n)
+    {
+        for (int s = 0; s < n; ++s)
+            QTest::mouseClick(f.bbNext, Qt::LeftButton);
+    }
+
+private slots:
+    void shouldShowWhatAFreshRunShowsAfterTheSameSteps_data()
+    {
+        QTest::addColumn<int>("k");
+        QTest::addColumn<QString>("way");
+        for (int k = 1; k < Expected::StepsPerRun - 1; ++k)
+            QTest::addRow("step %d by Back from step %d", k, k + 1) << k << "Back";
+        QTest::addRow("step 91 by Back from the end") << 91 << "Back from the end";
+        for (int k = 1; k < Expected::StepsPerRun; ++k)
+            QTest::addRow("step %d by a jump from the end", k) << k << "jump from the end";
+        QTest::addRow("step 3 by a jump from step 60") << 3 << "jump from step 60";
+    }
+
+    void shouldShowWhatAFreshRunShowsAfterTheSameSteps()
+    {
+        QFETCH(int, k);
+        QFETCH(QString, way);
+        TForm1 f;
+        showActive(f);
+        QTest::mouseClick(f.bbStart, Qt::LeftButton);
+        steps(f, k - 1);
+        const Seen fresh = observe(f);
+
+        if (way == "Back") {
+            steps(f, 1);
+            QTest::mouseClick(f.bbBack, Qt::LeftButton);
+        } else if (way == "Back from the end") {
+            steps(f, Expected::StepsPerRun - k);
+            QVERIFY(!f.bbNext->isEnabled());
+            QTest::mouseClick(f.bbBack, Qt::LeftButton);
+        } else if (way == "jump from the end") {
+            steps(f, Expected::StepsPerRun - k);
+            f.GoToStep(k);
+        } else if (way == "jump from step 60") {
+            steps(f, 60 - k);
+            f.GoToStep(k);
+        }
+        compareSeen(observe(f), fresh);
+        // And the run goes on from there as it went before.
+        if (k < 91) {
+            steps(f, 1);
+            const Seen next = observe(f);
+            TForm1 g;
+            showActive(g);
+            QTest::mouseClick(g.bbStart, Qt::LeftButton);
+            steps(g, k);
+            compareSeen(next, observe(g));
+        }
+    }
+};
+
+POLYOBMEN_TEST_MAIN(TestHistory)
+#include "TestHistory.moc"
