@@ -37,7 +37,7 @@ QList<int> runStates()
 const QStringList ButtonNames{"bbStart", "bbNext", "bbStop", "bbAuto", "bbPauseAuto", "bbBack"};
 
 // What a key asks for; the button that does it decides whether anything happens.
-enum class Command { NextOrStart, Back, Start, Auto, Pause, Stop, FocusedButton };
+enum class Command { NextOrStart, Back, FirstStep, Start, Auto, Pause, Stop, FocusedButton };
 
 struct Key
 {
@@ -54,6 +54,7 @@ const Key Keys[] = {
     {"F8", Qt::Key_F8, Command::NextOrStart},
     {"PageUp", Qt::Key_PageUp, Command::Back},
     {"Left", Qt::Key_Left, Command::Back},
+    {"Home", Qt::Key_Home, Command::FirstStep},
     {"F5", Qt::Key_F5, Command::Start},
     {"Shift+F5", Qt::SHIFT | Qt::Key_F5, Command::Start},
     {"F9", Qt::Key_F9, Command::Auto},
@@ -383,6 +384,13 @@ private slots:
             {"F7 and F8 each perform Next", "Start", "F7 F8", back, "Шаг 3 из 92", "Next", Everywhere},
             {"PageUp and Left each go back", "Start Next Next", "PageUp Left", manual, "Шаг 1 из 92", "Next",
              OutsideTextBoxes},
+            {"Home goes to step 1", "Start Next Next Next", "Home", manual, "Шаг 1 из 92", "Next",
+             OutsideTextBoxes},
+            {"Home at step 1 does nothing", "Start", "Home", manual, "Шаг 1 из 92", "Next", OutsideTextBoxes},
+            {"Home does nothing in automatic mode", "Start Next Next Pause", "Home", automatic, "Шаг 3 из 92",
+             "Pause", OutsideTextBoxes},
+            {"Home does nothing after Stop", "Start Next Next Stop", "Home", idle, "", "Start",
+             OutsideTextBoxes},
             {"F5 starts and F9 is then disabled", "", "F5 F9", manual, "Шаг 1 из 92", "Next", Everywhere},
             {"Shift+F5 starts a run as F5 does", "", "Shift+F5", manual, "Шаг 1 из 92", "Next", Everywhere},
             {"Shift+F5 does nothing during a run", "Start Next", "Shift+F5", back, "Шаг 2 из 92", "Next",
@@ -418,6 +426,8 @@ private slots:
              "Шаг 91 из 92", "Next", OutsideReadOnlyBoxes},
             {"Left after the end goes back into the run at step 91", ranToTheEnd, "Left", back,
              "Шаг 91 из 92", "Next", OutsideTextBoxes},
+            {"Home after the end goes back into the run at step 1", ranToTheEnd, "Home", manual,
+             "Шаг 1 из 92", "Next", OutsideTextBoxes},
             {"F5 after the end starts a new run", ranToTheEnd, "F5", manual, "Шаг 1 из 92", "Next",
              Everywhere},
             {"Shift+F5 after the end starts a new run", ranToTheEnd, "Shift+F5", manual, "Шаг 1 из 92",
@@ -585,6 +595,9 @@ private slots:
             const QString tabStrip = f.PageControl1->tabBar()->objectName();
 
             const auto enabled = [&](const QString &caption) {
+                // Home has no button: it goes to step 1 wherever Back could go back.
+                if (caption == "Home")
+                    return (mode == Manual && done > 1) || mode == Ended;
                 if (mode == Idle)
                     return caption == "Start" || caption == "Auto";
                 if (mode == Ended)
@@ -610,6 +623,10 @@ private slots:
                     ++done;
                 } else if (caption == "Back") {
                     --done;
+                    mode = Manual;
+                    successor = "Next";
+                } else if (caption == "Home") {
+                    done = 1;
                     mode = Manual;
                     successor = "Next";
                 } else if (caption == "Pause") {
@@ -657,6 +674,9 @@ private slots:
                         break;
                     case Command::Back:
                         perform("Back");
+                        break;
+                    case Command::FirstStep:
+                        perform("Home");
                         break;
                     case Command::Start:
                         perform("Start");

@@ -17,6 +17,7 @@ const QList<Entry> &table()
     static const QList<Entry> keys{
         {Command::Next, QStringLiteral("Next"), {Qt::Key_PageDown, Qt::Key_Right, Qt::Key_F7, Qt::Key_F8}},
         {Command::Back, QStringLiteral("Back"), {Qt::Key_PageUp, Qt::Key_Left}},
+        {Command::FirstStep, QStringLiteral("Go to step 1"), {Qt::Key_Home}},
         {Command::Start, QStringLiteral("Start"), {Qt::Key_F5, Qt::SHIFT | Qt::Key_F5}},
         {Command::Auto, QStringLiteral("Auto"), {Qt::Key_F9}},
         {Command::Pause, QStringLiteral("Pause"), {Qt::Key_Pause, Qt::Key_P}},
@@ -82,7 +83,8 @@ QString tooltip(Command command)
 // The shortcuts belong to the window, not to a page: they act on every tab and while the tab strip has the
 // focus. Only a box that takes them keeps its keys: an editable box every key it types or edits with, and
 // the read-only text boxes the keys that move the caret, by which a screen reader reads them line by line.
-// A run key clicks its button, so it does nothing while its button is disabled.
+// A run key clicks its button, so it does nothing while its button is disabled; Home, which has no button,
+// goes to step 1 where Back could go back.
 void TForm1::CreateKeys()
 {
     using Keys::Command;
@@ -94,6 +96,9 @@ void TForm1::CreateKeys()
             break;
         case Command::Back:
             command = [this] { bbBack->click(); };
+            break;
+        case Command::FirstStep:
+            command = [this] { GoToStep(1); };
             break;
         case Command::Start:
             command = [this] { bbStart->click(); };

@@ -12,6 +12,7 @@ namespace Keys {
 enum class Command {
     Next,
     Back,
+    FirstStep,
     Start,
     Auto,
     Pause,
