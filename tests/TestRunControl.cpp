@@ -547,6 +547,27 @@ private slots:
         QCOMPARE(f.lbStep->Caption(), QString());
     }
 
+    // With the arrows taken by the run keys, Ctrl+Tab and Ctrl+Shift+Tab are the keys that switch the tabs,
+    // from the tab strip as from anywhere else.
+    void shouldSwitchTheTabsByCtrlTab_data()
+    {
+        QTest::addColumn<int>("place");
+        for (const Place place : {OnButton, TabStrip, ScreenBox, PredictionBox})
+            QTest::addRow("%s", PlaceNames[place]) << int(place);
+    }
+    void shouldSwitchTheTabsByCtrlTab()
+    {
+        QFETCH(int, place);
+        TForm1 f;
+        showActive(f);
+        focusOn(f, Place(place));
+        QTest::keyClick(f.focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(f.PageControl1->currentIndex(), 1);
+        QTest::keyClick(f.focusWidget(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.PageControl1->currentIndex(), 0);
+        QCOMPARE(enabledButtons(f), QStringLiteral("Start Auto"));
+    }
+
     void shouldNameEveryKeyInTheTooltips()
     {
         TForm1 f;
