@@ -76,6 +76,7 @@ private slots:
     void pageDownAlonePlaysAWholeRun();
     void pageUpShowsTheStepBeforeToThePixel();
     void focusGoesToTheButtonWantedNext();
+    void runKeysActWithTheFocusOnTheTabStrip();
     void typedPredictionsAreJudgedAtTheEnd();
     void closingDuringAnAutomaticRunExitsCleanly();
 
@@ -381,6 +382,33 @@ void TestEndToEnd::focusGoesToTheButtonWantedNext()
     QVERIFY2(focusAfter("Return", "Next"), qPrintable(session.seen().toString()));
     QCOMPARE(session.seen().buttons, ManualButtons);
     QVERIFY2(focusAfter("Escape", "Start"), qPrintable(session.seen().toString()));
+}
+
+// A remote's keys with the focus on the tab strip, which Tab reaches after the buttons: Shift+F5 starts a
+// run, the Next and Back keys, arrows included, step it while the strip keeps the focus and the tab stays,
+// and Esc stops it.
+void TestEndToEnd::runKeysActWithTheFocusOnTheTabStrip()
+{
+    QVERIFY2(focusOnAButton(), qPrintable(session.seen().toString()));
+    // Between runs the focus goes from Start to Auto, then to the tab strip.
+    for (int tab = 0; tab < 3 && session.seen().focus != QLatin1String("Auto"); ++tab)
+        QVERIFY(session.key({"Tab"}) &&
+                session.waitForView([](const View &v) { return !v.focus.isEmpty(); }));
+    QCOMPARE(session.seen().focus, QStringLiteral("Auto"));
+    QVERIFY(session.key({"Tab"}));
+    QVERIFY2(session.waitForView([](const View &v) { return v.focus.isEmpty(); }),
+             qPrintable(session.seen().toString()));
+    int n = 0;
+    for (const char *key : {"shift+F5", "Next", "Right", "F8", "F7", "Prior", "Left"}) {
+        n += key == QLatin1String("Prior") || key == QLatin1String("Left") ? -1 : 1;
+        QVERIFY2(
+            pressForStep(QLatin1String(key), n) && session.seen().focus.isEmpty(),
+            qPrintable(QStringLiteral("%1 for step %2: %3").arg(key).arg(n).arg(session.seen().toString())));
+    }
+    QCOMPARE(session.seen().buttons, ManualButtons);
+    QVERIFY(session.key({"Escape"}));
+    QVERIFY2(session.waitForView([](const View &v) { return v.idle() && v.focus.isEmpty(); }),
+             qPrintable(session.seen().toString()));
 }
 
 // The learner clicks into the first cell and types a prediction into each, one wrong; the end of a run played
