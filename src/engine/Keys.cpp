@@ -81,8 +81,9 @@ QString tooltip(Command command)
 } // namespace Keys
 
 // The shortcuts belong to the window, not to a page: they act on every tab and while the tab strip has the
-// focus. Only a box that takes them keeps its keys: an editable box every key it types or edits with, and
-// the read-only text boxes the keys that move the caret, by which a screen reader reads them line by line.
+// focus. Only a box that claims a key before the shortcuts do (by ShortcutOverride) keeps it: an editable box
+// every key it types or edits with, and the read-only text boxes the keys that move the caret (TMemo::event),
+// by which a screen reader reads them line by line.
 // A run key clicks its button, so it does nothing while its button is disabled; Home, which has no button,
 // goes to step 1 where Back could go back.
 void TForm1::CreateKeys()

@@ -148,6 +148,7 @@ private:
     // One step up or down the zoom steps, never beyond what fits; 0 goes back to the designed size, or what
     // fits. In the projector view they step the content's zoom, and 0 goes back to the view's own.
     void StepZoom(int direction);
+    // Draws the projector view's content at the zoom the keys chose, or at the largest that fits, centred.
     void ZoomProjectorView();
     // The frame the window manager puts around the window, or a likely one until the window is shown.
     QMargins FrameMargins() const;
