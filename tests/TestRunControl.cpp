@@ -105,10 +105,11 @@ class TestRunControl : public QObject
         }
         return on.join(QLatin1Char(' '));
     }
-    static QString focused(TForm1 &f) { return focused(f, f.focusWidget()); }
-    static QString focused(TForm1 &, QWidget *w)
+    static QString focused(TForm1 &f) { return nameOf(f.focusWidget()); }
+    // A button by its caption, any other widget by its name.
+    static QString nameOf(const QWidget *w)
     {
-        const auto *b = qobject_cast<TBitBtn *>(w);
+        const auto *b = qobject_cast<const TBitBtn *>(w);
         return b ? b->text() : w ? w->objectName() : QStringLiteral("nothing");
     }
     // Gives the focus to a place as the learner does, by Tab or a click; a button keeps the focus that the
@@ -472,7 +473,7 @@ private slots:
         QTEST(f.lbStep->Caption(), "count");
         // The keys leave the focus where it was, unless a command hid that place or it is a button, and they
         // leave the tab that was shown.
-        QCOMPARE(focused(f), lost ? focus : focused(f, at));
+        QCOMPARE(focused(f), lost ? focus : nameOf(at));
         QCOMPARE(f.PageControl1->currentIndex(), page);
     }
 
