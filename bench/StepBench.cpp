@@ -398,7 +398,8 @@ long long historyBytes(const QList<StepRecord> &trace, bool sharedAsHeld)
         if ((onHeap(trace[n].printed) && onHeap(trace[n].printed) == onHeap(copy[n].printed)) ||
             (trace[n].screenLines.capacity() > 0 &&
              trace[n].screenLines.constData() == copy[n].screenLines.constData())) {
-            std::fprintf(stderr, "The copy of record %lld shares the original's texts.\n", (long long)n);
+            std::fprintf(stderr, "The copy of record %lld shares the original's texts.\n",
+                         static_cast<long long>(n));
             std::exit(2);
         }
     return bytes;

@@ -340,7 +340,7 @@ try:
     def press(key):
         subprocess.run(["xdotool", "key", "--clearmodifiers", key], env=env, check=True)
 
-    # The first Tab makes the boxes; Shift+Tab comes back to a box already visited.
+    # Tab onward from the screen through the cells, then Shift+Tab back to a box already visited.
     for key, n in (("Tab", 0), ("Tab", 1), ("Tab", 2), ("shift+Tab", 1)):
         focus_events.clear()
         press(key)
