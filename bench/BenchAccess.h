@@ -18,6 +18,10 @@ public:
     void automatic() { form_.bbAutoClick(nullptr); }
     void stop() { form_.bbStopClick(nullptr); }
     void back() { form_.bbBackClick(nullptr); }
+    void goToStep(int k) { form_.GoToStep(k); }
+    // The step the window shows, and the run's steps as the form keeps them.
+    int shownStep() const { return form_.Shown.step; }
+    const QList<StepRecord> &trace() const { return form_.Trace; }
     std::int32_t nextStep() const { return form_.NextStep; }
     bool automaticMode() const { return form_.Auto; }
     TTimer *timer() const { return form_.Timer1; }

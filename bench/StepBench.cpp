@@ -13,7 +13,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <malloc.h>
 #include <map>
+#include <set>
 
 namespace {
 
@@ -198,6 +201,245 @@ Samples timeBackAtTheLastStep(TForm1 &form, int samples)
     return s;
 }
 
+// Goes through the rest of the run, untimed, until it ends by itself, and paints what that left pending.
+void runToTheEnd(TForm1 &form)
+{
+    BenchAccess access(form);
+    if (access.nextStep() == 0)
+        access.start();
+    while (access.nextStep() != 0)
+        access.next();
+    drain();
+    if (access.shownStep() != StepsPerRun) {
+        std::fprintf(stderr, "The run ended at step %d, not %d.\n", access.shownStep(), StepsPerRun);
+        std::exit(2);
+    }
+}
+
+// From the end of a run that ended by itself, the jump to step `to` and the repaint it asks for. Forward
+// again is Next's work, one step at a time (rows beyond the shown step are cut): the way back to the end
+// is untimed. The targets and repaint modes take turns, so that background load falls on all alike.
+std::map<std::pair<int, Repaint>, Samples> timeJumpsFromTheEnd(TForm1 &form, const std::vector<int> &targets,
+                                                               int samples)
+{
+    BenchAccess access(form);
+    std::map<std::pair<int, Repaint>, Samples> all;
+    constexpr int warmUps = 2;
+    for (int i = -warmUps; i < samples; ++i)
+        for (int to : targets)
+            for (Repaint mode : {Repaint::Full, Repaint::Dirty}) {
+                runToTheEnd(form);
+                const auto t0 = Clock::now();
+                access.goToStep(to);
+                repaint(form, mode);
+                const std::int64_t ns =
+                    std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - t0).count();
+                drain();
+                if (access.shownStep() != to || access.nextStep() == 0 || access.automaticMode()) {
+                    std::fprintf(stderr, "The jump to step %d from the end showed step %d (next state %d).\n",
+                                 to, access.shownStep(), access.nextStep());
+                    std::exit(2);
+                }
+                if (i < 0)
+                    continue;
+                Samples &s = all[{to, mode}];
+                s.all.push_back(ns);
+                if (ns > s.worst) {
+                    s.worst = ns;
+                    s.worstStep = to;
+                    s.worstRun = i;
+                }
+            }
+    access.stop();
+    drain();
+    return all;
+}
+
+// A count of the heap bytes that one stretch of code allocates and keeps: every block that malloc, calloc or
+// realloc hands out on this thread while counting, less every block freed, each at the size malloc really
+// gave it plus the word malloc keeps before it. Not with a sanitizer, which has its own malloc.
+#if !defined(__SANITIZE_ADDRESS__)
+#define POLYOBMEN_COUNTS_MALLOC 1
+thread_local bool countingHeap = false;
+thread_local long long countedHeapBytes = 0;
+
+long long blockBytes(void *block)
+{
+    return block ? static_cast<long long>(malloc_usable_size(block) + sizeof(std::size_t)) : 0;
+}
+#endif
+
+} // namespace
+
+#ifdef POLYOBMEN_COUNTS_MALLOC
+extern "C" {
+void *__libc_malloc(std::size_t);
+void *__libc_calloc(std::size_t, std::size_t);
+void *__libc_realloc(void *, std::size_t);
+void __libc_free(void *);
+
+void *malloc(std::size_t size)
+{
+    void *block = __libc_malloc(size);
+    if (countingHeap)
+        countedHeapBytes += blockBytes(block);
+    return block;
+}
+
+void *calloc(std::size_t count, std::size_t size)
+{
+    void *block = __libc_calloc(count, size);
+    if (countingHeap)
+        countedHeapBytes += blockBytes(block);
+    return block;
+}
+
+void *realloc(void *old, std::size_t size)
+{
+    const long long before = countingHeap ? blockBytes(old) : 0;
+    void *block = __libc_realloc(old, size);
+    if (countingHeap && (block || size == 0))
+        countedHeapBytes += blockBytes(block) - before;
+    return block;
+}
+
+void free(void *block)
+{
+    if (countingHeap)
+        countedHeapBytes -= blockBytes(block);
+    __libc_free(block);
+}
+}
+#endif
+
+namespace {
+
+// The heap bytes that a copy of a run's history takes, made from the original record by record. Shared as
+// held, each text and each list of screen lines is made once, at the original's capacity, and shared by the
+// copy's records exactly as the original's records share theirs (a QString or QStringList copied from one
+// record to the next shares its data until one of them changes); unshared, every record gets texts of its
+// own. A text made from a literal has no heap block and is copied as it is. What the copy's own making
+// needs (the maps that tell which texts are the same) is made before the count starts.
+long long historyBytes(const QList<StepRecord> &trace, bool sharedAsHeld)
+{
+#ifdef POLYOBMEN_COUNTS_MALLOC
+    const auto onHeap = [](const QString &text) { return const_cast<QString &>(text).data_ptr().d_ptr(); };
+    std::vector<const QString *> texts;
+    std::vector<const QStringList *> lists;
+    std::map<const void *, int> textIndex, listIndex;
+    const auto textOf = [&](const QString &text) {
+        if (!onHeap(text))
+            return -1;
+        const auto [at, added] = textIndex.try_emplace(
+            sharedAsHeld ? static_cast<const void *>(onHeap(text)) : &text, int(texts.size()));
+        if (added)
+            texts.push_back(&text);
+        return at->second;
+    };
+    struct Plan
+    {
+        int printed;
+        int lines;
+    };
+    std::vector<Plan> plans;
+    std::vector<std::vector<int>> linesOfList;
+    for (const StepRecord &r : trace) {
+        Plan plan{textOf(r.printed), -1};
+        if (r.screenLines.capacity() > 0) {
+            const void *id =
+                sharedAsHeld ? static_cast<const void *>(r.screenLines.constData()) : &r.screenLines;
+            const auto [at, added] = listIndex.try_emplace(id, int(lists.size()));
+            if (added) {
+                lists.push_back(&r.screenLines);
+                linesOfList.emplace_back();
+                for (const QString &line : r.screenLines)
+                    linesOfList.back().push_back(textOf(line));
+            }
+            plan.lines = at->second;
+        }
+        plans.push_back(plan);
+    }
+    std::vector<QString> madeTexts;
+    madeTexts.reserve(texts.size());
+    std::vector<QStringList> madeLists;
+    madeLists.reserve(lists.size());
+    QList<StepRecord> copy;
+
+    countedHeapBytes = 0;
+    countingHeap = true;
+    for (const QString *text : texts) {
+        QString made;
+        made.reserve(text->capacity());
+        made.append(*text);
+        madeTexts.push_back(std::move(made));
+    }
+    for (std::size_t n = 0; n < lists.size(); ++n) {
+        QStringList made;
+        made.reserve(lists[n]->capacity());
+        for (qsizetype line = 0; line < lists[n]->size(); ++line) {
+            const int text = linesOfList[n][std::size_t(line)];
+            made.append(text < 0 ? lists[n]->at(line) : madeTexts[std::size_t(text)]);
+        }
+        madeLists.push_back(std::move(made));
+    }
+    copy.reserve(trace.capacity());
+    for (qsizetype n = 0; n < trace.size(); ++n) {
+        StepRecord record = trace[n];
+        const Plan &plan = plans[std::size_t(n)];
+        if (plan.printed >= 0)
+            record.printed = madeTexts[std::size_t(plan.printed)];
+        record.screenLines = plan.lines >= 0 ? madeLists[std::size_t(plan.lines)] : QStringList();
+        copy.append(std::move(record));
+    }
+    countingHeap = false;
+    const long long bytes = countedHeapBytes;
+    // Nothing of the copy may be shared with the original, or the count would leave it out.
+    for (qsizetype n = 0; n < trace.size(); ++n)
+        if ((onHeap(trace[n].printed) && onHeap(trace[n].printed) == onHeap(copy[n].printed)) ||
+            (trace[n].screenLines.capacity() > 0 &&
+             trace[n].screenLines.constData() == copy[n].screenLines.constData())) {
+            std::fprintf(stderr, "The copy of record %lld shares the original's texts.\n",
+                         static_cast<long long>(n));
+            std::exit(2);
+        }
+    return bytes;
+#else
+    (void)trace;
+    (void)sharedAsHeld;
+    return -1;
+#endif
+}
+
+// The history of one whole run, as the form holds it at the run's end.
+void reportHistory(TForm1 &form)
+{
+    BenchAccess access(form);
+    runToTheEnd(form);
+    const QList<StepRecord> &trace = access.trace();
+    const long long held = historyBytes(trace, true);
+    const long long unshared = historyBytes(trace, false);
+    std::printf(
+        "\nHistory of one whole run: %lld records (room for %lld) of %zu bytes: %zu bytes in the list\n",
+        static_cast<long long>(trace.size()), static_cast<long long>(trace.capacity()), sizeof(StepRecord),
+        sizeof(StepRecord) * std::size_t(trace.capacity()));
+    if (held < 0) {
+        std::printf("  not counted: the heap counter does not run beside a sanitizer\n");
+        return;
+    }
+    // The list's buffer alone takes this much: a count below it means the counter missed allocations.
+    if (held < static_cast<long long>(sizeof(StepRecord)) * trace.capacity()) {
+        std::fprintf(stderr, "The heap counter saw %lld bytes, less than the list's buffer.\n", held);
+        std::exit(2);
+    }
+    std::printf("  heap bytes of a copy made as the form holds it, texts shared alike: %lld\n", held);
+    std::printf("  heap bytes of a copy in which no record shares a text: %lld\n", unshared);
+    std::printf(
+        "RESULT history_bytes=%lld\nRESULT history_unshared_bytes=%lld\nRESULT history_records=%lld\n", held,
+        unshared, static_cast<long long>(trace.size()));
+    access.stop();
+    drain();
+}
+
 void report(const char *name, const char *key, const Samples &s, double paints)
 {
     std::printf("\n%s: %zu steps, %.1f widgets painted per step\n", name, s.all.size(), paints);
@@ -214,25 +456,38 @@ void report(const char *name, const char *key, const Samples &s, double paints)
                 key, s.worstState);
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+// A state of the window in which steps and jumps are measured: what puts the window in it before the runs,
+// and the infix that names its figures (step<infix>_full_median_ms, back<infix>_..., jump<infix>_...).
+struct View
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    TApplication app(argc, argv);
-    const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
-    constexpr int warmUps = 2;
+    const char *title;
+    const char *infix;
+    std::function<void(TForm1 &)> setUp;
+};
 
-    TForm1 form;
-    form.show();
-    if (!QTest::qWaitForWindowExposed(&form)) {
-        std::fprintf(stderr, "The window was never exposed.\n");
-        return 2;
+void reportJumps(const View &view, const std::map<std::pair<int, Repaint>, Samples> &jumps)
+{
+    for (const auto &[what, s] : jumps) {
+        const char *mode = what.second == Repaint::Full ? "full" : "dirty";
+        std::printf("\n%sFrom the end of a run (step %d) to step %d, %s: %zu times\n", view.title,
+                    StepsPerRun, what.first,
+                    what.second == Repaint::Full ? "the whole window painted" : "dirty widgets painted",
+                    s.all.size());
+        std::printf("  median %.3f ms, worst %.3f ms (time %d)\n", Stats::medianMs(s.all),
+                    Stats::worstMs(s.all), s.worstRun + 1);
+        std::printf("RESULT jump%s_to%d_%s_median_ms=%.3f\nRESULT jump%s_to%d_%s_worst_ms=%.3f\n", view.infix,
+                    what.first, mode, Stats::medianMs(s.all), view.infix, what.first, mode,
+                    Stats::worstMs(s.all));
     }
+}
 
+// Steps, Back and the jumps in one state of the window.
+void measure(TForm1 &form, const View &view, int runs, int jumps)
+{
+    if (view.setUp)
+        view.setUp(form);
     Samples full, dirty;
-    for (int i = 0; i < warmUps; ++i) {
+    for (int i = 0; i < 2; ++i) {
         run(form, Repaint::Full, nullptr, i);
         run(form, Repaint::Dirty, nullptr, i);
     }
@@ -241,32 +496,52 @@ int main(int argc, char *argv[])
         run(form, Repaint::Full, &full, i);
         run(form, Repaint::Dirty, &dirty, i);
     }
-
-    std::printf("Step time on %s, %d runs of %d steps after %d warm-up runs\n",
-                qPrintable(QGuiApplication::platformName()), runs, StepsPerRun, warmUps);
-    report("Handler + paint of the whole window", "step_full", full, paintsPerStep(form, Repaint::Full));
-    report("Handler + delivery of the pending paint (dirty widgets only)", "step_dirty", dirty,
-           paintsPerStep(form, Repaint::Dirty));
-    reportWidgetCosts(form);
+    const QByteArray key = QByteArray("step") + view.infix;
+    report((QByteArray(view.title) + "Handler + paint of the whole window").constData(),
+           (key + "_full").constData(), full, paintsPerStep(form, Repaint::Full));
+    report(
+        (QByteArray(view.title) + "Handler + delivery of the pending paint (dirty widgets only)").constData(),
+        (key + "_dirty").constData(), dirty, paintsPerStep(form, Repaint::Dirty));
 
     const Samples back = timeBackAtTheLastStep(form, runs * 10);
-    std::printf("\nBack at step %d of %d, and the repaint it asks for: %zu times\n", StepsPerRun - 1,
-                StepsPerRun, back.all.size());
-    std::printf("  median %.3f ms, worst %.3f ms\nRESULT back_median_ms=%.3f\nRESULT back_worst_ms=%.3f\n",
-                Stats::medianMs(back.all), Stats::worstMs(back.all), Stats::medianMs(back.all),
-                Stats::worstMs(back.all));
+    std::printf("\n%sBack at step %d of %d, and the repaint it asks for: %zu times\n", view.title,
+                StepsPerRun - 1, StepsPerRun, back.all.size());
+    std::printf(
+        "  median %.3f ms, worst %.3f ms\nRESULT back%s_median_ms=%.3f\nRESULT back%s_worst_ms=%.3f\n",
+        Stats::medianMs(back.all), Stats::worstMs(back.all), view.infix, Stats::medianMs(back.all),
+        view.infix, Stats::worstMs(back.all));
 
-    // The same steps with the window drawn twice as large, as on a projector.
-    form.SetZoom(2.0);
-    Samples zoomedFull, zoomedDirty;
-    run(form, Repaint::Full, nullptr, 0);
-    for (int i = 0; i < runs; ++i) {
-        run(form, Repaint::Full, &zoomedFull, i);
-        run(form, Repaint::Dirty, &zoomedDirty, i);
+    // Step 1 is the farthest jump; step 91, the last that can be gone back to, restores the most.
+    if (jumps > 0)
+        reportJumps(view, timeJumpsFromTheEnd(form, {1, StepsPerRun - 1}, jumps));
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TApplication app(argc, argv);
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 20;
+    const int jumps = argc > 2 ? std::atoi(argv[2]) : runs * 5;
+
+    TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form)) {
+        std::fprintf(stderr, "The window was never exposed.\n");
+        return 2;
     }
-    report("At zoom 2: handler + paint of the whole window", "step_zoom2_full", zoomedFull,
-           paintsPerStep(form, Repaint::Full));
-    report("At zoom 2: handler + delivery of the pending paint", "step_zoom2_dirty", zoomedDirty,
-           paintsPerStep(form, Repaint::Dirty));
+
+    std::printf("Step time on %s, %d runs of %d steps after 2 warm-up runs; %d jumps of each kind\n",
+                qPrintable(QGuiApplication::platformName()), runs, StepsPerRun, jumps);
+    // The window as it opens, on the demonstration tab.
+    measure(form, View{"", "", {}}, runs, jumps);
+    reportWidgetCosts(form);
+    reportHistory(form);
+
+    // Other states of the window go here, each with its own infix: the same steps with the window drawn twice
+    // as large, as on a projector.
+    measure(form, View{"At zoom 2: ", "_zoom2", [](TForm1 &f) { f.SetZoom(2.0); }}, runs, 0);
     return 0;
 }

@@ -303,6 +303,59 @@ try:
     notices = by_role.get("notification", [])
     check(len(notices) == 1 and notices[0].description == buttons["Next"].description,
           "the notification describes the step as the Next button does")
+
+    # --- Between runs, a click or Tab goes into the cells' prediction boxes. Each box is told to have the focus
+    # before it selects or moves its caret (Orca ignores a box whose caret moved before its focus), the focus
+    # stays on the box rather than on the cell beneath it, and the box says which cell it predicts and what to
+    # type.
+    click(centre("bbStop"))
+    wait_until(lambda: states(buttons["Start"]).contains(pyatspi.STATE_ENABLED))
+    focus_events = []
+
+    def record_focus(event):
+        try:
+            focus_events.append((event.type, event.source.name, event.detail1, event.source.getRoleName(),
+                                 event.source.description))
+        except Exception as error:  # a source gone meanwhile
+            focus_events.append((event.type, None, event.detail1, None, repr(error)))
+
+    pyatspi.Registry.registerEventListener(record_focus, "object:state-changed:focused", "object:text-caret-moved",
+                                           "object:text-selection-changed", "focus:")
+
+    def box(n):
+        return "прогноз A[%d]" % n
+
+    def gained():
+        return [e[1] for e in focus_events if e[0] == "object:state-changed:focused" and e[2] == 1]
+
+    # A click into a cell before any box is made: the cell hands the focus to its new box.
+    click(centre("za5"))
+    wait_until(lambda: box(5) in gained())
+    pump(0.5)
+    check(gained() == [box(5)], "a click into a cell puts the focus in its box, never in the cell: %s" % gained())
+
+    click(centre("mOut"))
+    wait_until(lambda: any(e[1] == "Экран:" and e[0] == "focus:" for e in focus_events))
+
+    def press(key):
+        subprocess.run(["xdotool", "key", "--clearmodifiers", key], env=env, check=True)
+
+    # Tab onward from the screen through the cells, then Shift+Tab back to a box already visited.
+    for key, n in (("Tab", 0), ("Tab", 1), ("Tab", 2), ("shift+Tab", 1)):
+        focus_events.clear()
+        press(key)
+        wait_until(lambda: any(e[0] == "object:text-selection-changed" and e[1] == box(n) for e in focus_events))
+        pump(0.3)
+        about_box = [e for e in focus_events if e[1] == box(n)]
+        kinds = [e[0] for e in about_box]
+        check(kinds[:2] == ["object:state-changed:focused", "focus:"] and about_box[0][2] == 1 and
+              "object:text-selection-changed" in kinds,
+              "%s into cell %d: its box is focused before its selection or caret moves: %s" % (key, n, kinds))
+        check(gained()[-1:] == [box(n)], "%s into cell %d: the focus ends on the box: %s" % (key, n, gained()))
+        check(about_box and about_box[0][3] == "text" and
+              about_box[0][4] == "Введите прогноз: чему будет равен A[%d] в конце программы" % n,
+              "%s into cell %d: the box is a text named %r that says what to type: %r"
+              % (key, n, box(n), about_box[0][3:] if about_box else None))
 finally:
     stop_all()
 

@@ -14,6 +14,20 @@ namespace {
 // The array after a whole run.
 const std::array<int, 11> Final{5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 10};
 
+// Counts the focus that the watched widgets take themselves.
+class FocusWatch : public QObject
+{
+public:
+    int focused = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        focused += event->type() == QEvent::FocusIn;
+        return false;
+    }
+};
+
 } // namespace
 
 class TestPrediction : public QObject
@@ -165,6 +179,72 @@ private slots:
         typeInto(f, 10, QStringLiteral("10"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QCOMPARE(QApplication::focusWidget(), f.bbStart);
+    }
+
+    // The first way into a cell makes the boxes and puts the focus straight into one: a cell never takes the
+    // focus itself, or assistive technology would be told that the cell has it after the box.
+    void shouldNeverFocusACellOnTheWayToItsBox_data()
+    {
+        QTest::addColumn<int>("way");
+        QTest::newRow("Tab from the screen") << 0;
+        QTest::newRow("Shift+Tab from Start") << 1;
+        QTest::newRow("a click into cell 4") << 2;
+    }
+
+    void shouldNeverFocusACellOnTheWayToItsBox()
+    {
+        QFETCH(int, way);
+        TForm1 f;
+        showActive(f);
+        FocusWatch cells;
+        for (TPanel *cell : f.ZA)
+            cell->installEventFilter(&cells);
+        if (way == 0) {
+            f.mOut->setFocus();
+            QTest::keyClick(f.mOut, Qt::Key_Tab);
+        } else if (way == 1) {
+            f.bbStart->setFocus();
+            QTest::keyClick(f.bbStart, Qt::Key_Backtab, Qt::ShiftModifier);
+        } else {
+            clickCell(f, 4);
+        }
+        QCOMPARE(QApplication::focusWidget(), f.PredictionEdit[way == 0 ? 0 : way == 1 ? 10 : 4]);
+        QCOMPARE(cells.focused, 0);
+    }
+
+    // Tab and Shift+Tab select what the cell holds, so that typing replaces it, as in any line edit; the
+    // selection comes once the focus has moved, when the event loop next runs or at the first key.
+    void shouldSelectWhatACellHoldsWhenTabReachesIt_data()
+    {
+        QTest::addColumn<bool>("backwards");
+        QTest::addColumn<bool>("loopRunsFirst");
+        QTest::newRow("Tab, then a key at once") << false << false;
+        QTest::newRow("Tab, then a key once the event loop has run") << false << true;
+        QTest::newRow("Shift+Tab, then a key at once") << true << false;
+        QTest::newRow("Shift+Tab, then a key once the event loop has run") << true << true;
+    }
+
+    void shouldSelectWhatACellHoldsWhenTabReachesIt()
+    {
+        QFETCH(bool, backwards);
+        QFETCH(bool, loopRunsFirst);
+        TForm1 f;
+        showActive(f);
+        for (int j : {1, 3}) {
+            typeInto(f, j, QStringLiteral("7"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        }
+        clickCell(f, 2);
+        QTest::keyClick(QApplication::focusWidget(), backwards ? Qt::Key_Backtab : Qt::Key_Tab,
+                        backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        TInplaceEdit *reached = f.PredictionEdit[backwards ? 1 : 3];
+        QCOMPARE(QApplication::focusWidget(), reached);
+        if (loopRunsFirst) {
+            QCoreApplication::processEvents();
+            QCOMPARE(reached->selectedText(), QStringLiteral("7"));
+        }
+        QTest::keyClicks(reached, QStringLiteral("8"));
+        QCOMPARE(reached->text(), QStringLiteral("8"));
     }
 
     void shouldUndoAnEditByEscAndClearByEmptyingTheCell()

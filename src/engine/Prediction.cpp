@@ -85,7 +85,9 @@ void TForm1::MakePredictionEdits()
         edit->setAlignment(Qt::AlignCenter);
         edit->setValidator(validator);
         edit->setToolTip(predictionTip(j));
+        // What a screen reader says as the box takes the focus: which cell, and what to type there.
         edit->setAccessibleName(QStringLiteral("прогноз A[%1]").arg(j));
+        edit->setAccessibleDescription(predictionTip(j));
         edit->show();
         connect(edit, &TInplaceEdit::OnExit, this, &TForm1::PredictionEditExit);
         connect(edit, &QLineEdit::textEdited, this, [this] {
@@ -101,18 +103,37 @@ void TForm1::MakePredictionEdits()
     QWidget::setTabOrder(before, bbStart);
 }
 
-// A cell that takes the focus hands it to its box.
+// Before the boxes are made, a click into a cell makes them and puts the focus in the cell's box, and a cell
+// that takes the focus hands it to its box. A cell never takes the focus by a click (nor by Tab, below): Qt
+// would tell assistive technology of the cell's focus after the box's, and a screen reader would take the
+// cell for the focus.
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    const auto j = std::find(ZA.begin(), ZA.end(), watched) - ZA.begin();
+    if (j > 10)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress && !PredictionEdit[j] &&
+        ZA[j]->focusPolicy() != Qt::NoFocus) {
+        MakePredictionEdits();
+        PredictionEdit[j]->setFocus(Qt::MouseFocusReason);
+        return true;
+    }
     if (event->type() == QEvent::FocusIn) {
-        if (const auto j = std::find(ZA.begin(), ZA.end(), watched) - ZA.begin(); j <= 10) {
-            if (!PredictionEdit[j])
-                MakePredictionEdits();
-            PredictionEdit[j]->setFocus(static_cast<QFocusEvent *>(event)->reason());
-            return true;
-        }
+        if (!PredictionEdit[j])
+            MakePredictionEdits();
+        PredictionEdit[j]->setFocus(static_cast<QFocusEvent *>(event)->reason());
+        return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// Tab and Shift+Tab find the boxes themselves, made before the focus moves, so that the focus goes straight
+// to a box and no cell is ever told to have it.
+bool TForm1::focusNextPrevChild(bool next)
+{
+    if (!PredictionEdit[0] && ZA[0]->focusPolicy() != Qt::NoFocus)
+        MakePredictionEdits();
+    return QWidget::focusNextPrevChild(next);
 }
 
 // What the learner typed stands as the cell's prediction, written as the program would write the number; a
@@ -152,7 +173,7 @@ void TForm1::OfferCells(bool on)
         if (PredictionEdit[j])
             PredictionEdit[j]->setVisible(on);
         else
-            ZA[j]->setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
+            ZA[j]->setFocusPolicy(on ? Qt::TabFocus : Qt::NoFocus);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "Zoom.h"
 
 #include <QKeyEvent>
+#include <utility>
 
 TInplaceEdit::TInplaceEdit(QWidget *host, std::function<QFont(QFont)> fontOf)
     : QLineEdit(host), fontOf_(std::move(fontOf))
@@ -48,6 +49,7 @@ void TInplaceEdit::paintEvent(QPaintEvent *event)
 
 void TInplaceEdit::keyPressEvent(QKeyEvent *event)
 {
+    selectOnEntry();
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -64,6 +66,8 @@ void TInplaceEdit::keyPressEvent(QKeyEvent *event)
 
 bool TInplaceEdit::event(QEvent *event)
 {
+    if (event->type() == QEvent::InputMethod)
+        selectOnEntry();
     if (event->type() == QEvent::ShortcutOverride &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
         event->accept();
@@ -72,15 +76,38 @@ bool TInplaceEdit::event(QEvent *event)
     return QLineEdit::event(event);
 }
 
+// Qt delivers the focus to a widget first and tells assistive technology of it after, so a line edit that
+// selects its text on a Tab raises its selection and caret events before its focus event. A screen reader
+// takes that caret for the focus's new place without a word, and then the focus event for old news: Orca says
+// nothing of the box. So the box takes the focus as if from no key, and selects once control is back in the
+// event loop, or at the first key, whichever comes first.
 void TInplaceEdit::focusInEvent(QFocusEvent *event)
 {
     textOnEntry_ = text();
-    QLineEdit::focusInEvent(event);
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+        reason == Qt::ShortcutFocusReason) {
+        QFocusEvent plain(QEvent::FocusIn, Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&plain);
+        selectOnEntry_ = true;
+        QMetaObject::invokeMethod(this, &TInplaceEdit::selectOnEntry, Qt::QueuedConnection);
+    } else {
+        QLineEdit::focusInEvent(event);
+    }
     update();
+}
+
+void TInplaceEdit::selectOnEntry()
+{
+    if (!std::exchange(selectOnEntry_, false) || !hasFocus())
+        return;
+    if (!hasSelectedText())
+        selectAll();
 }
 
 void TInplaceEdit::focusOutEvent(QFocusEvent *event)
 {
+    selectOnEntry_ = false;
     QLineEdit::focusOutEvent(event);
     update();
     TApplication::Dispatch([this] { emit OnExit(this); });

@@ -27,6 +27,8 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     // Esc belongs to the box while it has the focus, whatever the window's shortcuts.
     bool event(QEvent *event) override;
+    // Reached by Tab, Shift+Tab or a shortcut, the box selects what it holds, as any line edit does, but only
+    // once it has the focus and assistive technology has been told so; see the source.
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -34,7 +36,10 @@ protected:
 private:
     void fitHost();
     void takeHostFont();
+    // Selects the box's text as the focus that reached it asked, if that is still to be done.
+    void selectOnEntry();
 
     std::function<QFont(QFont)> fontOf_;
     QString textOnEntry_;
+    bool selectOnEntry_ = false;
 };

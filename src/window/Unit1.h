@@ -68,6 +68,7 @@ protected:
     void moveEvent(QMoveEvent *event) override;
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     // What assistive technology reads of such a box, and of a code line in blue.
     static inline const QString UnknownSpoken = QStringLiteral("не задано");
     static inline const QString MarkedLineNote = QStringLiteral("цикл в работе");
