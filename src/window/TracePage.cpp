@@ -17,9 +17,6 @@
 
 namespace {
 
-// A judged cell: green where the learner was right, red where wrong.
-constexpr TColor RightColor = 0x00A8E6A8;
-constexpr TColor WrongColor = 0x00A8A8FF;
 // The open row, which takes typing, and what the learner typed in it.
 constexpr TColor OpenColor = clCream;
 constexpr TColor TypedColor = clGray;
@@ -327,6 +324,10 @@ public:
     void setEditorData(QWidget *editor, const QModelIndex &index) const override
     {
         auto *edit = static_cast<QLineEdit *>(editor);
+        // The view sets the box again after each keystroke that the model takes, which would lose a lone
+        // minus: the box is set once, as it opens.
+        if (edit->property("textOnEntry").isValid())
+            return;
         edit->setText(index.data(Qt::EditRole).toString());
         edit->setProperty("textOnEntry", edit->text());
     }
@@ -542,11 +543,16 @@ void TracePage::draw(const StepRecord &shown, bool open, bool newRun)
         if (at.row() != row || at.column() != column)
             selection->setCurrentIndex(model_->index(row, column), QItemSelectionModel::NoUpdate);
     }
-    if (open)
-        table_->scrollTo(model_->index(model_->openRow(), 0));
-    if (shown.step > 0)
-        table_->scrollTo(model_->index(shown.step - 1, 0));
+    keepInView();
     showScore();
+}
+
+void TracePage::keepInView()
+{
+    if (const int open = model_->openRow(); open >= 0)
+        table_->scrollTo(model_->index(open, 0));
+    if (const int current = model_->current(); current > 0)
+        table_->scrollTo(model_->index(current - 1, 0));
 }
 
 void TracePage::showScore()
@@ -616,5 +622,6 @@ void TracePage::layOut()
     }
     // The screen's column takes what the others leave.
     table_->setColumnWidth(TraceModel::ScreenColumn, qMax(px(20), rest));
+    keepInView();
     listing_->update();
 }

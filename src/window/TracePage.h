@@ -5,6 +5,7 @@
 
 #include "engine/StepRecord.h"
 #include "engine/TraceGuess.h"
+#include "toolkit/TColor.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -30,6 +31,9 @@ public:
     static constexpr int Columns = ScreenColumn + 1;
     // Whether a cell lies in the current step's row.
     static constexpr int CurrentRole = Qt::UserRole;
+    // A judged cell: green where the learner was right, red where wrong.
+    static constexpr TColor RightColor = 0x00A8E6A8;
+    static constexpr TColor WrongColor = 0x00A8A8FF;
 
     TraceModel(const QList<StepRecord> &trace, QList<TraceGuess> &guesses, QObject *parent);
 
@@ -113,6 +117,8 @@ private:
     // Places and sizes everything at the window's zoom.
     void layOut();
     void showScore();
+    // The current step's row in view, with the open row below it.
+    void keepInView();
 
     const QList<StepRecord> &trace_;
     QList<TraceGuess> &guesses_;
