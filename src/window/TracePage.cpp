@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -223,6 +224,9 @@ QVariant TraceModel::openData(int column, int role) const
 
 QVariant TraceModel::headerData(int section, Qt::Orientation orientation, int role) const
 {
+    // The view sizes the headers itself: a size here spares measuring every label after each step.
+    if (role == Qt::SizeHintRole)
+        return QSize(1, 1);
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)
@@ -279,17 +283,20 @@ public:
     {
         const QRect r = option.rect;
         p->fillRect(r, index.data(Qt::BackgroundRole).value<QBrush>());
-        QFont font = index.column() == TraceModel::ScreenColumn ? monoAt(option.font) : option.font;
-        if (const QVariant f = index.data(Qt::FontRole); f.isValid())
-            font.setItalic(f.value<QFont>().italic());
-        const QVariant pen = index.data(Qt::ForegroundRole);
-        p->setPen(pen.isValid() ? pen.value<QBrush>().color() : toQColor(clBlack));
-        p->setFont(font);
-        const int pad = Zoom::inset(table_, 3);
-        Fonts::drawLine(*p, r.adjusted(pad, 0, -pad, 0),
-                        (index.column() == TraceModel::ScreenColumn ? Qt::AlignLeft : Qt::AlignHCenter) |
-                            Qt::AlignVCenter,
-                        index.data(Qt::DisplayRole).toString());
+        // Most cells are empty: they only fill.
+        if (const QString text = index.data(Qt::DisplayRole).toString(); !text.isEmpty()) {
+            QFont font = index.column() == TraceModel::ScreenColumn ? monoAt(option.font) : option.font;
+            if (const QVariant f = index.data(Qt::FontRole); f.isValid())
+                font.setItalic(f.value<QFont>().italic());
+            const QVariant pen = index.data(Qt::ForegroundRole);
+            p->setPen(pen.isValid() ? pen.value<QBrush>().color() : toQColor(clBlack));
+            p->setFont(font);
+            const int pad = Zoom::inset(table_, 3);
+            Fonts::drawLine(*p, r.adjusted(pad, 0, -pad, 0),
+                            (index.column() == TraceModel::ScreenColumn ? Qt::AlignLeft : Qt::AlignHCenter) |
+                                Qt::AlignVCenter,
+                            text);
+        }
         // The current step's row is framed, as the bar marks the running line.
         if (index.data(TraceModel::CurrentRole).toBool()) {
             const int w = qMax(1, Zoom::inset(table_, 2));
@@ -406,6 +413,36 @@ QModelIndex TraceTable::moveCursor(CursorAction cursorAction, Qt::KeyboardModifi
     return trace->index(at.row(), column);
 }
 
+void TraceTable::rowsInserted(const QModelIndex &parent, int start, int end)
+{
+    QTableView::rowsInserted(parent, start, end);
+    changedFrom_ = changedFrom_ < 0 ? start : std::min(changedFrom_, start);
+}
+
+void TraceTable::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
+{
+    QTableView::rowsAboutToBeRemoved(parent, start, end);
+    changedFrom_ = changedFrom_ < 0 ? start : std::min(changedFrom_, start);
+}
+
+void TraceTable::doItemsLayout()
+{
+    const int from = std::exchange(changedFrom_, -1);
+    if (from < 0 || !model()) {
+        QTableView::doItemsLayout();
+        return;
+    }
+    // What QAbstractItemView does, less the update of the whole viewport: the rows above the first that
+    // came or went stand where they stood. The rows that changed in place update themselves.
+    updateGeometries();
+    verticalHeader()->setUpdatesEnabled(true);
+    const int top = from < model()->rowCount() ? rowViewportPosition(from)
+                    : from > 0                 ? rowViewportPosition(from - 1) + rowHeight(from - 1)
+                                               : 0;
+    if (top < viewport()->height())
+        viewport()->update(0, std::max(0, top), viewport()->width(), viewport()->height() - std::max(0, top));
+}
+
 void TraceTable::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -431,32 +468,37 @@ public:
     {
         if (line == line_ && loop == loop_)
             return;
+        // Only the lines that change draw again: the bar's old and new line, and those the loop's marks leave
+        // or reach.
+        for (int n = 1; n <= lines_.size(); ++n)
+            if ((n == line) != (n == line_) || InSet(loop, n) != InSet(loop_, n))
+                update(lineRect(n));
         line_ = line;
         loop_ = loop;
         setAccessibleDescription(
             line > 0 ? QStringLiteral("строка %1: %2").arg(line).arg(lines_[line - 1].trimmed()) : QString());
-        update();
     }
 
     // The designed sizes at zoom 1.
     static constexpr int LineHeight = 30, NumberWidth = 30, CodeLeft = 38, FontHeight = 17;
 
 protected:
-    void paintEvent(QPaintEvent *) override
+    void paintEvent(QPaintEvent *event) override
     {
         QPainter p(this);
         const auto px = [this](int designed) { return Zoom::inset(this, designed); };
-        p.fillRect(rect(), toQColor(clWhite));
+        p.fillRect(event->rect(), toQColor(clWhite));
         QFont font = face_;
         font.setPixelSize(qMax(1, px(FontHeight)));
         p.setFont(font);
         for (int n = 1; n <= lines_.size(); ++n) {
-            const int top = px(LineHeight * (n - 1)), bottom = px(LineHeight * n);
-            const QRect row(0, top, width(), bottom - top);
+            const QRect row = lineRect(n);
+            if (!event->rect().intersects(row))
+                continue;
             p.setPen(toQColor(0x00E9E9E9));
-            Fonts::drawLine(p, QRect(0, top, px(NumberWidth), row.height()),
+            Fonts::drawLine(p, QRect(0, row.top(), px(NumberWidth), row.height()),
                             Qt::AlignRight | Qt::AlignVCenter, QString::number(n));
-            const QRect code(px(CodeLeft), top, width() - px(CodeLeft), row.height());
+            const QRect code(px(CodeLeft), row.top(), width() - px(CodeLeft), row.height());
             if (n == line_)
                 p.fillRect(code, toQColor(clYellow));
             p.setPen(toQColor(InSet(loop_, n) ? clBlue : clBlack));
@@ -465,6 +507,12 @@ protected:
     }
 
 private:
+    QRect lineRect(int n) const
+    {
+        const int top = Zoom::inset(this, LineHeight * (n - 1)), bottom = Zoom::inset(this, LineHeight * n);
+        return QRect(0, top, width(), bottom - top);
+    }
+
     QStringList lines_;
     QFont face_;
     int line_ = -1;
@@ -485,13 +533,17 @@ TracePage::TracePage(const QStringList &lines, const QFont &codeFace, const QFon
     table_->setAccessibleName(QStringLiteral("Трассировка"));
     model_ = new TraceModel(trace, guesses, table_);
     table_->setModel(model_);
+    // The headers mark nothing of the selection: with the table's own, they would draw again at each step.
+    for (QHeaderView *header : {table_->horizontalHeader(), table_->verticalHeader()})
+        header->setSelectionModel(new QItemSelectionModel(model_, header));
     table_->setItemDelegate(new TraceDelegate(table_, screenFace));
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table_->verticalHeader()->setMinimumSectionSize(1);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    // The vertical scroll bar always stands, so that the columns never move when the rows outgrow the view.
-    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // No scroll bar: the view follows the current step, and the wheel and the arrow keys scroll it. A bar,
+    // which every step would change, costs more to draw than the step itself and its rows together.
+    table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->horizontalHeader()->setSectionsClickable(false);
     table_->horizontalHeader()->setHighlightSections(false);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -610,12 +662,12 @@ void TracePage::layOut()
     score_->setFont(bold);
     QHeaderView *rows = table_->verticalHeader();
     rows->setDefaultSectionSize(qMax(1, px(RowHeight)));
+    table_->horizontalHeader()->setFixedHeight(qMax(1, px(HeaderHeight)));
     table_->horizontalHeader()->setMinimumSectionSize(px(20));
     // The scroll bars take their width from the zoom.
     QEvent styleChange(QEvent::StyleChange);
     QCoreApplication::sendEvent(table_, &styleChange);
-    int rest = table_->width() - 2 * table_->frameWidth() -
-               table_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, table_->verticalScrollBar());
+    int rest = table_->width() - 2 * table_->frameWidth();
     for (int column = 0; column < int(ColumnWidths.size()); ++column) {
         table_->setColumnWidth(column, px(ColumnWidths[std::size_t(column)]));
         rest -= table_->columnWidth(column);

@@ -72,12 +72,22 @@ class TraceTable : public QTableView
 public:
     explicit TraceTable(QWidget *parent);
 
+    // After rows come or go, only the rows from the first of them down draw again, rather than the whole
+    // view, which a step would otherwise pay for.
+    void doItemsLayout() override;
+
 signals:
     void nextRequested();
 
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void rowsInserted(const QModelIndex &parent, int start, int end) override;
+    void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
+
+private:
+    // The first row that came or went since the last layout, if no other change asks for a whole layout.
+    int changedFrom_ = -1;
 };
 
 class TracePage : public QWidget
@@ -102,6 +112,7 @@ public:
     static constexpr int ListingWidth = 290;
     static constexpr int ScoreHeight = 24;
     static constexpr int RowHeight = 20;
+    static constexpr int HeaderHeight = 22;
     static constexpr int TableFont = 13;
 
 signals:
