@@ -14,6 +14,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStaticText>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -111,72 +112,90 @@ QVariant TraceModel::data(const QModelIndex &index, int role) const
         return {};
     if (role == CurrentRole)
         return index.row() == current_ - 1;
+    if (role == Qt::DisplayRole || role == Qt::BackgroundRole || role == Qt::ForegroundRole) {
+        const Look shown = look(index.row(), index.column());
+        return role == Qt::DisplayRole      ? QVariant(shown.text)
+               : role == Qt::BackgroundRole ? QVariant(QBrush(toQColor(shown.background)))
+                                            : QVariant(QBrush(toQColor(shown.foreground)));
+    }
     return index.row() < rows_ ? recordData(index.row(), index.column(), role)
                                : openData(index.column(), role);
 }
 
-QVariant TraceModel::recordData(int row, int column, int role) const
+TraceModel::Look TraceModel::look(int row, int column) const
 {
+    Look look;
+    if (row >= rows_) {
+        look.background = OpenColor;
+        look.foreground = column == StepColumn ? clBlack : TypedColor;
+        look.italic = column != StepColumn;
+        look.text = openData(column, Qt::DisplayRole).toString();
+        return look;
+    }
+    look.current = row == current_ - 1;
+    if (column == StepColumn || column == LineColumn) {
+        look.text = QString::number(column == StepColumn ? row + 1 : trace_[row].ran);
+        look.background = look.current ? clYellow : clWhite;
+        return look;
+    }
+    const Cell cell = recordCell(row, column);
+    look.text = cell.verdict == TraceVerdict::Wrong ? cell.typed + Arrow + cell.right : cell.shown;
+    look.background = cell.verdict == TraceVerdict::Right   ? RightColor
+                      : cell.verdict == TraceVerdict::Wrong ? WrongColor
+                                                            : cell.background;
+    return look;
+}
+
+TraceModel::Cell TraceModel::recordCell(int row, int column) const
+{
+    // A variable's cell or the screen's: what the step did, and what the learner typed there, judged.
     const StepRecord &step = trace_[row];
     const TraceGuess *guess = guessAt(row);
-    if (column == StepColumn || column == LineColumn) {
-        if (role == Qt::DisplayRole)
-            return QString::number(column == StepColumn ? row + 1 : step.ran);
-        if (role == Qt::BackgroundRole)
-            return QBrush(toQColor(row == current_ - 1 ? clYellow : clWhite));
-        if (role == Qt::AccessibleTextRole && column == LineColumn)
-            return QStringLiteral("строка %1").arg(step.ran);
-        return {};
-    }
-    // A variable's cell or the screen's: what the step did, and what the learner typed there, judged.
-    QString shown, right, typed;
-    TColor background = clWhite;
-    BoxUse use = BoxUse::None;
-    TraceVerdict verdict = TraceVerdict::None;
-    if (isVariable(column)) {
+    Cell cell;
+    if (column < ScreenColumn) {
         const int v = column - FirstVariableColumn;
         const BoxShown &box = traceBox(step, v);
-        use = box.use;
-        if (use != BoxUse::None && box.value)
-            shown = QString::number(*box.value);
-        background = use == BoxUse::Written ? clYellow : use == BoxUse::Read ? clRead : clWhite;
-        right = use == BoxUse::Written && box.value ? shown : Nothing;
+        cell.use = box.use;
+        if (box.use != BoxUse::None && box.value)
+            cell.shown = QString::number(*box.value);
+        cell.background = box.use == BoxUse::Written ? clYellow : box.use == BoxUse::Read ? clRead : clWhite;
+        cell.right = box.use == BoxUse::Written && box.value ? cell.shown : Nothing;
         if (guess) {
-            verdict = judgeTraceValue(*guess, step, v);
+            cell.verdict = judgeTraceValue(*guess, step, v);
             if (guess->value[v])
-                typed = QString::number(*guess->value[v]);
+                cell.typed = QString::number(*guess->value[v]);
         }
     } else {
-        shown = traceScreenText(step.printed);
-        right = shown.trimmed().isEmpty() ? Nothing : shown;
+        cell.shown = traceScreenText(step.printed);
+        cell.right = cell.shown.trimmed().isEmpty() ? Nothing : cell.shown;
         if (guess) {
-            verdict = judgeTraceScreen(*guess, step);
-            typed = guess->screen.value_or(QString());
+            cell.verdict = judgeTraceScreen(*guess, step);
+            cell.typed = guess->screen.value_or(QString());
         }
     }
-    const bool judged = verdict != TraceVerdict::None;
-    switch (role) {
-    case Qt::DisplayRole:
-        return verdict == TraceVerdict::Wrong ? typed + Arrow + right : shown;
-    case Qt::BackgroundRole:
-        return QBrush(toQColor(verdict == TraceVerdict::Right   ? RightColor
-                               : verdict == TraceVerdict::Wrong ? WrongColor
-                                                                : background));
-    case Qt::AccessibleTextRole: {
-        QStringList said;
-        if (const QString how = spokenUse(use); !how.isEmpty() && !shown.isEmpty())
-            said << QStringLiteral("%1 %2").arg(how, shown);
-        else if (!shown.trimmed().isEmpty())
-            said << shown.trimmed();
-        if (judged)
-            said << (verdict == TraceVerdict::Right
-                         ? QStringLiteral("верно")
-                         : QStringLiteral("неверно, %1, а не %2").arg(right.trimmed(), typed.trimmed()));
-        return said.join(QStringLiteral("; "));
-    }
-    default:
+    return cell;
+}
+
+QVariant TraceModel::recordData(int row, int column, int role) const
+{
+    if (column == StepColumn || column == LineColumn) {
+        if (role == Qt::AccessibleTextRole && column == LineColumn)
+            return QStringLiteral("строка %1").arg(trace_[row].ran);
         return {};
     }
+    const Cell cell = recordCell(row, column);
+    if (role != Qt::AccessibleTextRole)
+        return {};
+    QStringList said;
+    if (const QString how = spokenUse(cell.use); !how.isEmpty() && !cell.shown.isEmpty())
+        said << QStringLiteral("%1 %2").arg(how, cell.shown);
+    else if (!cell.shown.trimmed().isEmpty())
+        said << cell.shown.trimmed();
+    if (cell.verdict == TraceVerdict::Right)
+        said << QStringLiteral("верно");
+    else if (cell.verdict == TraceVerdict::Wrong)
+        said << QStringLiteral("неверно, %1, а не %2").arg(cell.right.trimmed(), cell.typed.trimmed());
+    return said.join(QStringLiteral("; "));
 }
 
 QVariant TraceModel::openData(int column, int role) const
@@ -281,33 +300,7 @@ public:
 
     void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
     {
-        const QRect r = option.rect;
-        p->fillRect(r, index.data(Qt::BackgroundRole).value<QBrush>());
-        // Most cells are empty: they only fill.
-        if (const QString text = index.data(Qt::DisplayRole).toString(); !text.isEmpty()) {
-            QFont font = index.column() == TraceModel::ScreenColumn ? monoAt(option.font) : option.font;
-            if (const QVariant f = index.data(Qt::FontRole); f.isValid())
-                font.setItalic(f.value<QFont>().italic());
-            const QVariant pen = index.data(Qt::ForegroundRole);
-            p->setPen(pen.isValid() ? pen.value<QBrush>().color() : toQColor(clBlack));
-            p->setFont(font);
-            const int pad = Zoom::inset(table_, 3);
-            Fonts::drawLine(*p, r.adjusted(pad, 0, -pad, 0),
-                            (index.column() == TraceModel::ScreenColumn ? Qt::AlignLeft : Qt::AlignHCenter) |
-                                Qt::AlignVCenter,
-                            text);
-        }
-        // The current step's row is framed, as the bar marks the running line.
-        if (index.data(TraceModel::CurrentRole).toBool()) {
-            const int w = qMax(1, Zoom::inset(table_, 2));
-            const QColor edge = toQColor(clBlack);
-            p->fillRect(QRect(r.left(), r.top(), r.width(), w), edge);
-            p->fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), edge);
-            if (index.column() == 0)
-                p->fillRect(QRect(r.left(), r.top(), w, r.height()), edge);
-            if (index.column() == TraceModel::Columns - 1)
-                p->fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), edge);
-        }
+        table_->paintCell(*p, option.rect, index.row(), index.column(), TColor(-1));
     }
 
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
@@ -396,7 +389,103 @@ private:
 
 } // namespace
 
-TraceTable::TraceTable(QWidget *parent) : QTableView(parent) {}
+TraceTable::TraceTable(QWidget *parent, const QFont &screenFace) : QTableView(parent), screenFace_(screenFace)
+{
+}
+
+// The cells drawn straight from the model, without the per-cell work of the item view: a step that scrolls
+// the view draws every row it shows.
+void TraceTable::paintEvent(QPaintEvent *event)
+{
+    const auto *trace = static_cast<const TraceModel *>(model());
+    QPainter p(viewport());
+    const QRect area = event->rect();
+    const int rows = trace->rowCount();
+    // The rows the area meets; none where it lies wholly below the last.
+    const int first = rowAt(area.top()) < 0 ? rows : rowAt(area.top());
+    int last = rowAt(area.bottom());
+    if (last < 0)
+        last = rows - 1;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    const QColor grid =
+        QColor::fromRgba(QRgb(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this)));
+    // Each row filled white at once, then only its coloured or written cells; the grid last, a line per row
+    // and per column.
+    int top = first < rows ? rowViewportPosition(first)
+              : rows > 0   ? rowViewportPosition(rows - 1) + rowHeight(rows - 1)
+                           : 0;
+    int bottom = top;
+    const int right = columnViewportPosition(TraceModel::Columns - 1) + columnWidth(TraceModel::Columns - 1);
+    for (int row = first; row <= last && row < rows; ++row) {
+        const int y = rowViewportPosition(row), height = rowHeight(row);
+        p.fillRect(QRect(0, y, right, height), toQColor(clWhite));
+        for (int column = 0; column < TraceModel::Columns; ++column) {
+            const int left = columnViewportPosition(column), width = columnWidth(column);
+            if (left > area.right() || left + width <= area.left())
+                continue;
+            paintCell(p, QRect(left, y, width - 1, height - 1), row, column, clWhite);
+        }
+        p.fillRect(QRect(0, y + height - 1, right, 1), grid);
+        bottom = y + height;
+    }
+    for (int column = 0; column < TraceModel::Columns; ++column)
+        p.fillRect(QRect(columnViewportPosition(column) + columnWidth(column) - 1, top, 1, bottom - top),
+                   grid);
+    if (bottom <= area.bottom())
+        p.fillRect(QRect(area.left(), qMax(bottom, area.top()), area.width(),
+                         area.bottom() - qMax(bottom, area.top()) + 1),
+                   palette().base());
+    if (right <= area.right())
+        p.fillRect(QRect(right, area.top(), area.right() - right + 1, area.height()), palette().base());
+}
+
+void TraceTable::paintCell(QPainter &p, const QRect &r, int row, int column, TColor filled)
+{
+    const TraceModel::Look look = static_cast<const TraceModel *>(model())->look(row, column);
+    if (look.background != filled)
+        p.fillRect(r, toQColor(look.background));
+    // Most cells are empty: they only fill. The texts are few and come again and again: each is laid out
+    // once.
+    if (!look.text.isEmpty()) {
+        const bool screen = column == TraceModel::ScreenColumn;
+        QFont face = screen ? screenFace_ : font();
+        face.setPixelSize(font().pixelSize());
+        face.setItalic(look.italic);
+        if (font().pixelSize() != textSize_) {
+            texts_.clear();
+            textSize_ = font().pixelSize();
+        }
+        const QString key = QString::number(int(screen) + 2 * int(look.italic)) + look.text;
+        auto text = texts_.find(key);
+        if (text == texts_.end()) {
+            QStaticText laidOut(look.text);
+            laidOut.setTextFormat(Qt::PlainText);
+            laidOut.prepare(QTransform(), face);
+            text = texts_.insert(key, laidOut);
+        }
+        const QSizeF size = text->size();
+        const int pad = Zoom::inset(this, 3);
+        const qreal x = screen ? r.left() + pad : r.left() + (r.width() - size.width()) / 2;
+        p.setFont(face);
+        p.setPen(toQColor(look.foreground));
+        p.save();
+        p.setClipRect(r.adjusted(pad, 0, -pad, 0));
+        p.drawStaticText(QPointF(qRound(x), r.top() + qRound((r.height() - size.height()) / 2)), *text);
+        p.restore();
+    }
+    // The current step's row is framed, as the bar marks the running line.
+    if (look.current) {
+        const int w = qMax(1, Zoom::inset(this, 2));
+        const QColor edge = toQColor(clBlack);
+        p.fillRect(QRect(r.left(), r.top(), r.width(), w), edge);
+        p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), edge);
+        if (column == 0)
+            p.fillRect(QRect(r.left(), r.top(), w, r.height()), edge);
+        if (column == TraceModel::Columns - 1)
+            p.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), edge);
+    }
+}
 
 QModelIndex TraceTable::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)
 {
@@ -413,36 +502,6 @@ QModelIndex TraceTable::moveCursor(CursorAction cursorAction, Qt::KeyboardModifi
     return trace->index(at.row(), column);
 }
 
-void TraceTable::rowsInserted(const QModelIndex &parent, int start, int end)
-{
-    QTableView::rowsInserted(parent, start, end);
-    changedFrom_ = changedFrom_ < 0 ? start : std::min(changedFrom_, start);
-}
-
-void TraceTable::rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end)
-{
-    QTableView::rowsAboutToBeRemoved(parent, start, end);
-    changedFrom_ = changedFrom_ < 0 ? start : std::min(changedFrom_, start);
-}
-
-void TraceTable::doItemsLayout()
-{
-    const int from = std::exchange(changedFrom_, -1);
-    if (from < 0 || !model()) {
-        QTableView::doItemsLayout();
-        return;
-    }
-    // What QAbstractItemView does, less the update of the whole viewport: the rows above the first that
-    // came or went stand where they stood. The rows that changed in place update themselves.
-    updateGeometries();
-    verticalHeader()->setUpdatesEnabled(true);
-    const int top = from < model()->rowCount() ? rowViewportPosition(from)
-                    : from > 0                 ? rowViewportPosition(from - 1) + rowHeight(from - 1)
-                                               : 0;
-    if (top < viewport()->height())
-        viewport()->update(0, std::max(0, top), viewport()->width(), viewport()->height() - std::max(0, top));
-}
-
 void TraceTable::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
@@ -450,6 +509,8 @@ void TraceTable::keyPressEvent(QKeyEvent *event)
         return;
     }
     QTableView::keyPressEvent(event);
+    if (currentIndex().isValid())
+        scrollTo(currentIndex());
 }
 
 // ---- The listing ----
@@ -491,18 +552,38 @@ protected:
         QFont font = face_;
         font.setPixelSize(qMax(1, px(FontHeight)));
         p.setFont(font);
+        // Each line and number laid out once at each size; drawn as the code view draws its lines, the bold
+        // face struck again a pixel or more to the right.
+        if (font.pixelSize() != laidOutAt_) {
+            laidOutAt_ = font.pixelSize();
+            texts_.clear();
+            for (int n = 1; n <= lines_.size(); ++n)
+                for (const QString &text :
+                     {QString::number(n),
+                      QString(lines_[n - 1]).replace(QLatin1Char('\t'), QLatin1Char(' '))}) {
+                    QStaticText laidOut(text);
+                    laidOut.setTextFormat(Qt::PlainText);
+                    laidOut.prepare(QTransform(), font);
+                    texts_ << laidOut;
+                }
+        }
+        const int overstrike = font.bold() ? qMax(1, qRound(font.pixelSize() * 0.07)) : 0;
+        const int rise = Fonts::ascent(font) - QFontMetrics(font).ascent();
         for (int n = 1; n <= lines_.size(); ++n) {
             const QRect row = lineRect(n);
             if (!event->rect().intersects(row))
                 continue;
-            p.setPen(toQColor(0x00E9E9E9));
-            Fonts::drawLine(p, QRect(0, row.top(), px(NumberWidth), row.height()),
-                            Qt::AlignRight | Qt::AlignVCenter, QString::number(n));
-            const QRect code(px(CodeLeft), row.top(), width() - px(CodeLeft), row.height());
+            const int top = row.top() + (row.height() - Fonts::lineHeight(font)) / 2 + rise;
+            const QStaticText &number = texts_[2 * (n - 1)], &code = texts_[2 * (n - 1) + 1];
+            const QRect codeRect(px(CodeLeft), row.top(), width() - px(CodeLeft), row.height());
             if (n == line_)
-                p.fillRect(code, toQColor(clYellow));
+                p.fillRect(codeRect, toQColor(clYellow));
+            p.setPen(toQColor(0x00E9E9E9));
+            for (int dx = 0; dx <= overstrike; ++dx)
+                p.drawStaticText(QPointF(px(NumberWidth) - number.size().width() + dx, top), number);
             p.setPen(toQColor(InSet(loop_, n) ? clBlue : clBlack));
-            Fonts::drawLine(p, code, Qt::AlignLeft | Qt::AlignVCenter, lines_[n - 1]);
+            for (int dx = 0; dx <= overstrike; ++dx)
+                p.drawStaticText(QPointF(codeRect.left() + dx, top), code);
         }
     }
 
@@ -515,6 +596,8 @@ private:
 
     QStringList lines_;
     QFont face_;
+    QList<QStaticText> texts_;
+    int laidOutAt_ = 0;
     int line_ = -1;
     LineSet loop_;
 };
@@ -529,7 +612,7 @@ TracePage::TracePage(const QStringList &lines, const QFont &codeFace, const QFon
     score_ = new TLabel(this);
     score_->setAutoSize(false);
     score_->setFontBold(true);
-    table_ = new TraceTable(this);
+    table_ = new TraceTable(this, screenFace);
     table_->setAccessibleName(QStringLiteral("Трассировка"));
     model_ = new TraceModel(trace, guesses, table_);
     table_->setModel(model_);
@@ -548,6 +631,8 @@ TracePage::TracePage(const QStringList &lines, const QFont &codeFace, const QFon
     table_->horizontalHeader()->setHighlightSections(false);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // The page turns the view itself; the keys that move the current cell scroll to it.
+    table_->setAutoScroll(false);
     table_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::DoubleClicked);
     table_->setWordWrap(false);
@@ -599,12 +684,25 @@ void TracePage::draw(const StepRecord &shown, bool open, bool newRun)
     showScore();
 }
 
-void TracePage::keepInView()
+bool TracePage::keepInView()
 {
-    if (const int open = model_->openRow(); open >= 0)
-        table_->scrollTo(model_->index(open, 0));
-    if (const int current = model_->current(); current > 0)
-        table_->scrollTo(model_->index(current - 1, 0));
+    // The row to show is the open one, with the current step's above it, or the current step's. The view
+    // turns half a page at a time, so that most steps leave it where it stands, and it stands where the
+    // same rows always put it, however the learner came to them.
+    const int open = model_->openRow();
+    const int shown = open >= 0 ? open : model_->current() - 1;
+    const int rowHeight = qMax(1, table_->verticalHeader()->defaultSectionSize());
+    const int visible = qMax(2, table_->viewport()->height() / rowHeight);
+    if (shown < 0)
+        return false;
+    const int page = qMax(1, visible / 2);
+    int top = shown < visible ? 0 : (shown - visible + 1 + page - 1) / page * page;
+    top = qMin(top, qMax(0, model_->rowCount() - visible));
+    QScrollBar *bar = table_->verticalScrollBar();
+    if (bar->value() == top)
+        return false;
+    bar->setValue(top);
+    return true;
 }
 
 void TracePage::showScore()

@@ -8,7 +8,9 @@
 #include "toolkit/TColor.h"
 
 #include <QAbstractTableModel>
+#include <QHash>
 #include <QList>
+#include <QStaticText>
 #include <QStringList>
 #include <QTableView>
 #include <QWidget>
@@ -43,6 +45,17 @@ public:
     int openRow() const { return open_ ? rows_ : -1; }
     int current() const { return current_; }
 
+    // How a cell is drawn: its text, its colours, slanted or not, and whether its row is the current step's.
+    struct Look
+    {
+        QString text;
+        TColor background = clWhite;
+        TColor foreground = clBlack;
+        bool italic = false;
+        bool current = false;
+    };
+    Look look(int row, int column) const;
+
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -51,6 +64,15 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
 
 private:
+    // A variable's or the screen's cell of a step taken.
+    struct Cell
+    {
+        QString shown, right, typed;
+        TColor background = clWhite;
+        BoxUse use = BoxUse::None;
+        TraceVerdict verdict = TraceVerdict::None;
+    };
+    Cell recordCell(int row, int column) const;
     QVariant recordData(int row, int column, int role) const;
     QVariant openData(int column, int role) const;
     const TraceGuess *guessAt(int row) const;
@@ -70,11 +92,10 @@ class TraceTable : public QTableView
     Q_OBJECT
 
 public:
-    explicit TraceTable(QWidget *parent);
+    TraceTable(QWidget *parent, const QFont &screenFace);
 
-    // After rows come or go, only the rows from the first of them down draw again, rather than the whole
-    // view, which a step would otherwise pay for.
-    void doItemsLayout() override;
+    // Draws one cell, its grid lines aside, in r, which is already filled with `filled`.
+    void paintCell(QPainter &p, const QRect &r, int row, int column, TColor filled);
 
 signals:
     void nextRequested();
@@ -82,12 +103,13 @@ signals:
 protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void rowsInserted(const QModelIndex &parent, int start, int end) override;
-    void rowsAboutToBeRemoved(const QModelIndex &parent, int start, int end) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    // The first row that came or went since the last layout, if no other change asks for a whole layout.
-    int changedFrom_ = -1;
+    QFont screenFace_;
+    // Each text of the cells laid out once, at the table's font size.
+    QHash<QString, QStaticText> texts_;
+    int textSize_ = 0;
 };
 
 class TracePage : public QWidget
@@ -128,8 +150,8 @@ private:
     // Places and sizes everything at the window's zoom.
     void layOut();
     void showScore();
-    // The current step's row in view, with the open row below it.
-    void keepInView();
+    // Scrolls the current step's row into view, with the open row below it; says whether the view turned.
+    bool keepInView();
 
     const QList<StepRecord> &trace_;
     QList<TraceGuess> &guesses_;
