@@ -448,21 +448,28 @@ private slots:
     {
         QTest::addColumn<qreal>("zoom");
         QTest::addColumn<bool>("projector");
-        QTest::newRow("as designed") << 1.0 << false;
-        QTest::newRow("three quarters, a netbook") << 0.75 << false;
-        QTest::newRow("twice, a projector") << 2.0 << false;
-        QTest::newRow("the projector view") << 0.0 << true;
+        QTest::addColumn<bool>("whileHidden");
+        QTest::newRow("as designed") << 1.0 << false << false;
+        QTest::newRow("three quarters, a netbook") << 0.75 << false << false;
+        QTest::newRow("twice, a projector") << 2.0 << false << false;
+        QTest::newRow("twice, zoomed while the demonstration tab showed") << 2.0 << false << true;
+        QTest::newRow("the projector view") << 0.0 << true << false;
     }
     void shouldFitAndScaleAtEveryZoom()
     {
         QFETCH(qreal, zoom);
         QFETCH(bool, projector);
+        QFETCH(bool, whileHidden);
         TForm1 f;
         runTo(f, 40);
+        if (whileHidden)
+            f.PageControl1->setCurrentIndex(0);
         if (projector)
             f.SetProjectorView(true);
         else
             f.SetZoom(zoom);
+        if (whileHidden)
+            openTrace(f);
         QTest::qWait(50);
         const qreal z = Zoom::of(&f);
         if (!projector)
