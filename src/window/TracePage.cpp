@@ -16,6 +16,8 @@
 #include <QScrollBar>
 #include <QStaticText>
 #include <QStyledItemDelegate>
+#include <array>
+#include <utility>
 
 namespace {
 
@@ -762,9 +764,6 @@ void TracePage::layOut()
     rows->setDefaultSectionSize(qMax(1, px(RowHeight)));
     table_->horizontalHeader()->setFixedHeight(qMax(1, px(HeaderHeight)));
     table_->horizontalHeader()->setMinimumSectionSize(px(20));
-    // The scroll bars take their width from the zoom.
-    QEvent styleChange(QEvent::StyleChange);
-    QCoreApplication::sendEvent(table_, &styleChange);
     int rest = table_->width() - 2 * table_->frameWidth();
     for (int column = 0; column < int(ColumnWidths.size()); ++column) {
         table_->setColumnWidth(column, px(ColumnWidths[std::size_t(column)]));
@@ -772,6 +771,10 @@ void TracePage::layOut()
     }
     // The screen's column takes what the others leave.
     table_->setColumnWidth(TraceModel::ScreenColumn, qMax(px(20), rest));
+    // The view lays out its viewport and scroll range at once, also while the tab is hidden, so that the rows
+    // kept in view are counted at the new size.
+    QEvent styleChange(QEvent::StyleChange);
+    QCoreApplication::sendEvent(table_, &styleChange);
     keepInView();
     listing_->update();
 }
