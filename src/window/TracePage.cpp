@@ -393,6 +393,9 @@ private:
 
 TraceTable::TraceTable(QWidget *parent, const QFont &screenFace) : QTableView(parent), screenFace_(screenFace)
 {
+    // paintEvent fills every pixel it is asked for: the viewport's background need not be filled first.
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 // The cells drawn straight from the model, without the per-cell work of the item view: a step that scrolls
@@ -471,10 +474,16 @@ void TraceTable::paintCell(QPainter &p, const QRect &r, int row, int column, TCo
         const qreal x = screen ? r.left() + pad : r.left() + (r.width() - size.width()) / 2;
         p.setFont(face);
         p.setPen(toQColor(look.foreground));
-        p.save();
-        p.setClipRect(r.adjusted(pad, 0, -pad, 0));
-        p.drawStaticText(QPointF(qRound(x), r.top() + qRound((r.height() - size.height()) / 2)), *text);
-        p.restore();
+        const QPointF at(qRound(x), r.top() + qRound((r.height() - size.height()) / 2));
+        // Only a text too wide for its cell, as a long wrong answer may be, is cut at the cell's edges.
+        if (size.width() <= r.width() - 2 * pad) {
+            p.drawStaticText(at, *text);
+        } else {
+            p.save();
+            p.setClipRect(r.adjusted(pad, 0, -pad, 0));
+            p.drawStaticText(at, *text);
+            p.restore();
+        }
     }
     // The current step's row is framed, as the bar marks the running line.
     if (look.current) {
