@@ -304,6 +304,37 @@ try:
     check(len(notices) == 1 and notices[0].description == buttons["Next"].description,
           "the notification describes the step as the Next button does")
 
+    # --- The trace tab: a table with its headers, the current step's row selected; a value typed into the
+    # open row before Next is judged aloud.
+    taken = len(expected_lines)
+    click((322, 11))
+    table = wait_until(lambda: pyatspi.findDescendant(app, lambda o: o.getRoleName() == "table"), 10)
+    if check(table is not None, "the trace tab holds a table"):
+        cells = table.queryTable()
+        check(table.name == "Трассировка", "the table is named Трассировка: %r" % table.name)
+        headers = [cells.getColumnHeader(c).name for c in range(cells.nColumns)]
+        check(headers == ["Шаг", "Строка", "i", "k"] + ["A[%d]" % n for n in range(11)] + ["Экран"],
+              "its 16 columns have headers: %s" % headers)
+        check(cells.nRows == taken + 1, "one row per step taken and the open row: %d" % cells.nRows)
+        check(cells.getRowHeader(1).name == "шаг 2", "a row's header names its step")
+        check(cells.getAccessibleAt(1, 4).name == "записано 0" and cells.getAccessibleAt(1, 2).name == "прочитано 0",
+              "a cell says what the step did with it: %r" % cells.getAccessibleAt(1, 4).name)
+        check(list(cells.getSelectedRows()) == [taken - 1],
+              "the current step's row is selected: %s" % list(cells.getSelectedRows()))
+        # The next step, for i := 0 to 10 do, gives i the value 2.
+        x, y = page_offset[0] + 294 + 1 + 36 + 50 + 20, page_offset[1] + 24 + 1 + 22 + taken * 20 + 10
+        click((x, y))
+        pump(0.3)
+        subprocess.run(["xdotool", "key", "2", "Return"], env=env, check=True)
+        check(wait_until(lambda: buttons["Next"].description.endswith("; i: верно")),
+              "the step after a typed value hears its judgement: %r" % buttons["Next"].description)
+        check(wait_until(lambda: list(cells.getSelectedRows()) == [taken]),
+              "the selection follows the step: %s" % list(cells.getSelectedRows()))
+
+    # Back to the demonstration tab for the buttons and the cells.
+    click((50, 11))
+    wait_until(lambda: states(buttons["Stop"]).contains(pyatspi.STATE_SHOWING))
+
     # --- Between runs, a click or Tab goes into the cells' prediction boxes. Each box is told to have the focus
     # before it selects or moves its caret (Orca ignores a box whose caret moved before its focus), the focus
     # stays on the box rather than on the cell beneath it, and the box says which cell it predicts and what to

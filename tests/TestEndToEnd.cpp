@@ -56,6 +56,35 @@ QList<Step> runSteps()
 
 const QString AllIdle = QStringLiteral("IIIIIIIIIIIII");
 
+// The trace tab, as designed at zoom 1: its tab, the listing's lines down its left, and the table's cells
+// beside it, below the count of right answers and the header. Row r is the r-th row in view, from 0.
+constexpr QPoint TraceTab(322, 11);
+constexpr int TraceLineHeight = 30, TraceListingWidth = 290;
+QRect traceCell(int r, int column)
+{
+    static const int widths[] = {36, 50, 40, 40, 44, 44, 44, 44, 44, 44, 44, 44, 44, 44, 44};
+    int left = Designed::PageOffset.x() + TraceListingWidth + 4 + 1;
+    for (int c = 0; c < column; ++c)
+        left += widths[c];
+    const int top = Designed::PageOffset.y() + 24 + 1 + 22 + 20 * r;
+    return QRect(left, top, column < 15 ? widths[column] - 1 : 80, 19);
+}
+// The colour inside a cell, by its top right corner, clear of its text and of the current row's frame.
+QRgb traceCellColour(const QImage &shot, int r, int column)
+{
+    const QRect cell = traceCell(r, column);
+    return shot.pixel(cell.right() - 4, cell.top() + 4);
+}
+// The listing's line with the yellow bar, or 0.
+int traceBarLine(const QImage &shot)
+{
+    for (int n = 1; n <= 19; ++n)
+        if (shot.pixel(Designed::PageOffset.x() + TraceListingWidth - 3,
+                       Designed::PageOffset.y() + (n - 1) * TraceLineHeight + 3) == qRgb(255, 255, 0))
+            return n;
+    return 0;
+}
+
 } // namespace
 
 // One program under test for all the test functions, each of which starts between runs on the demonstration
@@ -78,6 +107,7 @@ private slots:
     void focusGoesToTheButtonWantedNext();
     void runKeysActWithTheFocusOnTheTabStrip();
     void typedPredictionsAreJudgedAtTheEnd();
+    void traceTabFollowsTheRunGoesToAClickedStepAndJudgesTypedCells();
     void closingDuringAnAutomaticRunExitsCleanly();
 
 private:
@@ -458,6 +488,62 @@ void TestEndToEnd::typedPredictionsAreJudgedAtTheEnd()
     // The predictions would stay for the next test: the next one starts a program without them.
     session.closeWindow();
     QVERIFY(session.program().waitForFinished(5000));
+}
+
+// The trace tab, driven as a learner would: the run by Return on the table, a click on a row that goes back
+// to its step, and values typed into the open row before Next, judged green or red.
+void TestEndToEnd::traceTabFollowsTheRunGoesToAClickedStepAndJudgesTypedCells()
+{
+    const QRgb yellow = qRgb(255, 255, 0), white = qRgb(255, 255, 255), right = qRgb(0xA8, 0xE6, 0xA8),
+               wrong = qRgb(0xFF, 0xA8, 0xA8);
+    QVERIFY(focusOnAButton());
+    QVERIFY2(pressForStep(QStringLiteral("F5"), 1), qPrintable(session.seen().toString()));
+    QVERIFY(session.clickAt(TraceTab));
+    // The table shows step 1 as the current one, the listing its line.
+    QVERIFY2(session.waitForView([&](const View &) {
+        return traceBarLine(session.shot()) == steps[0].line &&
+               traceCellColour(session.shot(), 0, 0) == yellow;
+    }),
+             qPrintable(QStringLiteral("bar on line %1").arg(traceBarLine(session.shot()))));
+    // With the table holding the keyboard, PageDown takes the next step as it does on the other tabs.
+    QVERIFY(session.clickAt(traceCell(1, 0).center()));
+    for (int n = 2; n <= 20; ++n) {
+        QVERIFY(session.key({"Next"}));
+        QVERIFY2(
+            session.waitForView([&](const View &) {
+                return traceBarLine(session.shot()) == steps[n - 1].line &&
+                       traceCellColour(session.shot(), n - 1, 0) == yellow;
+            }),
+            qPrintable(QStringLiteral("step %1: bar on line %2").arg(n).arg(traceBarLine(session.shot()))));
+    }
+    // A click on the row of step 5 goes back to it: the rows below its open row are gone.
+    QVERIFY(session.clickAt(traceCell(4, 2).center()));
+    QVERIFY2(session.waitForView([&](const View &) {
+        const QImage &shot = session.shot();
+        return traceBarLine(shot) == steps[4].line && traceCellColour(shot, 4, 0) == yellow &&
+               traceCellColour(shot, 19, 0) == white && traceCellColour(shot, 6, 0) == white;
+    }),
+             qPrintable(QStringLiteral("bar on line %1").arg(traceBarLine(session.shot()))));
+    QVERIFY(session.clickAt(DemoTab));
+    QVERIFY2(session.waitForView(
+                 [&](const View &v) { return v.line == steps[4].line && v.blue == steps[4].blue; }),
+             qPrintable(session.seen().toString()));
+
+    // Step 6 writes A[2] := 2, step 7 i := 3: one answer right, one wrong.
+    QVERIFY(session.clickAt(TraceTab));
+    QVERIFY(session.clickAt(traceCell(5, 6).center()));
+    QVERIFY(session.key({"2", "Return"}));
+    QVERIFY(session.clickAt(traceCell(6, 2).center()));
+    QVERIFY(session.key({"4", "Return"}));
+    QVERIFY2(session.waitForView([&](const View &) {
+        const QImage &shot = session.shot();
+        return traceBarLine(shot) == steps[6].line && traceCellColour(shot, 5, 6) == right &&
+               traceCellColour(shot, 6, 2) == wrong;
+    }),
+             qPrintable(QStringLiteral("%1 %2")
+                            .arg(traceCellColour(session.shot(), 5, 6), 0, 16)
+                            .arg(traceCellColour(session.shot(), 6, 2), 0, 16)));
+    QVERIFY(session.clickAt(DemoTab));
 }
 
 void TestEndToEnd::closingDuringAnAutomaticRunExitsCleanly()

@@ -5,6 +5,7 @@
 #include "Expected.h"
 #include "TestMain.h"
 
+#include "window/TracePage.h"
 #include "window/Unit1.h"
 
 #include <QAccessible>
@@ -58,8 +59,10 @@ class TestHistory : public QObject
     static Seen observe(TForm1 &f)
     {
         // The commands leave the focus where the learner's last click put it; both sides are seen with it on
-        // Next, where a run by keys keeps it.
-        if (f.bbNext->isEnabled())
+        // Next, where a run by keys keeps it, or on the trace table when the trace tab shows.
+        if (f.tracePage_ && f.tracePage_->isVisible())
+            f.tracePage_->table()->setFocus();
+        else if (f.bbNext->isEnabled())
             f.bbNext->setFocus();
         QStringList facts;
         for (TBitBtn *b : {f.bbStart, f.bbNext, f.bbStop, f.bbAuto, f.bbPauseAuto, f.bbBack})
@@ -80,10 +83,30 @@ class TestHistory : public QObject
         QVERIFY2(actual.image == expected.image, "the pixels differ");
     }
 
+    // Next clicked, or, while the trace tab hides it, pressed.
     static void steps(TForm1 &f, int n)
     {
         for (int s = 0; s < n; ++s)
-            QTest::mouseClick(f.bbNext, Qt::LeftButton);
+            if (f.bbNext->isVisible())
+                QTest::mouseClick(f.bbNext, Qt::LeftButton);
+            else
+                f.bbNext->click();
+    }
+
+    // The window with its trace tab shown, before the run starts.
+    static void openTrace(TForm1 &f)
+    {
+        f.PageControl1->setCurrentWidget(f.traceSheet_);
+        QVERIFY(f.tracePage_ && f.tracePage_->isVisible());
+    }
+
+    // A click on a cell of step k's row, scrolled into view first as the learner would.
+    static void clickRow(TForm1 &f, int k)
+    {
+        QTableView *table = f.tracePage_->table();
+        const QModelIndex cell = table->model()->index(k - 1, TraceModel::FirstVariableColumn);
+        table->scrollTo(cell);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
     }
 
 private slots:
@@ -97,15 +120,24 @@ private slots:
         for (int k = 1; k < Expected::StepsPerRun; ++k)
             QTest::addRow("step %d by a jump from the end", k) << k << "jump from the end";
         QTest::addRow("step 3 by a jump from step 60") << 3 << "jump from step 60";
+        for (int k = 1; k < Expected::StepsPerRun; ++k)
+            QTest::addRow("step %d by a click on its row from the end", k) << k << "click from the end";
+        QTest::addRow("step 3 by a click on its row from step 60") << 3 << "click from step 60";
     }
 
     void shouldShowWhatAFreshRunShowsAfterTheSameSteps()
     {
         QFETCH(int, k);
         QFETCH(QString, way);
+        const bool byClick = way.startsWith(QLatin1String("click"));
         TForm1 f;
         showActive(f);
-        QTest::mouseClick(f.bbStart, Qt::LeftButton);
+        if (byClick) {
+            openTrace(f);
+            f.bbStart->click();
+        } else {
+            QTest::mouseClick(f.bbStart, Qt::LeftButton);
+        }
         steps(f, k - 1);
         const Seen fresh = observe(f);
 
@@ -122,7 +154,14 @@ private slots:
         } else if (way == "jump from step 60") {
             steps(f, 60 - k);
             f.GoToStep(k);
+        } else if (way == "click from the end") {
+            steps(f, Expected::StepsPerRun - k);
+            clickRow(f, k);
+        } else if (way == "click from step 60") {
+            steps(f, 60 - k);
+            clickRow(f, k);
         }
+        QCOMPARE(f.Shown.step, k);
         compareSeen(observe(f), fresh);
         // And the run goes on from there as it went before.
         if (k < 91) {
@@ -130,7 +169,12 @@ private slots:
             const Seen next = observe(f);
             TForm1 g;
             showActive(g);
-            QTest::mouseClick(g.bbStart, Qt::LeftButton);
+            if (byClick) {
+                openTrace(g);
+                g.bbStart->click();
+            } else {
+                QTest::mouseClick(g.bbStart, Qt::LeftButton);
+            }
             steps(g, k);
             compareSeen(next, observe(g));
         }

@@ -4,35 +4,11 @@
 
 #include "window/Unit1.h"
 
+#include "engine/IntegerValidator.h"
+
 #include <QFocusEvent>
-#include <QValidator>
-#include <limits>
 
 namespace {
-
-// A whole number that the demonstrated program's integers can hold, or nothing. Every other keystroke is
-// refused, so a letter, a second minus or a digit too many never reaches the box.
-class IntegerValidator : public QValidator
-{
-public:
-    using QValidator::QValidator;
-
-    State validate(QString &input, int &) const override
-    {
-        if (input.isEmpty())
-            return Acceptable;
-        if (input == QLatin1String("-"))
-            return Intermediate;
-        static const QRegularExpression integer(QStringLiteral("^-?[0-9]{1,10}$"));
-        if (!integer.match(input).hasMatch())
-            return Invalid;
-        const qlonglong value = input.toLongLong();
-        return value >= std::numeric_limits<std::int32_t>::min() &&
-                       value <= std::numeric_limits<std::int32_t>::max()
-                   ? Acceptable
-                   : Invalid;
-    }
-};
 
 // A predicted value as the learner reads it: grey and slanted, unlike the program's own maroon upright
 // values, and smaller too, so that a slanted "10" stands whole in the narrow cells.

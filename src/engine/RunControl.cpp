@@ -73,6 +73,8 @@ void TForm1::bbBackClick(QObject *)
 
 void TForm1::TakeStep()
 {
+    if (Trace.isEmpty())
+        NewTrace();
     Shown.printed.clear();
     DoStep();
     Shown.step = int(Trace.size()) + 1;
@@ -139,5 +141,6 @@ void TForm1::DrawShown()
     lbStep->setCaption(Shown.step > 0 ? QStringLiteral("Шаг %1 из %2").arg(Shown.step).arg(StepsPerRun)
                                       : QString());
     bbBack->setEnabled(!Auto && Shown.step > 1 && (NextStep != 0 || RunEnded()));
+    DrawTrace();
     DescribeStep();
 }

@@ -32,6 +32,7 @@ TForm1::TForm1(QWidget *parent)
 
     FormCreate(this);
     CreatePredictionEdits();
+    CreateTraceTab();
     bbStart->setFocus();
 
     SetUpAccessibility();

@@ -4,6 +4,7 @@
 
 #include "engine/Sets.h"
 #include "engine/StepRecord.h"
+#include "engine/TraceGuess.h"
 #include "ui_Unit1.h"
 
 #include "toolkit/TInplaceEdit.h"
@@ -16,6 +17,8 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+
+class TracePage;
 
 class TForm1 : public QWidget, private Ui::TForm1
 {
@@ -82,6 +85,7 @@ private:
     friend class TestPrediction;
     friend class TestAccessibility;
     friend class TestHistory;
+    friend class TestTrace;
     friend class BenchAccess;
 
     // Handlers; each takes the object that sent the event and ignores it.
@@ -125,6 +129,13 @@ private:
     void GoToStep(int k);
     // The run went through its last step by itself, and its trace is still there to go back into.
     bool RunEnded() const { return NextStep == 0 && Shown.step == StepsPerRun; }
+    // The trace tab: an empty page until it is first shown, then the listing and the run's trace table, which
+    // DrawShown keeps up to date. A click on a row of a step taken goes to that step.
+    void CreateTraceTab();
+    void BuildTraceTab();
+    void DrawTrace();
+    // A run's first step: the trace starts afresh, without what was typed into the last run's.
+    void NewTrace();
     // The value boxes: i, k, then the cells.
     QList<TPanel *> ValueBoxes() const;
     // The exercise. Between runs each cell holds a box in which the learner types a predicted value; a run
@@ -215,6 +226,12 @@ private:
     // The steps of the run, step n at index n - 1: the one shown and those before it. Between runs, the last
     // run's.
     QList<StepRecord> Trace;
+    // The tracing exercise: what the learner typed into the trace's rows, step n's at index n - 1; the one
+    // after the last step taken belongs to the open row. Judged against the records, never part of them.
+    QList<TraceGuess> Guesses;
+    QWidget *traceSheet_ = nullptr;
+    TracePage *tracePage_ = nullptr;
+    bool newTrace_ = false;
 
     // The window's zoom, also while the projector view draws the content at its own.
     qreal zoomFactor_ = 1.0;

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// The tracing exercise: what the learner typed into a row of the trace before its step, and what the step
+// says of it. Kept beside the run's records, never in them.
+#pragma once
+
+#include "engine/StepRecord.h"
+
+#include <QString>
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+// The trace's variables in the order of its columns: i, k, A[0] ... A[10].
+inline constexpr int TraceVariables = 13;
+
+struct TraceGuess
+{
+    // A value under each variable the learner expects the step to write.
+    std::array<std::optional<std::int32_t>, TraceVariables> value;
+    // The text the learner expects the step to print; "↵" stands for a line break.
+    std::optional<QString> screen;
+
+    bool empty() const
+    {
+        return !screen &&
+               std::none_of(value.begin(), value.end(), [](const auto &v) { return v.has_value(); });
+    }
+};
+
+enum class TraceVerdict : std::uint8_t { None, Right, Wrong };
+
+// The name of a variable as the trace's header and a screen reader give it.
+QString traceVariableName(int v);
+// The box of the record that shows a variable.
+const BoxShown &traceBox(const StepRecord &step, int v);
+// How the trace shows printed text: a line break as "↵".
+QString traceScreenText(const QString &printed);
+// A typed value is right when the step wrote exactly that value there; one under a variable the step does not
+// write is wrong. A typed text is right when it is what the step printed, spaces around it aside.
+TraceVerdict judgeTraceValue(const TraceGuess &guess, const StepRecord &step, int v);
+TraceVerdict judgeTraceScreen(const TraceGuess &guess, const StepRecord &step);
+// What a screen reader hears of a judged row: "A[0]: верно; A[5]: неверно, 0, а не 5", or nothing.
+QString spokenTraceJudgement(const TraceGuess &guess, const StepRecord &step);

@@ -1,0 +1,52 @@
+// SPDX-License-Identifier: MIT
+// The trace tab of the window: built the first time the learner opens it, drawn from the run's records.
+
+#include "Unit1.h"
+
+#include "TracePage.h"
+#include "toolkit/Zoom.h"
+
+#include <QVBoxLayout>
+
+void TForm1::CreateTraceTab()
+{
+    // Only an empty page at start-up; the zoom leaves it to place and size what it will hold itself.
+    traceSheet_ = new QWidget;
+    traceSheet_->setObjectName(QStringLiteral("TraceSheet"));
+    Zoom::leaveToHost(traceSheet_);
+    PageControl1->addTab(traceSheet_, QStringLiteral("Трассировка"));
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        if (!tracePage_ && PageControl1->widget(index) == traceSheet_)
+            BuildTraceTab();
+    });
+}
+
+void TForm1::BuildTraceTab()
+{
+    tracePage_ =
+        new TracePage(Memo1->Lines(), ACodeString.first()->font(), mOut->font(), Trace, Guesses, traceSheet_);
+    auto *fill = new QVBoxLayout(traceSheet_);
+    fill->setContentsMargins(0, 0, 0, 0);
+    fill->addWidget(tracePage_);
+    tracePage_->show();
+    connect(tracePage_, &TracePage::stepClicked, this, [this](int step) { GoToStep(step); });
+    connect(tracePage_, &TracePage::nextRequested, this, [this] {
+        if (bbNext->isEnabled())
+            bbNext->click();
+    });
+    newTrace_ = true;
+    DrawTrace();
+}
+
+void TForm1::NewTrace()
+{
+    Guesses.clear();
+    newTrace_ = true;
+}
+
+void TForm1::DrawTrace()
+{
+    if (!tracePage_)
+        return;
+    tracePage_->draw(Shown, !Auto && NextStep != 0, std::exchange(newTrace_, false));
+}
