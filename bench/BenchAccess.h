@@ -25,6 +25,8 @@ public:
     std::int32_t nextStep() const { return form_.NextStep; }
     bool automaticMode() const { return form_.Auto; }
     TTimer *timer() const { return form_.Timer1; }
+    // Shows the trace tab, which builds it the first time.
+    void showTraceTab() { form_.PageControl1->setCurrentWidget(form_.traceSheet_); }
 
 private:
     TForm1 &form_;

@@ -540,8 +540,12 @@ int main(int argc, char *argv[])
     reportWidgetCosts(form);
     reportHistory(form);
 
-    // Other states of the window go here, each with its own infix: the same steps with the window drawn twice
-    // as large, as on a projector.
+    // Other states of the window go here, each with its own infix: the trace tab, where every step adds a row
+    // to the table and a click jumps; and the same steps with the window drawn twice as large, as on a
+    // projector.
+    measure(form,
+            View{"With the trace tab showing: ", "_trace", [](TForm1 &f) { BenchAccess(f).showTraceTab(); }},
+            runs, jumps);
     measure(form, View{"At zoom 2: ", "_zoom2", [](TForm1 &f) { f.SetZoom(2.0); }}, runs, 0);
     return 0;
 }
