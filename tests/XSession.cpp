@@ -328,8 +328,13 @@ bool XSession::startProgram(const ProgramOptions &options)
         return fail(child.errorString());
 
     // Found by its class, which is plain ASCII: xdotool's title search fails on Cyrillic in the C locale.
-    const auto found = tool("xdotool", {"search", "--sync", "--onlyvisible", "--classname", "polyobmen"},
-                            options.windowTimeoutMs);
+    // A window that goes while xdotool looks at it, as some of Wine's do at start, makes it fail: it asks
+    // again.
+    const QDeadlineTimer windowDeadline(options.windowTimeoutMs);
+    std::optional<QByteArray> found;
+    while (!windowDeadline.hasExpired() && (!found || found->isEmpty()) && child.state() == QProcess::Running)
+        found = tool("xdotool", {"search", "--sync", "--onlyvisible", "--classname", "polyobmen"},
+                     int(qMax<qint64>(1, windowDeadline.remainingTime())));
     if (!found || found->isEmpty())
         return fail(QStringLiteral("no window within %1 ms").arg(options.windowTimeoutMs));
     formWindow = QString::fromLatin1(found->split('\n').first());
