@@ -6,7 +6,7 @@
 # and RESULT key=value lines. Wine's own start (its server and services) is in both figures alike.
 set -euo pipefail
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-build=${1:?usage: $0 BUILD_DIR [RUNS]}
+build=$(cd "${1:?usage: $0 BUILD_DIR [RUNS]}" && pwd)
 runs=${2:-10}
 watcher=$build/tests/windows/host/FirstFrame
 declare -A binary=([program]=$build/polyobmen.exe [minimal]=$build/MinimalWindow.exe)
