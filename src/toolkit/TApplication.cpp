@@ -7,7 +7,6 @@
 #include "Zoom.h"
 
 #include <QAccessible>
-#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QMutex>

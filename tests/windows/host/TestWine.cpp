@@ -114,7 +114,7 @@ void TestWine::opensAtTheDesignedSizeOnASchoolScreen_data()
 }
 
 // The designed 1056 x 692 window and its frame fit a 1280 x 1024 screen with room to spare: it opens at
-// 100 %, its text drawn by the shipped faces, and says nothing on stderr.
+// 100 %, centred, and does not report that it does not fit.
 void TestWine::opensAtTheDesignedSizeOnASchoolScreen()
 {
     QFETCH(bool, windowManager);
@@ -248,16 +248,25 @@ void TestWine::commandLineAnswersOnItsOutput()
     QVERIFY2(QString::fromLocal8Bit(stdErr).contains(QRegularExpression(err)), stdErr.constData());
 }
 
-// A run of the program, with its zoom changed and closed, changes neither a file under C:\ (the user's
-// profile, AppData included) nor a key of the registry.
+// A run of the program, with its zoom changed and closed, changes neither a file under C:\ (its own folder,
+// the user's profile and AppData included) nor a key of the registry.
 void TestWine::leavesNothingInTheRegistryOrProfile()
 {
+    // Started from a folder of its own on drive C:, as from a USB stick, which must stay as it is too.
+    const QString folder = prefix() + QStringLiteral("/drive_c/stick");
+    const QString exe = folder + QStringLiteral("/polyobmen.exe");
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::copy(qEnvironmentVariable("POLYOBMEN_EXE"), exe));
     QVERIFY(prefixAtRest());
     const QStringList before = prefixState();
     {
         XSession session;
         QVERIFY2(session.startServer({QSize(1280, 1024), 0, true}), qPrintable(session.error()));
-        QVERIFY2(session.startProgram(), qPrintable(session.error()));
+        ProgramOptions options;
+        options.environment.insert(QStringLiteral("POLYOBMEN_EXE"), exe);
+        options.workingDirectory = folder;
+        QVERIFY2(session.startProgram(options), qPrintable(session.error()));
         QVERIFY(session.key({"F5"}));
         QVERIFY(session.key({"Next"}));
         QVERIFY(session.key({"ctrl+minus"}));
