@@ -64,10 +64,12 @@ struct Probe
     int x, y;
 };
 
-// The centre and four points near the corners, inside any frame a window manager could add.
+// The centre, three points near the corners, inside any frame a window manager could add, and one in the
+// middle of the left edge: the bottom left corner is the first button's, whose focus frame is black once the
+// window is active, as a window under Wine is from the start.
 std::array<Probe, 5> probes(int w, int h)
 {
-    return {{{w / 2, h / 2}, {8, 8}, {w - 9, 8}, {8, h - 9}, {w - 9, h - 9}}};
+    return {{{w / 2, h / 2}, {8, 8}, {w - 9, 8}, {8, h / 2}, {w - 9, h - 9}}};
 }
 
 bool readProbes(Display *dpy, Window win, int w, int h, std::array<unsigned long, 5> &pixels)

@@ -2,6 +2,7 @@
 // The program: its command line, the application object, the one main window and the event loop.
 
 #include "CommandLine.h"
+#include "toolkit/Platform.h"
 #include "toolkit/TApplication.h"
 #include "window/Unit1.h"
 
@@ -16,8 +17,7 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine command = parseCommandLine(arguments);
     if (command.action != CommandLine::Action::Run) {
-        std::fputs(command.text.toLocal8Bit().constData(),
-                   command.action == CommandLine::Action::Fail ? stderr : stdout);
+        Platform::showCommandLineText(command.text, command.action == CommandLine::Action::Fail);
         return command.exitStatus();
     }
 

@@ -553,7 +553,8 @@ void TestEndToEnd::closingDuringAnAutomaticRunExitsCleanly()
 
     session.closeWindow();
 
-    QVERIFY2(session.program().waitForFinished(2000), "still running 2 s after the close");
+    QVERIFY2(session.program().waitForFinished(ExitTimeoutMs),
+             qPrintable(QStringLiteral("still running %1 ms after the close").arg(ExitTimeoutMs)));
     QCOMPARE(session.program().exitStatus(), QProcess::NormalExit);
     QCOMPARE(session.program().exitCode(), 0);
     QCOMPARE(session.program().readAllStandardOutput(), QByteArray());

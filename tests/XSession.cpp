@@ -328,8 +328,13 @@ bool XSession::startProgram(const ProgramOptions &options)
         return fail(child.errorString());
 
     // Found by its class, which is plain ASCII: xdotool's title search fails on Cyrillic in the C locale.
-    const auto found = tool("xdotool", {"search", "--sync", "--onlyvisible", "--classname", "polyobmen"},
-                            options.windowTimeoutMs);
+    // A window that goes while xdotool looks at it, as some of Wine's do at start, makes it fail: it asks
+    // again.
+    const QDeadlineTimer windowDeadline(options.windowTimeoutMs);
+    std::optional<QByteArray> found;
+    while (!windowDeadline.hasExpired() && (!found || found->isEmpty()) && child.state() == QProcess::Running)
+        found = tool("xdotool", {"search", "--sync", "--onlyvisible", "--classname", "polyobmen"},
+                     int(qMax<qint64>(1, windowDeadline.remainingTime())));
     if (!found || found->isEmpty())
         return fail(QStringLiteral("no window within %1 ms").arg(options.windowTimeoutMs));
     formWindow = QString::fromLatin1(found->split('\n').first());
@@ -435,14 +440,68 @@ std::optional<QString> XSession::copyText(QPoint formPoint)
     xcb_flush(x);
     while (xcb_generic_event_t *event = xcb_poll_for_event(x))
         free(event);
+#ifdef POLYOBMEN_UNDER_WINE
+    // Wine's clipboard manager reads what the clipboard's new owner holds (nothing) in its own time, and
+    // empties the Windows clipboard when it does: a copy made meanwhile would be lost. So it asks first, and
+    // is answered, until it has gone quiet.
+    const QDeadlineTimer limit(5000);
+    bool asked = false;
+    QDeadlineTimer quiet(500);
+    while (!limit.hasExpired() && !(asked && quiet.hasExpired())) {
+        if (refuseSelectionRequests()) {
+            asked = true;
+            quiet.setRemainingTime(500);
+        }
+        QThread::msleep(10);
+    }
+#endif
     if (!clickAt(formPoint) || !key({"ctrl+a", "ctrl+c"}))
         return {};
-    if (!waitUntil([&] { return clipboardOwner() != clipboardKeeper; }, 3000)) {
+    if (!waitUntil(
+            [&] {
+                refuseSelectionRequests();
+                return clipboardOwner() != clipboardKeeper;
+            },
+            3000)) {
         qWarning("The program did not take the clipboard on Ctrl+C");
         return {};
     }
     const auto text = tool("xclip", {"-o", "-selection", "clipboard", "-t", "UTF8_STRING"});
-    return text ? std::optional(QString::fromUtf8(*text)) : std::nullopt;
+    if (!text)
+        return {};
+#ifdef POLYOBMEN_UNDER_WINE
+    // Wine hands a Windows program's text to X with Unix line ends; the program's own, CR LF, are what the
+    // unit tests check on Windows.
+    return QString::fromUtf8(*text).replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+#else
+    return QString::fromUtf8(*text);
+#endif
+}
+
+// Whoever asks our window for the clipboard's content, as Wine does whenever the clipboard changes hands, is
+// told at once that there is none, rather than left waiting. Whether anyone asked.
+bool XSession::refuseSelectionRequests()
+{
+    bool asked = false;
+    while (xcb_generic_event_t *event = xcb_poll_for_event(x)) {
+        if ((event->response_type & 0x7f) == XCB_SELECTION_REQUEST) {
+            asked = true;
+            const auto *request = reinterpret_cast<const xcb_selection_request_event_t *>(event);
+            xcb_selection_notify_event_t refusal{};
+            refusal.response_type = XCB_SELECTION_NOTIFY;
+            refusal.time = request->time;
+            refusal.requestor = request->requestor;
+            refusal.selection = request->selection;
+            refusal.target = request->target;
+            refusal.property = XCB_ATOM_NONE;
+            char wire[32] = {}; // every event goes as 32 bytes
+            std::memcpy(wire, &refusal, sizeof refusal);
+            xcb_send_event(x, false, request->requestor, XCB_EVENT_MASK_NO_EVENT, wire);
+            xcb_flush(x);
+        }
+        free(event);
+    }
+    return asked;
 }
 
 // A text property of the root window, as a desktop session sets one for its programs to read.

@@ -47,6 +47,14 @@ inline constexpr QRgb Yellow = qRgb(255, 255, 0);
 inline constexpr QRgb ReadPaint = qRgb(255, 194, 128);
 inline constexpr QRgb IdlePaint = qRgb(255, 255, 220); // Fusion's tooltip base, as the form shows it
 
+// How long the program may take to end once its window is closed. Wine spends two seconds of its own on the
+// end of every program with a window, its own Notepad included.
+#ifdef POLYOBMEN_UNDER_WINE
+inline constexpr int ExitTimeoutMs = 4500;
+#else
+inline constexpr int ExitTimeoutMs = 2000;
+#endif
+
 // Start, Next, Stop, Auto, Pause as View::buttons shows them.
 inline const QString IdleButtons = QStringLiteral("10010");
 inline const QString ManualButtons = QStringLiteral("01101");
@@ -139,6 +147,7 @@ private:
     bool fail(const QString &message);
     xcb_atom_t atom(const char *name);
     xcb_window_t clipboardOwner();
+    bool refuseSelectionRequests();
 
     QString lastError;
     QProcess xserver;

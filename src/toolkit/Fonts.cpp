@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "Fonts.h"
 
+#include "Platform.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -38,6 +40,10 @@ void install()
     QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
     QFont ui(QStringLiteral("Tahoma"));
     ui.setPixelSize(11);
+    // Every font of the window takes what it leaves open from this one.
+    if (const QFont::HintingPreference hinting = Platform::textHinting();
+        hinting != QFont::PreferDefaultHinting)
+        ui.setHintingPreference(hinting);
     QApplication::setFont(ui);
 }
 

@@ -3,14 +3,13 @@
 
 #include "Unit1.h"
 
+#include "toolkit/Platform.h"
 #include "toolkit/Zoom.h"
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWindow>
 #include <cmath>
-#include <memory>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -23,22 +22,6 @@ constexpr qreal SmallestZoom = 0.5;
 QSize scaledSize(QSize size, qreal factor)
 {
     return Zoom::scaled(QRect(QPoint(), size), factor).size();
-}
-
-// The property by which a window manager tells a window of its frame.
-xcb_atom_t frameExtentsAtom()
-{
-    static const xcb_atom_t extents = [] {
-        auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (!x11)
-            return xcb_atom_t(XCB_ATOM_NONE);
-        const char name[] = "_NET_FRAME_EXTENTS";
-        xcb_connection_t *x = x11->connection();
-        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> reply(
-            xcb_intern_atom_reply(x, xcb_intern_atom(x, false, sizeof name - 1, name), nullptr), &free);
-        return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    }();
-    return extents;
 }
 
 // The zoom at which the designed window just fills `area`.
@@ -185,16 +168,12 @@ void TForm1::moveEvent(QMoveEvent *event)
     SettleOnScreen();
 }
 
-// A window manager on X11 tells the window of its frame by a property of the window, which may come after the
-// window has stopped moving: the window settles again once Qt has read it.
+// A window manager may tell the window of its frame after the window has stopped moving: the window settles
+// again once Qt has read it.
 bool TForm1::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
 {
-    if (eventType == "xcb_generic_event_t") {
-        const auto *event = static_cast<const xcb_generic_event_t *>(message);
-        if ((event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
-            reinterpret_cast<const xcb_property_notify_event_t *>(event)->atom == frameExtentsAtom())
-            QMetaObject::invokeMethod(this, &TForm1::SettleOnScreen, Qt::QueuedConnection);
-    }
+    if (Platform::isFrameChange(eventType, message))
+        QMetaObject::invokeMethod(this, &TForm1::SettleOnScreen, Qt::QueuedConnection);
     return QWidget::nativeEvent(eventType, message, result);
 }
 

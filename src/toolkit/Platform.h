@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+// What differs between the window systems the program runs on, in one place: X11 (Platform_x11.cpp) and
+// Windows (Platform_windows.cpp); the build picks one. The form, the engine and the rest of the toolkit are
+// the same code everywhere.
+#pragma once
+
+#include <QFont>
+
+class QByteArray;
+class QString;
+
+namespace Platform {
+
+// Before the application object is made: readies the process's environment for the window system.
+// X11: names the login session's bus and a runtime folder that exist, where the environment names none, so
+// that neither libdbus nor Qt starts a bus daemon or makes a folder. Windows: has the platform plugin draw
+// text with the FreeType engine, as on Linux, unless QT_QPA_PLATFORM (or -platform) names a platform.
+void prepareEnvironment();
+
+// How FreeType hints the window's text. X11: as fontconfig says, which on Debian is slight (vertical only),
+// so that letters keep their designed widths. Windows: the same, vertical only, where Qt would hint fully and
+// widen the small Tahoma's spacing.
+QFont::HintingPreference textHinting();
+
+// Once the application object exists and before the first widget.
+// X11: where the program named a session bus that is not there, reads the accessibility bus's address from
+// the root window, as Qt's own bridge does only with a session bus. Windows: nothing.
+void applicationStarted();
+
+// Whether a native event of a top-level window tells it that the frame drawn round it has changed, which the
+// window learns only after it has stopped moving. X11: the window manager's _NET_FRAME_EXTENTS. Windows:
+// never (Windows gives the frame with the window's geometry).
+bool isFrameChange(const QByteArray &eventType, void *message);
+
+// Shows the text of --help, --version or a wrong command line: on stdout (stderr for an error) where there is
+// one. Windows: a program with a window has no console of its own; where it was given no output either (as
+// when started from Explorer or a prompt without redirection), a message box shows the text.
+void showCommandLineText(const QString &text, bool error);
+
+} // namespace Platform

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+// The platform seam on Windows (see Platform.h).
+#include "Platform.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+
+#include <cstdio>
+#include <windows.h>
+
+namespace Platform {
+
+void prepareEnvironment()
+{
+    // Windows' own engines, GDI and DirectWrite, space the window's small Tahoma unevenly and drop pixels of
+    // its glyphs at small zooms; FreeType draws the shipped faces as on Linux, to the pixel.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+}
+
+QFont::HintingPreference textHinting()
+{
+    return QFont::PreferVerticalHinting;
+}
+
+void applicationStarted() {}
+
+bool isFrameChange(const QByteArray &, void *)
+{
+    return false;
+}
+
+void showCommandLineText(const QString &text, bool error)
+{
+    // A program with a window gets standard handles only where its starter gave them: a redirection, a pipe,
+    // or the console of a prompt that waits for it. Attaching to a prompt's console afterwards would write
+    // into the next command's line, so the text goes to a message box instead, as Qt's own command-line
+    // parser does.
+    const HANDLE out = GetStdHandle(error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+    if (out != nullptr && out != INVALID_HANDLE_VALUE && GetFileType(out) != FILE_TYPE_UNKNOWN) {
+        std::FILE *stream = error ? stderr : stdout;
+        std::fputs(text.toLocal8Bit().constData(), stream);
+        std::fflush(stream);
+        return;
+    }
+    const QString title = QCoreApplication::applicationName();
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(text.trimmed().utf16()),
+                reinterpret_cast<const wchar_t *>(title.utf16()),
+                MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
+}
+
+} // namespace Platform

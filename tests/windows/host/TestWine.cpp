@@ -1,0 +1,292 @@
+// SPDX-License-Identifier: MIT
+// polyobmen.exe under Wine in its own Xvfb, on what Windows does its own way: the window's size on a school
+// PC's screen, the zoom keys, closing, the command line without a window, and nothing left behind in the
+// registry or the user's profile.
+
+#include "XSession.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+namespace {
+
+QString prefix()
+{
+    return qEnvironmentVariable("WINEPREFIX");
+}
+
+// Runs a command to its end; its exit status, or -1 when it does not end in time.
+int run(const QString &program, const QStringList &arguments, QByteArray *out = nullptr,
+        QByteArray *err = nullptr, int timeoutMs = 60000)
+{
+    QProcess p;
+    p.start(program, arguments);
+    if (!p.waitForFinished(timeoutMs)) {
+        p.kill();
+        p.waitForFinished();
+        return -1;
+    }
+    if (out)
+        *out = p.readAllStandardOutput();
+    if (err)
+        *err = p.readAllStandardError();
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+}
+
+// Waits until every process of the prefix has ended and Wine has written the registry out.
+bool prefixAtRest()
+{
+    return run(QStringLiteral("wineserver"), {QStringLiteral("--wait")}, nullptr, nullptr, 60000) == 0;
+}
+
+// What a program could leave behind in the prefix: every file under drive_c with its size and content's hash,
+// and the registry's keys and values (without the time stamps Wine writes beside each key).
+QStringList prefixState()
+{
+    QStringList state;
+    const QString root = prefix() + QStringLiteral("/drive_c");
+    QDirIterator files(root, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        QFile f(path);
+        const QByteArray hash = f.open(QIODevice::ReadOnly)
+                                    ? QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex()
+                                    : QByteArray("unreadable");
+        state << QStringLiteral("file %1 %2").arg(path.mid(root.size()), QString::fromLatin1(hash));
+    }
+    const QLatin1String displayClass("[System\\\\CurrentControlSet\\\\Control\\\\Class\\\\{4D36E968-");
+    static const QRegularExpression stamp(QStringLiteral("^(\\[.*\\]) \\d+$|^#time=.*$"));
+    for (const char *hive : {"system.reg", "user.reg", "userdef.reg"}) {
+        QFile f(prefix() + QLatin1Char('/') + QLatin1String(hive));
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        QString key;
+        for (const QString &line : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
+            if (line.startsWith(QLatin1Char('[')))
+                key = line;
+            // Wine's display driver writes the display adapter's date afresh whenever a program starts.
+            if (key.startsWith(displayClass, Qt::CaseInsensitive) &&
+                line.startsWith(QLatin1String("\"DriverDate")))
+                continue;
+            state << QLatin1String(hive) + QLatin1Char(' ') +
+                         QString(line).replace(stamp, QStringLiteral("\\1"));
+        }
+    }
+    state.sort();
+    return state;
+}
+
+} // namespace
+
+class TestWine : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void opensAtTheDesignedSizeOnASchoolScreen_data();
+    void opensAtTheDesignedSizeOnASchoolScreen();
+    void zoomKeysStepTheWindowWithinTheScreen();
+    void closesByTheWindowSystemsCommands_data();
+    void closesByTheWindowSystemsCommands();
+    void commandLineAnswersOnItsOutput_data();
+    void commandLineAnswersOnItsOutput();
+    void leavesNothingInTheRegistryOrProfile();
+};
+
+void TestWine::initTestCase()
+{
+    QVERIFY2(!prefix().isEmpty() && QFile::exists(prefix() + QStringLiteral("/system.reg")),
+             "WINEPREFIX names no Wine prefix");
+    QVERIFY2(QFile::exists(qEnvironmentVariable("POLYOBMEN_EXE")), "POLYOBMEN_EXE names no program");
+}
+
+void TestWine::opensAtTheDesignedSizeOnASchoolScreen_data()
+{
+    QTest::addColumn<bool>("windowManager");
+    QTest::newRow("a 1280 x 1024 screen with no window manager") << false;
+    QTest::newRow("a 1280 x 1024 screen under openbox") << true;
+}
+
+// The designed 1056 x 692 window and its frame fit a 1280 x 1024 screen with room to spare: it opens at
+// 100 %, centred, and does not report that it does not fit.
+void TestWine::opensAtTheDesignedSizeOnASchoolScreen()
+{
+    QFETCH(bool, windowManager);
+    XSession session;
+    QVERIFY2(session.startServer({QSize(1280, 1024), 0, windowManager}), qPrintable(session.error()));
+    ProgramOptions options;
+    options.captureErrors = true;
+    QVERIFY2(session.startProgram(options), qPrintable(session.error()));
+    QCOMPARE(session.content().size(), FormSize);
+    QVERIFY2(session.waitForView([](const View &v) {
+        return v.idle() && v.blue == QList<int>({4, 6, 7, 11, 12, 13, 14, 15, 16});
+    }),
+             qPrintable(session.seen().toString()));
+    // Centred in the screen, with its frame, as far as the window system tells.
+    const QRect frame = session.frame();
+    const QRect area = session.workArea();
+    QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("frame %1,%2 %3x%4")
+                                                  .arg(frame.x())
+                                                  .arg(frame.y())
+                                                  .arg(frame.width())
+                                                  .arg(frame.height())));
+    QVERIFY(qAbs(session.content().center().x() - area.center().x()) <= 16);
+    session.closeWindow();
+    QVERIFY(session.program().waitForFinished(10000));
+    QCOMPARE(session.program().exitCode(), 0);
+    const QByteArray errors = session.program().readAllStandardError();
+    QVERIFY2(!errors.contains("does not fit"), errors.constData());
+}
+
+// Ctrl+Minus steps down to 90 %, Ctrl+0 goes back to 100 %, Ctrl+Plus goes up as far as the screen allows,
+// and the run shows the same lines at every zoom.
+void TestWine::zoomKeysStepTheWindowWithinTheScreen()
+{
+    XSession session;
+    QVERIFY2(session.startServer({QSize(1280, 1024)}), qPrintable(session.error()));
+    QVERIFY2(session.startProgram(), qPrintable(session.error()));
+    QVERIFY(session.key({"F5"}));
+    QVERIFY2(session.waitForView([](const View &v) { return v.line == 6; }),
+             qPrintable(session.seen().toString()));
+
+    const auto zoomTo = [&](const char *key, auto expected) {
+        if (!session.key({QString::fromLatin1(key)}))
+            return QStringLiteral("xdotool failed");
+        QString got;
+        const bool reached = XSession::waitUntil(
+            [&] {
+                if (!session.settle())
+                    return false;
+                got =
+                    QStringLiteral("%1 x %2").arg(session.content().width()).arg(session.content().height());
+                return expected(session.content().size());
+            },
+            10000);
+        if (!reached)
+            return QStringLiteral("after %1 the window is %2").arg(QLatin1String(key), got);
+        // The screenshot is brought back to the designed size: the running line is where it was.
+        if (!session.waitForView(
+                [](const View &v) { return v.line == 6 && v.boxes[11] == QLatin1Char('W'); }))
+            return QStringLiteral("after %1 the view is %2")
+                .arg(QLatin1String(key), session.seen().toString());
+        return QString();
+    };
+    const auto near = [](QSize s, qreal zoom) {
+        return qAbs(s.width() - FormSize.width() * zoom) <= 1 &&
+               qAbs(s.height() - FormSize.height() * zoom) <= 1;
+    };
+    QString failure = zoomTo("ctrl+minus", [&](QSize s) { return near(s, 0.9); });
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    failure = zoomTo("ctrl+0", [&](QSize s) { return s == FormSize; });
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    // 125 % would be 1320 pixels wide: the largest zoom that fits the 1280 pixels with the frame instead.
+    failure = zoomTo("ctrl+plus", [&](QSize s) { return s.width() > FormSize.width() && s.width() <= 1280; });
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    const QRect area = session.workArea();
+    QVERIFY(area.contains(session.frame()));
+}
+
+void TestWine::closesByTheWindowSystemsCommands_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("the frame's close button (the window manager's WM_DELETE_WINDOW)") << "close";
+    QTest::newRow("Alt+F4, which Windows turns into the system menu's Close") << "alt+F4";
+}
+
+// Closing ends the program at once and cleanly, also in the middle of an automatic run.
+void TestWine::closesByTheWindowSystemsCommands()
+{
+    QFETCH(QString, how);
+    XSession session;
+    QVERIFY2(session.startServer({QSize(1280, 1024), 0, true}), qPrintable(session.error()));
+    QVERIFY2(session.startProgram(), qPrintable(session.error()));
+    QVERIFY(session.key({"F9"}));
+    QVERIFY2(session.waitForView([](const View &v) { return v.line == 6 || v.line == 7; }, 5000),
+             qPrintable(session.seen().toString()));
+    if (how == QLatin1String("close"))
+        session.closeWindow();
+    else
+        QVERIFY(session.key({how}));
+    QVERIFY2(session.program().waitForFinished(10000), "still running 10 s after the close");
+    QCOMPARE(session.program().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(session.program().exitCode(), 0);
+}
+
+void TestWine::commandLineAnswersOnItsOutput_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::newRow("--version prints the name and the project's version")
+        << QStringList{"--version"} << 0 << QStringLiteral("^polyobmen \\d+\\.\\d+\\.\\d+\\r?\\n$") << "^$";
+    QTest::newRow("--help names the options") << QStringList{"--help"} << 0 << "--fullscreen"
+                                              << "^$";
+    QTest::newRow("a wrong option is an error on stderr, as on Linux")
+        << QStringList{"--colour"} << 2 << "^$"
+        << "^polyobmen: unknown option '--colour'";
+}
+
+// Given an output (a pipe here, as a redirection in a prompt), the program answers there and opens no
+// window; only without any does it show a message box, which cannot be seen from here.
+void TestWine::commandLineAnswersOnItsOutput()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QByteArray stdOut, stdErr;
+    const int exit = run(QStringLiteral(POLYOBMEN_BINARY), arguments, &stdOut, &stdErr);
+    QCOMPARE(exit, status);
+    QVERIFY2(QString::fromLocal8Bit(stdOut).contains(QRegularExpression(out)), stdOut.constData());
+    QVERIFY2(QString::fromLocal8Bit(stdErr).contains(QRegularExpression(err)), stdErr.constData());
+}
+
+// A run of the program, with its zoom changed and closed, changes neither a file under C:\ (its own folder,
+// the user's profile and AppData included) nor a key of the registry.
+void TestWine::leavesNothingInTheRegistryOrProfile()
+{
+    // Started from a folder of its own on drive C:, as from a USB stick, which must stay as it is too.
+    const QString folder = prefix() + QStringLiteral("/drive_c/stick");
+    const QString exe = folder + QStringLiteral("/polyobmen.exe");
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::copy(qEnvironmentVariable("POLYOBMEN_EXE"), exe));
+    QVERIFY(prefixAtRest());
+    const QStringList before = prefixState();
+    {
+        XSession session;
+        QVERIFY2(session.startServer({QSize(1280, 1024), 0, true}), qPrintable(session.error()));
+        ProgramOptions options;
+        options.environment.insert(QStringLiteral("POLYOBMEN_EXE"), exe);
+        options.workingDirectory = folder;
+        QVERIFY2(session.startProgram(options), qPrintable(session.error()));
+        QVERIFY(session.key({"F5"}));
+        QVERIFY(session.key({"Next"}));
+        QVERIFY(session.key({"ctrl+minus"}));
+        QVERIFY(session.settle());
+        session.closeWindow();
+        QVERIFY(session.program().waitForFinished(10000));
+    }
+    QVERIFY(prefixAtRest());
+    const QStringList after = prefixState();
+    QStringList added, removed;
+    for (const QString &s : after)
+        if (!std::binary_search(before.begin(), before.end(), s))
+            added << s;
+    for (const QString &s : before)
+        if (!std::binary_search(after.begin(), after.end(), s))
+            removed << s;
+    QVERIFY2(
+        added.isEmpty() && removed.isEmpty(),
+        qPrintable(QStringLiteral("added:\n%1\nremoved:\n%2").arg(added.join('\n'), removed.join('\n'))));
+}
+
+QTEST_GUILESS_MAIN(TestWine)
+#include "TestWine.moc"
