@@ -257,8 +257,9 @@ std::map<std::pair<int, Repaint>, Samples> timeJumpsFromTheEnd(TForm1 &form, con
 
 // A count of the heap bytes that one stretch of code allocates and keeps: every block that malloc, calloc or
 // realloc hands out on this thread while counting, less every block freed, each at the size malloc really
-// gave it plus the word malloc keeps before it. Not with a sanitizer, which has its own malloc.
-#if !defined(__SANITIZE_ADDRESS__)
+// gave it plus the word malloc keeps before it. Only with glibc's malloc: not with a sanitizer, which has its
+// own, nor on Windows.
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
 #define POLYOBMEN_COUNTS_MALLOC 1
 thread_local bool countingHeap = false;
 thread_local long long countedHeapBytes = 0;
