@@ -508,8 +508,15 @@ private slots:
         QCOMPARE(written->text(QAccessible::Name), QStringLiteral("записано 5"));
         QVERIFY(written->state().selected);
         QAccessibleTableCellInterface *cell = written->tableCellInterface();
-        QCOMPARE(cell->columnHeaderCells().first()->text(QAccessible::Name), QStringLiteral("A[0]"));
-        QCOMPARE(cell->rowHeaderCells().first()->text(QAccessible::Name), QStringLiteral("шаг 50"));
+        // Qt makes a header cell anew for each such call and keeps it nowhere; registered, it goes with the
+        // others.
+        QAccessibleInterface *columnHeader = cell->columnHeaderCells().value(0);
+        QAccessibleInterface *rowHeader = cell->rowHeaderCells().value(0);
+        QVERIFY(columnHeader && rowHeader);
+        QAccessible::registerAccessibleInterface(columnHeader);
+        QAccessible::registerAccessibleInterface(rowHeader);
+        QCOMPARE(columnHeader->text(QAccessible::Name), QStringLiteral("A[0]"));
+        QCOMPARE(rowHeader->text(QAccessible::Name), QStringLiteral("шаг 50"));
         QCOMPARE(cells->cellAt(48, column("A[5]"))->text(QAccessible::Name), QString());
         QCOMPARE(cells->cellAt(49, column("A[5]"))->text(QAccessible::Name), QStringLiteral("прочитано 5"));
         QVERIFY(!cells->cellAt(48, 0)->state().selected);
