@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: MIT
 // The display operations: the only way the engine changes what the code view and the value boxes show. They
-// set the shown record; the window draws it at the end of the command.
+// set the shown record, and DrawShown draws it on the window at the end of the command.
 
 #include "window/Unit1.h"
+
+#include "toolkit/Accessibility.h"
 
 void TForm1::MarkLines(LineSet S)
 {
@@ -52,4 +54,39 @@ void TForm1::PaintCells(CellSet S, BoxUse use)
     for (int j = 0; j <= 10; ++j)
         if (InSet(S, j))
             Shown.A[j].use = use;
+}
+
+void TForm1::DrawShown()
+{
+    for (int n = 1; n <= ACodeString.size(); ++n) {
+        TLabel *line = ACodeString[n - 1];
+        const bool marked = InSet(Shown.loop, n);
+        line->setColor(n == Shown.line ? clYellow : clWhite);
+        line->setFontColor(marked ? clBlue : clBlack);
+        if (const QString note = marked ? MarkedLineNote : QString(); line->accessibleDescription() != note)
+            line->setAccessibleDescription(note);
+    }
+    Accessibility::setCurrentItem(CodePanel, Shown.line > 0 ? ACodeString[Shown.line - 1] : nullptr);
+
+    for (TPanel *box : ValueBoxes()) {
+        const BoxShown &shown = *Shows(box);
+        box->setCaption(shown.value ? QString::number(*shown.value) : Unknown);
+        box->setColor(shown.use == BoxUse::Written ? clYellow
+                      : shown.use == BoxUse::Read  ? clRead
+                                                   : clInfoBk);
+    }
+
+    // A screen that did not change keeps its caret where the learner may have moved it to read.
+    if (const QString text = ScreenText(); text != mOut->toPlainText()) {
+        const int endOfLastLine = int(text.size()) - int(Shown.screenTrailingBreak);
+        mOut->showText(text, Shown.screenCaret == ScreenCaret::Top             ? 0
+                             : Shown.screenCaret == ScreenCaret::EndOfLastLine ? endOfLastLine
+                                                                               : int(text.size()));
+    }
+
+    lbStep->setCaption(Shown.step > 0 ? QStringLiteral("Шаг %1 из %2").arg(Shown.step).arg(StepsPerRun)
+                                      : QString());
+    bbBack->setEnabled(!Auto && Shown.step > 1 && (NextStep != 0 || RunEnded()));
+    DrawTrace();
+    DescribeStep();
 }

@@ -3,8 +3,6 @@
 
 #include "window/Unit1.h"
 
-#include "toolkit/Accessibility.h"
-
 void TForm1::bbStartClick(QObject *)
 {
     const FocusFollows focus(this, bbNext);
@@ -58,6 +56,13 @@ void TForm1::bbPauseAutoClick(QObject *)
     DrawShown();
 }
 
+void TForm1::bbStopClick(QObject *)
+{
+    const FocusFollows focus(this, bbStart);
+    EndRun();
+    DrawShown();
+}
+
 // The timer is off while the step runs; the step turns it on again when the run goes on.
 void TForm1::Timer1Timer(QObject *)
 {
@@ -108,39 +113,4 @@ void TForm1::GoToStep(int k)
         bbPauseAuto->setEnabled(true);
     }
     DrawShown();
-}
-
-void TForm1::DrawShown()
-{
-    for (int n = 1; n <= ACodeString.size(); ++n) {
-        TLabel *line = ACodeString[n - 1];
-        const bool marked = InSet(Shown.loop, n);
-        line->setColor(n == Shown.line ? clYellow : clWhite);
-        line->setFontColor(marked ? clBlue : clBlack);
-        if (const QString note = marked ? MarkedLineNote : QString(); line->accessibleDescription() != note)
-            line->setAccessibleDescription(note);
-    }
-    Accessibility::setCurrentItem(CodePanel, Shown.line > 0 ? ACodeString[Shown.line - 1] : nullptr);
-
-    for (TPanel *box : ValueBoxes()) {
-        const BoxShown &shown = *Shows(box);
-        box->setCaption(shown.value ? QString::number(*shown.value) : Unknown);
-        box->setColor(shown.use == BoxUse::Written ? clYellow
-                      : shown.use == BoxUse::Read  ? clRead
-                                                   : clInfoBk);
-    }
-
-    // A screen that did not change keeps its caret where the learner may have moved it to read.
-    if (const QString text = ScreenText(); text != mOut->toPlainText()) {
-        const int endOfLastLine = int(text.size()) - int(Shown.screenTrailingBreak);
-        mOut->showText(text, Shown.screenCaret == ScreenCaret::Top             ? 0
-                             : Shown.screenCaret == ScreenCaret::EndOfLastLine ? endOfLastLine
-                                                                               : int(text.size()));
-    }
-
-    lbStep->setCaption(Shown.step > 0 ? QStringLiteral("Шаг %1 из %2").arg(Shown.step).arg(StepsPerRun)
-                                      : QString());
-    bbBack->setEnabled(!Auto && Shown.step > 1 && (NextStep != 0 || RunEnded()));
-    DrawTrace();
-    DescribeStep();
 }

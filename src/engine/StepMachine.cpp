@@ -150,13 +150,6 @@ void TForm1::DoStep()
         Timer1->setEnabled(true);
 }
 
-void TForm1::bbStopClick(QObject *)
-{
-    const FocusFollows focus(this, bbStart);
-    EndRun();
-    DrawShown();
-}
-
 void TForm1::EndRun()
 {
     const FocusFollows focus(this, bbStart);
