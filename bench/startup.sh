@@ -12,24 +12,15 @@ for b in "$watcher" "${binary[@]}"; do
     [[ -x "$b" ]] || { echo "missing $b: build it first" >&2; exit 2; }
 done
 
-# Xvfb picks a free display itself and reports it, so no other server on this machine is ever touched.
-# -br: a black root, which a window keeps showing until the program paints its first frame.
 work=$(mktemp -d)
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -br 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
 cleanup() {
-    kill -TERM "$xvfb" ${bus:-} 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
+    kill -TERM ${xvfb:-} ${bus:-} 2>/dev/null || true
+    wait ${xvfb:-} 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.05
-done
-[[ -s "$work/display" ]] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 2; }
-DISPLAY=:$(head -n1 "$work/display")
-export DISPLAY
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh"
+start_xvfb 1280x800
 # The real platform plugin, as the learner gets it.
 unset QT_QPA_PLATFORM
 # A session bus, as a desktop session has one: without it the minimal window's libdbus would start a bus of its

@@ -17,22 +17,15 @@ done
 work=$(mktemp -d)
 export WINEPREFIX=$build/bench-wine
 "$top/tests/windows/wine-prefix" "$WINEPREFIX" >"$work/prefix.log" 2>&1 || { cat "$work/prefix.log" >&2; exit 2; }
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -br 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
 cleanup() {
     wineserver -k 2>/dev/null || true
-    kill -TERM "$xvfb" 2>/dev/null || true
-    wait "$xvfb" 2>/dev/null || true
+    kill -TERM ${xvfb:-} 2>/dev/null || true
+    wait ${xvfb:-} 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
-for _ in $(seq 100); do
-    [[ -s "$work/display" ]] && break
-    sleep 0.05
-done
-[[ -s "$work/display" ]] || { echo "Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 2; }
-DISPLAY=:$(head -n1 "$work/display")
-export DISPLAY
+source "$top/bench/xvfb.sh"
+start_xvfb 1280x1024
 unset QT_QPA_PLATFORM
 
 measure() {
