@@ -6,23 +6,6 @@
 
 #include "toolkit/Accessibility.h"
 
-namespace {
-
-QString spokenUse(BoxUse use)
-{
-    switch (use) {
-    case BoxUse::Written:
-        return QStringLiteral("записано");
-    case BoxUse::Read:
-        return QStringLiteral("прочитано");
-    case BoxUse::None:
-        break;
-    }
-    return QStringLiteral("не задействовано");
-}
-
-} // namespace
-
 void TForm1::SetUpAccessibility()
 {
     for (TPanel *box : ValueBoxes()) {

@@ -13,6 +13,20 @@
 // What the running line did with a value.
 enum class BoxUse : std::uint8_t { None, Written, Read };
 
+// The same as a screen reader hears it, of a value box and of a cell of the trace.
+inline QString spokenUse(BoxUse use)
+{
+    switch (use) {
+    case BoxUse::Written:
+        return QStringLiteral("записано");
+    case BoxUse::Read:
+        return QStringLiteral("прочитано");
+    case BoxUse::None:
+        break;
+    }
+    return QStringLiteral("не задействовано");
+}
+
 // A value box: the value the program gave it, none before that, and what the running line did with it.
 struct BoxShown
 {

@@ -37,13 +37,6 @@ bool isVariable(int column)
     return column >= TraceModel::FirstVariableColumn && column < TraceModel::ScreenColumn;
 }
 
-QString spokenUse(BoxUse use)
-{
-    return use == BoxUse::Written ? QStringLiteral("записано")
-           : use == BoxUse::Read  ? QStringLiteral("прочитано")
-                                  : QString();
-}
-
 } // namespace
 
 // ---- The rows ----
@@ -189,8 +182,8 @@ QVariant TraceModel::recordData(int row, int column, int role) const
     if (role != Qt::AccessibleTextRole)
         return {};
     QStringList said;
-    if (const QString how = spokenUse(cell.use); !how.isEmpty() && !cell.shown.isEmpty())
-        said << QStringLiteral("%1 %2").arg(how, cell.shown);
+    if (cell.use != BoxUse::None && !cell.shown.isEmpty())
+        said << QStringLiteral("%1 %2").arg(spokenUse(cell.use), cell.shown);
     else if (!cell.shown.trimmed().isEmpty())
         said << cell.shown.trimmed();
     if (cell.verdict == TraceVerdict::Right)
