@@ -40,9 +40,10 @@ TraceVerdict judgeTraceValue(const TraceGuess &guess, const StepRecord &step, in
 
 TraceVerdict judgeTraceScreen(const TraceGuess &guess, const StepRecord &step)
 {
-    if (!guess.screen)
+    const QString typed = guess.screen ? comparable(*guess.screen) : QString();
+    if (typed.isEmpty())
         return TraceVerdict::None;
-    return comparable(*guess.screen) == comparable(step.printed) ? TraceVerdict::Right : TraceVerdict::Wrong;
+    return typed == comparable(step.printed) ? TraceVerdict::Right : TraceVerdict::Wrong;
 }
 
 QString spokenTraceJudgement(const TraceGuess &guess, const StepRecord &step)

@@ -13,6 +13,9 @@
 
 // The trace's variables in the order of its columns: i, k, A[0] ... A[10].
 inline constexpr int TraceVariables = 13;
+// A row's answers: one under each variable, then the screen's.
+inline constexpr int TraceScreen = TraceVariables;
+inline constexpr int TraceAnswers = TraceVariables + 1;
 
 struct TraceGuess
 {
@@ -37,7 +40,8 @@ const BoxShown &traceBox(const StepRecord &step, int v);
 // How the trace shows printed text: a line break as "↵".
 QString traceScreenText(const QString &printed);
 // A typed value is right when the step wrote exactly that value there; one under a variable the step does not
-// write is wrong. A typed text is right when it is what the step printed, spaces around it aside.
+// write is wrong. A typed text is right when it is what the step printed, spaces around it aside; one of
+// spaces alone is no answer.
 TraceVerdict judgeTraceValue(const TraceGuess &guess, const StepRecord &step, int v);
 TraceVerdict judgeTraceScreen(const TraceGuess &guess, const StepRecord &step);
 // What a screen reader hears of a judged row: "A[0]: верно; A[5]: неверно, 0, а не 5", or nothing.
