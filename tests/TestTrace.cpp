@@ -605,7 +605,7 @@ private slots:
         QCOMPARE(cells->rowCount(), 51);
         QCOMPARE(cells->selectedRows(), QList<int>{49});
         QAccessibleInterface *written = cells->cellAt(49, column("A[0]"));
-        QCOMPARE(written->text(QAccessible::Name), QStringLiteral("записано 5"));
+        QCOMPARE(written->text(QAccessible::Name), QStringLiteral("A[0]: записано 5"));
         QVERIFY(written->state().selected);
         QAccessibleTableCellInterface *cell = written->tableCellInterface();
         // Qt makes a header cell anew for each such call and keeps it nowhere; registered, it goes with the
@@ -617,8 +617,14 @@ private slots:
         QAccessible::registerAccessibleInterface(rowHeader);
         QCOMPARE(columnHeader->text(QAccessible::Name), QStringLiteral("A[0]"));
         QCOMPARE(rowHeader->text(QAccessible::Name), QStringLiteral("шаг 50"));
-        QCOMPARE(cells->cellAt(48, column("A[5]"))->text(QAccessible::Name), QString());
-        QCOMPARE(cells->cellAt(49, column("A[5]"))->text(QAccessible::Name), QStringLiteral("прочитано 5"));
+        QCOMPARE(cells->cellAt(48, column("A[5]"))->text(QAccessible::Name),
+                 QStringLiteral("A[5]: не задействовано"));
+        QCOMPARE(cells->cellAt(49, column("A[5]"))->text(QAccessible::Name),
+                 QStringLiteral("A[5]: прочитано 5"));
+        QCOMPARE(cells->cellAt(49, column("Строка"))->text(QAccessible::Name), QStringLiteral("строка 14"));
+        QCOMPARE(cells->cellAt(50, column("A[2]"))->text(QAccessible::Name), QStringLiteral("A[2]: пусто"));
+        QCOMPARE(cells->cellAt(50, column("A[2]"))->text(QAccessible::Description),
+                 QStringLiteral("A[2]: впишите, что шаг 51 запишет в A[2]; Return — Next"));
         QVERIFY(!cells->cellAt(48, 0)->state().selected);
         f.bbBack->click();
         QCOMPARE(cells->selectedRows(), QList<int>{48});

@@ -11,7 +11,7 @@
 namespace {
 
 // The records of the steps the rows below trace: step 2 runs A[i] := i with i = 0, step 25 prints A[0], step
-// 47 is writeln.
+// 47 is writeln. Any other step is one that the rows only type into.
 StepRecord record(int step)
 {
     StepRecord r;
@@ -32,7 +32,7 @@ StepRecord record(int step)
         r.printed = QStringLiteral("\n");
         break;
     default:
-        qFatal("no record of step %d in the test", step);
+        break;
     }
     return r;
 }
@@ -78,6 +78,27 @@ QString verdictsOf(const TraceExercise &exercise, int step)
     return said.join(QStringLiteral(", "));
 }
 
+// Runs the test's actions on an exercise: "type 2 A[0]:5" types 5 into A[0] of step 2's row (everything
+// after the colon, spaces kept); "take 2 by hand" and "take 2 by the timer" take step 2; "clear" starts a new
+// run.
+void perform(TraceExercise &exercise, const QStringList &actions)
+{
+    for (const QString &action : actions) {
+        const QString verb = action.section(QLatin1Char(' '), 0, 0);
+        const int at = action.section(QLatin1Char(' '), 1, 1).toInt();
+        if (verb == QLatin1String("type")) {
+            const QString cell = action.section(QLatin1Char(' '), 2).section(QLatin1Char(':'), 0, 0);
+            exercise.type(at, answerNamed(cell), action.section(QLatin1Char(':'), 1));
+        } else if (verb == QLatin1String("take")) {
+            exercise.take(record(at), action.endsWith(QLatin1String("by hand")));
+        } else if (verb == QLatin1String("clear")) {
+            exercise.clear();
+        } else {
+            qFatal("no action %s", qPrintable(action));
+        }
+    }
+}
+
 } // namespace
 
 class TestTraceExercise : public QObject
@@ -87,8 +108,6 @@ class TestTraceExercise : public QObject
 private slots:
     void shouldJudgeFirstAnswersOnlyAndStepsTakenByHandOnly_data()
     {
-        // "type 2 A[0]:5" types 5 into A[0] of step 2's row (everything after the colon, spaces kept);
-        // "take 2 by hand" and "take 2 by the timer" take step 2; "clear" starts a new run.
         QTest::addColumn<QStringList>("actions");
         QTest::addColumn<int>("step");         // the step whose row is looked at
         QTest::addColumn<QString>("typed");    // what the row holds as typed
@@ -166,25 +185,97 @@ private slots:
         QFETCH(QStringList, actions);
         QFETCH(int, step);
         TraceExercise exercise;
-        for (const QString &action : actions) {
-            const QString verb = action.section(QLatin1Char(' '), 0, 0);
-            const int at = action.section(QLatin1Char(' '), 1, 1).toInt();
-            if (verb == QLatin1String("type")) {
-                const QString cell = action.section(QLatin1Char(' '), 2).section(QLatin1Char(':'), 0, 0);
-                const QString text = action.section(QLatin1Char(':'), 1);
-                exercise.type(at, answerNamed(cell), text);
-            } else if (verb == QLatin1String("take")) {
-                exercise.take(record(at), action.endsWith(QLatin1String("by hand")));
-            } else if (verb == QLatin1String("clear")) {
-                exercise.clear();
-            } else {
-                QFAIL(qPrintable(action));
-            }
-        }
+        perform(exercise, actions);
         QTEST(typedFor(exercise, step), "typed");
         QTEST(verdictsOf(exercise, step), "verdicts");
         QTEST(exercise.takesAnswers(step), "takes");
         QTEST(exercise.scoreText(), "score");
+    }
+
+    // A screen reader hears what a sighted learner sees in a cell, named by its column: the value with what
+    // the step did with it, the judgement, and the dash and "↵" in words.
+    void shouldSayEachCellWithItsColumn_data()
+    {
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QString>("cell"); // "2:A[0]", a cell of step 2's row
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("a value the step writes") << QStringList{} << "2:A[0]"
+                                                 << "A[0]: записано 0";
+        QTest::newRow("a value the step reads") << QStringList{} << "2:i"
+                                                << "i: прочитано 0";
+        QTest::newRow("a variable the step leaves alone") << QStringList{} << "2:k"
+                                                          << "k: не задействовано";
+        QTest::newRow("what the step prints, without the spaces before it") << QStringList{} << "25:Экран"
+                                                                            << "Экран: 0";
+        QTest::newRow("a line break in words") << QStringList{} << "47:Экран"
+                                               << "Экран: перевод строки";
+        QTest::newRow("a screen the step leaves alone") << QStringList{} << "2:Экран"
+                                                        << "Экран: ничего";
+        QTest::newRow("a right answer") << QStringList{"type 2 A[0]:0", "take 2 by hand"} << "2:A[0]"
+                                        << "A[0]: записано 0; верно";
+        QTest::newRow("a wrong answer, with the right value")
+            << QStringList{"type 2 A[0]:7", "take 2 by hand"} << "2:A[0]"
+            << "A[0]: неверно, 0, а не 7";
+        QTest::newRow("a wrong answer where the step writes nothing, the dash in words")
+            << QStringList{"type 2 i:7", "take 2 by hand"} << "2:i"
+            << "i: неверно, ничего, а не 7";
+        QTest::newRow("a wrong text where the step breaks the line")
+            << QStringList{"type 47 Экран:0", "take 47 by hand"} << "47:Экран"
+            << "Экран: неверно, перевод строки, а не 0";
+        QTest::newRow("a typed line break in words")
+            << QStringList{"type 25 Экран:↵", "take 25 by hand"} << "25:Экран"
+            << "Экран: неверно, 0, а не перевод строки";
+        QTest::newRow("what was typed for a step the timer took is not heard in its row")
+            << QStringList{"type 2 A[0]:7", "take 2 by the timer"} << "2:A[0]"
+            << "A[0]: записано 0";
+    }
+    void shouldSayEachCellWithItsColumn()
+    {
+        QFETCH(QStringList, actions);
+        QFETCH(QString, cell);
+        TraceExercise exercise;
+        perform(exercise, actions);
+        const StepRecord step = record(cell.section(QLatin1Char(':'), 0, 0).toInt());
+        QTEST(exercise.spokenCell(step, answerNamed(cell.section(QLatin1Char(':'), 1))), "spoken");
+    }
+
+    // The open row's cell: its column, what was typed, and what to type, or that the step judged the row.
+    void shouldSayWhatToTypeInTheOpenRow_data()
+    {
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QString>("cell"); // "2:A[0]", a cell of step 2's open row
+        QTest::addColumn<QString>("spoken");
+        QTest::addColumn<QString>("prompt");
+        QTest::newRow("an empty cell under a variable")
+            << QStringList{} << "12:A[2]"
+            << "A[2]: пусто"
+            << "A[2]: впишите, что шаг 12 запишет в A[2]; Return — Next";
+        QTest::newRow("the screen's cell")
+            << QStringList{} << "12:Экран"
+            << "Экран: пусто"
+            << "Экран: впишите, что выведет шаг 12 (Shift+Return — перевод строки); Return — Next";
+        QTest::newRow("a typed value") << QStringList{"type 12 A[2]:5"} << "12:A[2]"
+                                       << "A[2]: прогноз 5"
+                                       << "A[2]: впишите, что шаг 12 запишет в A[2]; Return — Next";
+        QTest::newRow("a typed line break in words")
+            << QStringList{"type 47 Экран:↵"} << "47:Экран"
+            << "Экран: прогноз перевод строки"
+            << "Экран: впишите, что выведет шаг 47 (Shift+Return — перевод строки); Return — Next";
+        QTest::newRow("the row of a step that judged it, open again after Back")
+            << QStringList{"type 2 A[0]:7", "take 2 by hand"} << "2:A[0]"
+            << "A[0]: прогноз 7"
+            << "A[0]: шаг 2 уже проверил ответ, другого не принимает; Return — Next";
+    }
+    void shouldSayWhatToTypeInTheOpenRow()
+    {
+        QFETCH(QStringList, actions);
+        QFETCH(QString, cell);
+        TraceExercise exercise;
+        perform(exercise, actions);
+        const int step = cell.section(QLatin1Char(':'), 0, 0).toInt();
+        const int answer = answerNamed(cell.section(QLatin1Char(':'), 1));
+        QTEST(exercise.spokenOpenCell(step, answer), "spoken");
+        QTEST(exercise.openCellPrompt(step, answer), "prompt");
     }
 };
 

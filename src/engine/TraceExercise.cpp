@@ -63,6 +63,24 @@ TraceVerdict TraceExercise::verdict(int step, int answer) const
                                                                     : TraceVerdict::None;
 }
 
+QString TraceExercise::spokenCell(const StepRecord &record, int answer) const
+{
+    // What was typed for a step the timer took stays unjudged and unseen in its row.
+    const bool shown = judged(record.step);
+    return spokenTraceCell(record, answer, shown ? typed(record.step) : nullptr,
+                           shown ? verdict(record.step, answer) : TraceVerdict::None);
+}
+
+QString TraceExercise::spokenOpenCell(int step, int answer) const
+{
+    return spokenTraceOpenCell(answer, typed(step));
+}
+
+QString TraceExercise::openCellPrompt(int step, int answer) const
+{
+    return traceOpenCellPrompt(step, answer, takesAnswers(step));
+}
+
 TraceExercise::Score TraceExercise::score() const
 {
     Score score;

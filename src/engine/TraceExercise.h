@@ -45,6 +45,12 @@ public:
     // What the step judged of one cell of its row; None where it judged nothing there.
     TraceVerdict verdict(int step, int answer) const;
 
+    // What a screen reader hears of a cell of a step taken, with its judgement if the step judged it (see
+    // spokenTraceCell), of a cell of the open row of step `step`, and what to type into it.
+    QString spokenCell(const StepRecord &record, int answer) const;
+    QString spokenOpenCell(int step, int answer) const;
+    QString openCellPrompt(int step, int answer) const;
+
     Score score() const;
     // The count as the table's caption shows it and a screen reader says it, "Верно 5 из 6"; empty while
     // nothing is judged.

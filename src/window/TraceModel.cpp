@@ -124,7 +124,6 @@ TraceModel::Cell TraceModel::recordCell(int row, int column) const
     if (column < ScreenColumn) {
         const int v = column - FirstVariableColumn;
         const BoxShown &box = traceBox(step, v);
-        cell.use = box.use;
         if (box.use != BoxUse::None && box.value)
             cell.shown = QString::number(*box.value);
         cell.background = box.use == BoxUse::Written ? clYellow : box.use == BoxUse::Read ? clRead : clWhite;
@@ -147,32 +146,23 @@ TraceModel::Cell TraceModel::recordCell(int row, int column) const
 
 QVariant TraceModel::recordData(int row, int column, int role) const
 {
-    if (column == StepColumn || column == LineColumn) {
-        if (role == Qt::AccessibleTextRole && column == LineColumn)
-            return QStringLiteral("строка %1").arg(trace_[row].ran);
-        return {};
-    }
-    const Cell cell = recordCell(row, column);
     if (role != Qt::AccessibleTextRole)
         return {};
-    QStringList said;
-    if (cell.use != BoxUse::None && !cell.shown.isEmpty())
-        said << QStringLiteral("%1 %2").arg(spokenUse(cell.use), cell.shown);
-    else if (!cell.shown.trimmed().isEmpty())
-        said << cell.shown.trimmed();
-    if (cell.verdict == TraceVerdict::Right)
-        said << QStringLiteral("верно");
-    else if (cell.verdict == TraceVerdict::Wrong)
-        said << QStringLiteral("неверно, %1, а не %2").arg(cell.right.trimmed(), cell.typed.trimmed());
-    return said.join(QStringLiteral("; "));
+    const StepRecord &step = trace_[row];
+    if (column == StepColumn)
+        return {};
+    if (column == LineColumn)
+        return QStringLiteral("строка %1").arg(step.ran);
+    return exercise_.spokenCell(step, column - FirstVariableColumn);
 }
 
 QVariant TraceModel::openData(int column, int role) const
 {
-    const TraceGuess *guess = exercise_.typed(rows_ + 1);
+    const int step = rows_ + 1;
+    const TraceGuess *guess = exercise_.typed(step);
     QString typed;
     if (guess && isVariable(column)) {
-        if (const auto &value = guess->value[column - FirstVariableColumn])
+        if (const auto &value = guess->value[std::size_t(column - FirstVariableColumn)])
             typed = QString::number(*value);
     } else if (guess && column == ScreenColumn) {
         typed = guess->screen.value_or(QString());
@@ -180,7 +170,7 @@ QVariant TraceModel::openData(int column, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return column == StepColumn ? QString::number(rows_ + 1) : typed;
+        return column == StepColumn ? QString::number(step) : typed;
     case Qt::BackgroundRole:
         return QBrush(toQColor(OpenColor));
     case Qt::ForegroundRole:
@@ -193,17 +183,13 @@ QVariant TraceModel::openData(int column, int role) const
         }
         return {};
     case Qt::AccessibleTextRole:
-        return column == StepColumn || typed.isEmpty() ? QVariant() : QStringLiteral("прогноз %1").arg(typed);
+        if (column >= FirstVariableColumn)
+            return exercise_.spokenOpenCell(step, column - FirstVariableColumn);
+        return {};
     case Qt::AccessibleDescriptionRole:
     case Qt::ToolTipRole:
         if (column >= FirstVariableColumn)
-            return column == ScreenColumn
-                       ? QStringLiteral("Впишите, что выведет шаг %1 (Shift+Return — перевод строки); "
-                                        "Return — Next")
-                             .arg(rows_ + 1)
-                       : QStringLiteral("Впишите, что шаг %1 запишет в %2; Return — Next")
-                             .arg(rows_ + 1)
-                             .arg(traceVariableName(column - FirstVariableColumn));
+            return exercise_.openCellPrompt(step, column - FirstVariableColumn);
         return {};
     default:
         return {};

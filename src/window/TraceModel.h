@@ -67,7 +67,6 @@ private:
     {
         QString shown, right, typed;
         TColor background = clWhite;
-        BoxUse use = BoxUse::None;
         TraceVerdict verdict = TraceVerdict::None;
     };
     Cell recordCell(int row, int column) const;
