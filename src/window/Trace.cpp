@@ -25,8 +25,8 @@ void TForm1::CreateTraceTab()
 
 void TForm1::BuildTraceTab()
 {
-    tracePage_ = new TracePage(Memo1->Lines(), ACodeString.first()->font(), mOut->font(), Trace, Exercise,
-                               traceSheet_);
+    tracePage_ = new TracePage(Memo1->Lines(), ACodeString.first()->font(), mOut->font(), zoomDesign_, Trace,
+                               Exercise, traceSheet_);
     auto *fill = new QVBoxLayout(traceSheet_);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(tracePage_);

@@ -21,8 +21,9 @@ constexpr std::array<int, TraceModel::ScreenColumn> ColumnWidths{36, 50, 40, 40,
 } // namespace
 
 TracePage::TracePage(const QStringList &lines, const QFont &codeFace, const QFont &screenFace,
-                     const QList<StepRecord> &trace, const TraceExercise &exercise, QWidget *parent)
-    : QWidget(parent), exercise_(exercise)
+                     const Zoom::Design &zoom, const QList<StepRecord> &trace, const TraceExercise &exercise,
+                     QWidget *parent)
+    : QWidget(parent), zoom_(zoom), exercise_(exercise)
 {
     listing_ = new TraceListing(lines, codeFace, this);
     score_ = new TLabel(this);
@@ -134,13 +135,13 @@ void TracePage::resizeEvent(QResizeEvent *event)
 void TracePage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (laidOutAt_ != Zoom::of(this) || laidOutSize_ != size())
+    if (laidOutAt_ != zoom_.factor() || laidOutSize_ != size())
         layOut();
 }
 
 void TracePage::layOut()
 {
-    const qreal zoom = Zoom::of(this);
+    const qreal zoom = zoom_.factor();
     laidOutAt_ = zoom;
     laidOutSize_ = size();
     const auto px = [zoom](int designed) { return qRound(designed * zoom); };

@@ -5,6 +5,7 @@
 
 #include "engine/StepRecord.h"
 #include "engine/TraceExercise.h"
+#include "toolkit/Zoom.h"
 
 #include <QList>
 #include <QSize>
@@ -21,9 +22,10 @@ class TracePage : public QWidget
     Q_OBJECT
 
 public:
-    // The listing in the code view's face, the screen's column in the screen's.
+    // The listing in the code view's face, the screen's column in the screen's, all at the window's zoom.
     TracePage(const QStringList &lines, const QFont &codeFace, const QFont &screenFace,
-              const QList<StepRecord> &trace, const TraceExercise &exercise, QWidget *parent);
+              const Zoom::Design &zoom, const QList<StepRecord> &trace, const TraceExercise &exercise,
+              QWidget *parent);
 
     // Draws what the window shows: the listing's bar and marks from `shown`, the table's rows and the count
     // of right answers.
@@ -57,6 +59,7 @@ private:
     // Scrolls the current step's row into view, with the open row below it; says whether the view turned.
     bool keepInView();
 
+    const Zoom::Design &zoom_;
     const TraceExercise &exercise_;
     TraceListing *listing_;
     TLabel *score_;

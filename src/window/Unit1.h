@@ -10,6 +10,7 @@
 
 #include "toolkit/TInplaceEdit.h"
 #include "toolkit/TTimer.h"
+#include "toolkit/Zoom.h"
 
 #include <QList>
 #include <QPointer>
@@ -244,6 +245,8 @@ private:
 
     // The window's zoom, also while the projector view draws the content at its own.
     qreal zoomFactor_ = 1.0;
+    // The designed layout, and the zoom the content is drawn at; the trace tab lays itself out by it.
+    Zoom::Design zoomDesign_{this};
     bool projectorView_ = false;
     // The content's zoom that the keys chose in the projector view; without one, the largest that fits.
     std::optional<qreal> projectorZoom_;
