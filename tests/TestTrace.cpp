@@ -106,14 +106,10 @@ class TestTrace : public QObject
         return f.tracePage_->table()->model()->index(row, col).data().toString();
     }
 
+    // The colour the model gives a cell, which the table fills it with.
     static QColor background(TForm1 &f, int row, int col)
     {
-        return f.tracePage_->table()
-            ->model()
-            ->index(row, col)
-            .data(Qt::BackgroundRole)
-            .value<QBrush>()
-            .color();
+        return toQColor(f.tracePage_->model()->look(row, col).background);
     }
 
     // The colour the table draws inside a cell, near its top right corner, clear of its text and frame.

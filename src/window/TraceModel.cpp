@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "TraceModel.h"
 
-#include <QBrush>
-#include <QFont>
 #include <utility>
 
 namespace {
@@ -77,14 +75,9 @@ QVariant TraceModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= Columns)
         return {};
-    if (role == CurrentRole)
-        return index.row() == current_ - 1;
-    if (role == Qt::DisplayRole || role == Qt::BackgroundRole || role == Qt::ForegroundRole) {
-        const Look shown = look(index.row(), index.column());
-        return role == Qt::DisplayRole      ? QVariant(shown.text)
-               : role == Qt::BackgroundRole ? QVariant(QBrush(toQColor(shown.background)))
-                                            : QVariant(QBrush(toQColor(shown.foreground)));
-    }
+    // The table draws its cells from look(); the text is for assistive technology and the editor.
+    if (role == Qt::DisplayRole)
+        return look(index.row(), index.column()).text;
     return index.row() < rows_ ? recordData(index.row(), index.column(), role)
                                : openData(index.column(), role);
 }
@@ -171,17 +164,6 @@ QVariant TraceModel::openData(int column, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole:
         return column == StepColumn ? QString::number(step) : typed;
-    case Qt::BackgroundRole:
-        return QBrush(toQColor(OpenColor));
-    case Qt::ForegroundRole:
-        return QBrush(toQColor(column == StepColumn ? clBlack : TypedColor));
-    case Qt::FontRole:
-        if (column != StepColumn) {
-            QFont italic;
-            italic.setItalic(true);
-            return italic;
-        }
-        return {};
     case Qt::AccessibleTextRole:
         if (column >= FirstVariableColumn)
             return exercise_.spokenOpenCell(step, column - FirstVariableColumn);

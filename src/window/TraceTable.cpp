@@ -21,11 +21,6 @@ public:
         mono_ = monoFace;
     }
 
-    void paint(QPainter *p, const QStyleOptionViewItem &option, const QModelIndex &index) const override
-    {
-        table_->paintCell(*p, option.rect, index.row(), index.column(), TColor(-1));
-    }
-
     QWidget *createEditor(QWidget *parent, const QStyleOptionViewItem &option,
                           const QModelIndex &index) const override
     {
