@@ -224,9 +224,9 @@ QFont TraceTable::face(int column, bool italic) const
 }
 
 // The texts are few and come again and again: each run between arrows is laid out once. The arrows, a wrong
-// value's "→" and the screen's line break "↵", are drawn a digit wide at the text's own size and weight: the
-// faces have none or only the one, and a fallback face draws them small or, on a machine without it, not at
-// all.
+// value's "→" and the screen's line break "↵", are drawn a little wider than a digit at the text's own size
+// and weight: the faces have none or only the one, and a fallback face draws them small or, on a machine
+// without it, not at all.
 qreal TraceTable::drawText(QPainter *p, QPointF at, const QString &text, const QFont &face)
 {
     if (font().pixelSize() != textSize_) {
@@ -236,7 +236,7 @@ qreal TraceTable::drawText(QPainter *p, QPointF at, const QString &text, const Q
     const QChar arrow(0x2192), lineBreak(0x21B5);
     const QString kind = QString::number(int(face.family() == screenFace_.family()) + 2 * int(face.italic()));
     const QFontMetricsF metrics(face);
-    const qreal signWidth = metrics.horizontalAdvance(QLatin1Char('0'));
+    const qreal signWidth = 1.15 * metrics.horizontalAdvance(QLatin1Char('0'));
     qreal x = at.x();
     for (qsizetype from = 0; from < text.size();) {
         qsizetype to = from;
@@ -259,8 +259,8 @@ qreal TraceTable::drawText(QPainter *p, QPointF at, const QString &text, const Q
             if (p) {
                 // A stroke as heavy as the face's, from a minus sign's height.
                 const qreal em = face.pixelSize(), baseline = at.y() + metrics.ascent();
-                const qreal axis = baseline - qRound(0.3 * em), head = 0.25 * em;
-                const qreal left = x + 0.1 * signWidth, right = x + 0.9 * signWidth;
+                const qreal axis = baseline - qRound(0.3 * em), head = 0.2 * em;
+                const qreal left = x + 0.08 * signWidth, right = x + 0.92 * signWidth;
                 QPainterPath path;
                 if (text[to] == arrow) {
                     path.moveTo(left, axis);
