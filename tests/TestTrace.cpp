@@ -448,11 +448,17 @@ private slots:
             << "2:A[0]"
             << "5→0"
             << "wrong";
-        QTest::newRow("the open row of a judged step shows the first answer") << "A[0]=5 next back"
-                                                                              << "Верно 0 из 1"
-                                                                              << "2:A[0]"
-                                                                              << "5"
-                                                                              << "open";
+        QTest::newRow("the open row of a judged step shows the first answer as judged") << "A[0]=5 next back"
+                                                                                        << "Верно 0 из 1"
+                                                                                        << "2:A[0]"
+                                                                                        << "5"
+                                                                                        << "wrong";
+        QTest::newRow("and takes no answer in a cell left empty, nor counts one")
+            << "A[0]=5 next back A[1]=1 next"
+            << "Верно 0 из 1"
+            << "2:A[1]"
+            << ""
+            << "white";
         QTest::newRow("what was typed for a step ahead comes back when Next retakes the step before it")
             << "next next A[1]=7 back back next next"
             << ""

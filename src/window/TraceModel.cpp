@@ -86,7 +86,14 @@ TraceModel::Look TraceModel::look(int row, int column) const
 {
     Look look;
     if (row >= rows_) {
-        look.background = OpenColor;
+        // A step taken again after Back keeps its first answer: each typed cell shows how it was judged, and
+        // takes no new one.
+        const TraceVerdict first = column >= FirstVariableColumn
+                                       ? exercise_.verdict(row + 1, column - FirstVariableColumn)
+                                       : TraceVerdict::None;
+        look.background = first == TraceVerdict::Right   ? RightColor
+                          : first == TraceVerdict::Wrong ? WrongColor
+                                                         : OpenColor;
         look.foreground = column == StepColumn ? clBlack : TypedColor;
         look.italic = column != StepColumn;
         look.text = openData(column, Qt::DisplayRole).toString();
