@@ -230,7 +230,9 @@ private slots:
         // The row is marked as the code view marks the running line, and the listing's bar stands on its
         // line.
         QCOMPARE(drawn(f, step - 1, column("Шаг")), toQColor(clYellow));
-        QCOMPARE(drawn(f, step - 2, column("Шаг")), toQColor(clWhite));
+        // The row before, unmarked, where it is in view: a click leaves the clicked row where it was.
+        if (table->viewport()->rect().contains(table->visualRect(table->model()->index(step - 2, 0))))
+            QCOMPARE(drawn(f, step - 2, column("Шаг")), toQColor(clWhite));
         const QImage listing = grabbed(f.tracePage_->listing());
         const int lineHeight = 30;
         if (f.Shown.line > 0)
@@ -289,6 +291,43 @@ private slots:
             QCOMPARE(f.tracePage_->table()->model()->rowCount(), rows);
             QCOMPARE(f.Auto, mode == "automatic");
         }
+    }
+
+    // A click far back in a long trace: the clicked row stays under the pointer, so that a second click, or
+    // the second of a double-click, finds the step just reached and does nothing.
+    void shouldJumpOnceAndKeepTheClickedRowUnderThePointer_data()
+    {
+        QTest::addColumn<QString>("clicks");
+        QTest::newRow("a double-click") << "double";
+        QTest::newRow("a click, a pause and a click") << "twice";
+        QTest::newRow("one click") << "once";
+    }
+    void shouldJumpOnceAndKeepTheClickedRowUnderThePointer()
+    {
+        QFETCH(QString, clicks);
+        TForm1 f;
+        runTo(f, 60);
+        QTableView *table = f.tracePage_->table();
+        QCoreApplication::processEvents();
+        const QModelIndex cell = table->model()->index(39, column("Строка"));
+        const QPoint at = table->visualRect(cell).center();
+        QVERIFY(table->viewport()->rect().contains(at));
+        // Through the window, as the system delivers them: a double-click is a press, a release, a press
+        // that Qt takes for a double-click, and a release.
+        QWindow *window = f.windowHandle();
+        const QPoint inWindow = table->viewport()->mapTo(&f, at);
+        if (clicks == "double") {
+            QTest::mouseDClick(window, Qt::LeftButton, {}, inWindow);
+        } else {
+            QTest::mouseClick(window, Qt::LeftButton, {}, inWindow);
+            QCoreApplication::processEvents();
+            if (clicks == "twice")
+                QTest::mouseClick(window, Qt::LeftButton, {}, inWindow, 600);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(f.Shown.step, 40);
+        QCOMPARE(table->rowAt(at.y()), 39);
+        QCOMPARE(drawn(f, 39, column("Шаг")), toQColor(clYellow));
     }
 
     void shouldJudgeWhatTheLearnerTypedForTheNextStep_data()

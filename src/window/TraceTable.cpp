@@ -5,10 +5,12 @@
 #include "engine/IntegerValidator.h"
 #include "toolkit/Zoom.h"
 
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -118,6 +120,71 @@ TraceTable::TraceTable(QWidget *parent, const QFont &screenFace) : QTableView(pa
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setItemDelegate(new TraceDelegate(this, screenFace));
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int top) {
+        if (!layingOut_ && heldTop_ && top != *heldTop_)
+            releaseRow();
+    });
+}
+
+void TraceTable::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept();
+    swallowRelease_ = true;
+}
+
+// A click on an earlier row goes back to its step, and the rows after it go: the view would turn to keep the
+// new last rows in view, and the second click of a double-click, or the next click, would land on another
+// step. The clicked row stays where the pointer is.
+void TraceTable::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (std::exchange(swallowRelease_, false)) {
+        event->accept();
+        return;
+    }
+    const int y = event->position().toPoint().y();
+    const int row = rowAt(y);
+    QTableView::mouseReleaseEvent(event);
+    // The rows gone change the view's range only when it lays out: now, before it is asked where rows are.
+    executeDelayedItemsLayout();
+    if (row >= 0 && row < model()->rowCount() && rowAt(y) != row)
+        holdRowAt(row, y);
+}
+
+void TraceTable::holdRowAt(int row, int y)
+{
+    heldTop_ = qMax(0, row - y / qMax(1, rowHeight(row)));
+    updateGeometries();
+}
+
+void TraceTable::releaseRow()
+{
+    if (heldTop_) {
+        heldTop_.reset();
+        updateGeometries();
+    }
+}
+
+// A new current step lets the view follow the run again.
+void TraceTable::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    releaseRow();
+    QTableView::selectionChanged(selected, deselected);
+}
+
+void TraceTable::updateGeometries()
+{
+    layingOut_ = true;
+    QTableView::updateGeometries();
+    if (heldTop_) {
+        // One step beyond the top held: at the bar's end the header would turn to show the last rows.
+        QScrollBar *bar = verticalScrollBar();
+        bar->setRange(0, qMax(bar->maximum(), *heldTop_ + 1));
+        bar->setValue(*heldTop_);
+        // The bar may have stood there already, with the header turned to the end of the shorter range.
+        verticalHeader()->setOffsetToSectionPosition(*heldTop_);
+        viewport()->update();
+    }
+    layingOut_ = false;
 }
 
 // The cells drawn straight from the model, without the per-cell work of the item view: a step that scrolls

@@ -9,8 +9,10 @@
 #include <QStaticText>
 #include <QTableView>
 
-// The table: a click on a row reports its step; Tab and Shift+Tab stay in the open row; Return asks for the
-// next step.
+#include <optional>
+
+// The table: a click on a row reports its step, once, and leaves that row under the pointer; Tab and
+// Shift+Tab stay in the open row; Return asks for the next step.
 class TraceTable : public QTableView
 {
     Q_OBJECT
@@ -28,8 +30,22 @@ protected:
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void updateGeometries() override;
+    void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
 
 private:
+    // Scrolls so that `row` lies under `y` in the viewport again, with blank space below the last row where
+    // the rows that would fill it are gone.
+    void holdRowAt(int row, int y);
+    void releaseRow();
+
+    // The top row kept in view after a click's jump, until the view scrolls or another step is current.
+    std::optional<int> heldTop_;
+    bool layingOut_ = false;
+    // The release that ends a double-click, whose first click has done all a click does.
+    bool swallowRelease_ = false;
     QFont screenFace_;
     // Each text of the cells laid out once, at the table's font size.
     QHash<QString, QStaticText> texts_;
