@@ -335,6 +335,82 @@ try:
     click((50, 11))
     wait_until(lambda: states(buttons["Stop"]).contains(pyatspi.STATE_SHOWING))
 
+    # --- The trace tab's table speaks only while it shows and the learner moves in it: with the demonstration
+    # tab showing, Next and the automatic steps say nothing of its cells, and with the table focused the steps
+    # move its current cell silently. Each step shows its notification once.
+    heard = []
+
+    def record_heard(event):
+        try:
+            source = event.source
+            parent = source.parent
+            heard.append((event.type, source.getRoleName(), source.name, event.detail1,
+                          parent.getRoleName() if parent is not None else None))
+        except Exception as error:  # a source gone meanwhile
+            heard.append((event.type, None, None, event.detail1, repr(error)))
+
+    pyatspi.Registry.registerEventListener(record_heard, "focus:", "object:state-changed:focused",
+                                           "object:state-changed:selected", "object:state-changed:showing",
+                                           "object:property-change:accessible-name",
+                                           "object:property-change:accessible-description")
+
+    def from_table():
+        return [e for e in heard if "table" in (e[1] or "") or e[4] == "table" or "header" in (e[1] or "")]
+
+    def step_notices():
+        return [e[2] for e in heard
+                if e[0] == "object:state-changed:showing" and e[1] == "notification" and e[3] == 1]
+
+    def one_notice_per_step(notices, first):
+        return notices == ["Шаг %d из 92" % n for n in range(first, first + len(notices))]
+
+    def steps_until(count, seconds=10):
+        wait_until(lambda: len(step_notices()) >= count, seconds)
+        pump(0.5)
+        return step_notices()
+
+    if table is not None:
+        click(NEXT)
+        first = len(step_notices())
+        wait_until(lambda: len(step_notices()) > first)
+        pump(0.5)
+        heard.clear()
+        for at in range(taken + 3, taken + 6):
+            subprocess.run(["xdotool", "key", "Next"], env=env, check=True)
+            wait_until(lambda: step_notices()[-1:] == ["Шаг %d из 92" % at])
+        subprocess.run(["xdotool", "key", "Pause"], env=env, check=True)
+        notices = steps_until(6)
+        subprocess.run(["xdotool", "key", "Pause"], env=env, check=True)
+        pump(1.5)
+        notices = step_notices()
+        check(len(notices) >= 6 and one_notice_per_step(notices, taken + 3),
+              "on the demonstration tab, Next and Auto show one notification per step: %s" % notices)
+        check(from_table() == [], "the hidden trace table raises no focus, selection or name events: %s"
+              % from_table()[:4])
+
+        # On the trace tab, the table focused by a click on the current step's row, which goes nowhere.
+        click((322, 11))
+        wait_until(lambda: states(table).contains(pyatspi.STATE_SHOWING))
+        pump(0.3)
+        current = list(cells.getSelectedRows())[0]
+        x, y, w, h = cells.getAccessibleAt(current, 1).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"], env=env,
+                       check=True)
+        wait_until(lambda: states(table).contains(pyatspi.STATE_FOCUSED))
+        pump(0.5)
+        heard.clear()
+        subprocess.run(["xdotool", "key", "Pause"], env=env, check=True)
+        notices = steps_until(3)
+        subprocess.run(["xdotool", "key", "Pause"], env=env, check=True)
+        pump(1.5)
+        notices = step_notices()
+        check(len(notices) >= 3 and one_notice_per_step(notices, current + 2),
+              "on the trace tab, Auto shows one notification per step: %s" % notices)
+        focus_moves = [e for e in from_table() if e[0] in ("focus:", "object:state-changed:focused")]
+        check(focus_moves == [], "the steps move the focused table's current cell silently: %s" % focus_moves[:4])
+        click((50, 11))
+        wait_until(lambda: states(buttons["Stop"]).contains(pyatspi.STATE_SHOWING))
+
     # --- Between runs, a click or Tab goes into the cells' prediction boxes. Each box is told to have the focus
     # before it selects or moves its caret (Orca ignores a box whose caret moved before its focus), the focus
     # stays on the box rather than on the cell beneath it, and the box says which cell it predicts and what to

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
@@ -164,11 +165,31 @@ void TraceTable::releaseRow()
     }
 }
 
-// A new current step lets the view follow the run again.
+// A new current step lets the view follow the run again. Qt tells assistive technology of every change of the
+// selection, which marks the current step's row, and of the current cell, as a move of the focus, whether or
+// not the table shows or has the focus: each step would speak a cell the learner cannot see, or speak twice
+// with the step's own notification. Only what the learner does in the table, shown, is told.
 void TraceTable::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
 {
     releaseRow();
-    QTableView::selectionChanged(selected, deselected);
+    if (isVisible())
+        QTableView::selectionChanged(selected, deselected);
+    else
+        QAbstractItemView::selectionChanged(selected, deselected);
+}
+
+void TraceTable::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (learnerMoves_ && isVisible() && hasFocus())
+        QTableView::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
+void TraceTable::mousePressEvent(QMouseEvent *event)
+{
+    const QScopedValueRollback moving(learnerMoves_, true);
+    QTableView::mousePressEvent(event);
 }
 
 void TraceTable::updateGeometries()
@@ -308,7 +329,10 @@ void TraceTable::keyPressEvent(QKeyEvent *event)
         emit nextRequested();
         return;
     }
-    QTableView::keyPressEvent(event);
+    {
+        const QScopedValueRollback moving(learnerMoves_, true);
+        QTableView::keyPressEvent(event);
+    }
     if (currentIndex().isValid())
         scrollTo(currentIndex());
 }

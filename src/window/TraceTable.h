@@ -34,6 +34,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void updateGeometries() override;
     void selectionChanged(const QItemSelection &selected, const QItemSelection &deselected) override;
+    void currentChanged(const QModelIndex &current, const QModelIndex &previous) override;
+    void mousePressEvent(QMouseEvent *event) override;
 
 private:
     // Scrolls so that `row` lies under `y` in the viewport again, with blank space below the last row where
@@ -44,6 +46,8 @@ private:
     // The top row kept in view after a click's jump, until the view scrolls or another step is current.
     std::optional<int> heldTop_;
     bool layingOut_ = false;
+    // While the learner's key or click moves the current cell, which assistive technology is told of.
+    bool learnerMoves_ = false;
     // The release that ends a double-click, whose first click has done all a click does.
     bool swallowRelease_ = false;
     QFont screenFace_;
