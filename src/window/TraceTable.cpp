@@ -5,6 +5,7 @@
 #include "engine/IntegerValidator.h"
 #include "toolkit/Zoom.h"
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -15,6 +16,12 @@
 #include <QStyledItemDelegate>
 
 namespace {
+
+bool isTabSwitch(const QKeyEvent *key)
+{
+    return (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+           (key->modifiers() & Qt::ControlModifier);
+}
 
 class TraceDelegate : public QStyledItemDelegate
 {
@@ -63,10 +70,12 @@ public:
         model->setData(index, static_cast<QLineEdit *>(editor)->text());
     }
 
+    // Inside the frame that marks the cell where typing goes.
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                               const QModelIndex &) const override
     {
-        editor->setGeometry(option.rect);
+        const int w = TraceTable::typingFrame(table_);
+        editor->setGeometry(option.rect.adjusted(w, w, -w, -w));
     }
 
 protected:
@@ -77,6 +86,16 @@ protected:
         auto *edit = qobject_cast<QLineEdit *>(object);
         if (edit && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
             auto *key = static_cast<QKeyEvent *>(event);
+            // Ctrl+Tab and Ctrl+Shift+Tab switch the tabs from here too, with what was typed kept.
+            if (isTabSwitch(key)) {
+                if (event->type() == QEvent::KeyPress) {
+                    commitData(edit);
+                    closeEditor(edit, NoHint);
+                    QKeyEvent again(key->type(), key->key(), key->modifiers(), key->text());
+                    QCoreApplication::sendEvent(table_, &again);
+                }
+                return true;
+            }
             const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
             if (enter || key->key() == Qt::Key_Escape) {
                 event->accept();
@@ -178,8 +197,25 @@ void TraceTable::selectionChanged(const QItemSelection &selected, const QItemSel
         QAbstractItemView::selectionChanged(selected, deselected);
 }
 
+int TraceTable::typingColumn(int row) const
+{
+    return row == typingRow_ ? typingColumn_ : int(TraceModel::FirstVariableColumn);
+}
+
+int TraceTable::typingFrame(const QWidget *table)
+{
+    return qMax(1, Zoom::inset(table, 2));
+}
+
 void TraceTable::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
+    if (current.isValid() && current.row() == static_cast<const TraceModel *>(model())->openRow() &&
+        current.column() >= TraceModel::FirstVariableColumn &&
+        (current.row() != typingRow_ || current.column() != typingColumn_)) {
+        typingRow_ = current.row();
+        typingColumn_ = current.column();
+        viewport()->update();
+    }
     if (learnerMoves_ && isVisible() && hasFocus())
         QTableView::currentChanged(current, previous);
     else
@@ -295,6 +331,16 @@ void TraceTable::paintCell(QPainter &p, const QRect &r, int row, int column, TCo
             p.restore();
         }
     }
+    // The open row frames the cell where typing goes.
+    if (const int open = static_cast<const TraceModel *>(model())->openRow();
+        row == open && column == typingColumn(open)) {
+        const int w = typingFrame(this);
+        const QColor edge = toQColor(clBlue);
+        p.fillRect(QRect(r.left(), r.top(), r.width(), w), edge);
+        p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), edge);
+        p.fillRect(QRect(r.left(), r.top(), w, r.height()), edge);
+        p.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), edge);
+    }
     // The current step's row is framed, as the bar marks the running line.
     if (look.current) {
         const int w = qMax(1, Zoom::inset(this, 2));
@@ -323,11 +369,39 @@ QModelIndex TraceTable::moveCursor(CursorAction cursorAction, Qt::KeyboardModifi
     return trace->index(at.row(), column);
 }
 
+// Esc is the table's own: a stray one, after Esc undid an edit, must not stop the run and end the exercise.
+bool TraceTable::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return true;
+    }
+    return QTableView::event(event);
+}
+
 void TraceTable::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit nextRequested();
         return;
+    }
+    // Ctrl+Tab and Ctrl+Shift+Tab belong to the tabs, which the event reaches once the table lets it go.
+    if (isTabSwitch(event)) {
+        event->ignore();
+        return;
+    }
+    // Space types nothing into a cell: a stray one is no answer. Esc leaves things as they are.
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    // What types goes into the cell the open row frames, wherever ↑ and ↓ have taken the current cell.
+    if (const int open = static_cast<const TraceModel *>(model())->openRow();
+        open >= 0 && !event->text().isEmpty() && event->text().at(0).isPrint()) {
+        const QModelIndex typing = model()->index(open, typingColumn(open));
+        if (currentIndex() != typing)
+            selectionModel()->setCurrentIndex(typing, QItemSelectionModel::NoUpdate);
     }
     {
         const QScopedValueRollback moving(learnerMoves_, true);

@@ -20,6 +20,12 @@ class TraceTable : public QTableView
 public:
     TraceTable(QWidget *parent, const QFont &screenFace);
 
+    // The column in `row` where typing goes: where the learner last was in that open row, or its first
+    // variable's. The open row frames that cell; ↑ and ↓ browse the rows without moving it.
+    int typingColumn(int row) const;
+    // The width of that frame.
+    static int typingFrame(const QWidget *table);
+
     // Draws one cell, its grid lines aside, in r, which is already filled with `filled`.
     void paintCell(QPainter &p, const QRect &r, int row, int column, TColor filled);
 
@@ -27,6 +33,7 @@ signals:
     void nextRequested();
 
 protected:
+    bool event(QEvent *event) override;
     QModelIndex moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers) override;
     void keyPressEvent(QKeyEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -46,6 +53,9 @@ private:
     // The top row kept in view after a click's jump, until the view scrolls or another step is current.
     std::optional<int> heldTop_;
     bool layingOut_ = false;
+    // The open row's cell where typing goes.
+    int typingRow_ = -1;
+    int typingColumn_ = 0;
     // While the learner's key or click moves the current cell, which assistive technology is told of.
     bool learnerMoves_ = false;
     // The release that ends a double-click, whose first click has done all a click does.
