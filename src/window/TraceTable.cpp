@@ -372,7 +372,8 @@ QModelIndex TraceTable::moveCursor(CursorAction cursorAction, Qt::KeyboardModifi
 // Esc is the table's own: a stray one, after Esc undid an edit, must not stop the run and end the exercise.
 bool TraceTable::event(QEvent *event)
 {
-    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape &&
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape &&
         static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
         event->accept();
         return true;
