@@ -317,7 +317,8 @@ try:
               "its 16 columns have headers: %s" % headers)
         check(cells.nRows == taken + 1, "one row per step taken and the open row: %d" % cells.nRows)
         check(cells.getRowHeader(1).name == "шаг 2", "a row's header names its step")
-        check(cells.getAccessibleAt(1, 4).name == "записано 0" and cells.getAccessibleAt(1, 2).name == "прочитано 0",
+        check(cells.getAccessibleAt(1, 4).name == "A[0]: записано 0" and
+              cells.getAccessibleAt(1, 2).name == "i: прочитано 0",
               "a cell says what the step did with it: %r" % cells.getAccessibleAt(1, 4).name)
         check(list(cells.getSelectedRows()) == [taken - 1],
               "the current step's row is selected: %s" % list(cells.getSelectedRows()))
@@ -334,6 +335,22 @@ try:
     # Back to the demonstration tab for the buttons and the cells.
     click((50, 11))
     wait_until(lambda: states(buttons["Stop"]).contains(pyatspi.STATE_SHOWING))
+
+    # The focus and the caret, in the order a screen reader hears them.
+    focus_events = []
+
+    def record_focus(event):
+        try:
+            focus_events.append((event.type, event.source.name, event.detail1, event.source.getRoleName(),
+                                 event.source.description))
+        except Exception as error:  # a source gone meanwhile
+            focus_events.append((event.type, None, event.detail1, None, repr(error)))
+
+    pyatspi.Registry.registerEventListener(record_focus, "object:state-changed:focused", "object:text-caret-moved",
+                                           "object:text-selection-changed", "focus:")
+
+    def gained():
+        return [e[1] for e in focus_events if e[0] == "object:state-changed:focused" and e[2] == 1]
 
     # --- The trace tab's table speaks only while it shows and the learner moves in it: with the demonstration
     # tab showing, Next and the automatic steps say nothing of its cells, and with the table focused the steps
@@ -393,7 +410,7 @@ try:
         wait_until(lambda: states(table).contains(pyatspi.STATE_SHOWING))
         pump(0.3)
         current = list(cells.getSelectedRows())[0]
-        x, y, w, h = cells.getAccessibleAt(current, 1).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        x, y, w, h = cells.getAccessibleAt(current, 2).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
         subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"], env=env,
                        check=True)
         wait_until(lambda: states(table).contains(pyatspi.STATE_FOCUSED))
@@ -408,6 +425,29 @@ try:
               "on the trace tab, Auto shows one notification per step: %s" % notices)
         focus_moves = [e for e in from_table() if e[0] in ("focus:", "object:state-changed:focused")]
         check(focus_moves == [], "the steps move the focused table's current cell silently: %s" % focus_moves[:4])
+
+        # ↑ browses the rows, each cell named by its column; a digit types into the open row's first variable,
+        # and Tab goes on to the next cell, a text named by its column that says what to type, focused before
+        # its caret moves.
+        heard.clear()
+        subprocess.run(["xdotool", "key", "Up"], env=env, check=True)
+        wait_until(lambda: any(e[0] == "focus:" for e in heard))
+        pump(0.3)
+        focused = [e[2] for e in heard if e[0] == "object:state-changed:focused" and e[3] == 1]
+        check(focused[-1:] and focused[-1].startswith("i: "), "↑ says the cell with its column: %s" % focused)
+        focus_events.clear()
+        open_step = list(cells.getSelectedRows())[0] + 2
+        subprocess.run(["xdotool", "key", "7", "Tab"], env=env, check=True)
+        wait_until(lambda: any(e[0] == "focus:" and e[1] == "k" for e in focus_events))
+        pump(0.5)
+        about_k = [e for e in focus_events if e[1] == "k"]
+        kinds = [e[0] for e in about_k]
+        check(kinds[:2] == ["object:state-changed:focused", "focus:"],
+              "Tab in the open row focuses the next cell's box before its caret moves: %s" % kinds)
+        check(about_k and about_k[0][3] == "text" and
+              about_k[0][4] == "Впишите, что шаг %d запишет в k; Return — Next" % open_step,
+              "the box is a text named k that says what to type: %r" % ((about_k[0][3:] if about_k else None),))
+        check(gained()[-1:] == ["k"], "the focus ends on the box: %s" % gained()[-3:])
         click((50, 11))
         wait_until(lambda: states(buttons["Stop"]).contains(pyatspi.STATE_SHOWING))
 
@@ -417,23 +457,10 @@ try:
     # type.
     click(centre("bbStop"))
     wait_until(lambda: states(buttons["Start"]).contains(pyatspi.STATE_ENABLED))
-    focus_events = []
-
-    def record_focus(event):
-        try:
-            focus_events.append((event.type, event.source.name, event.detail1, event.source.getRoleName(),
-                                 event.source.description))
-        except Exception as error:  # a source gone meanwhile
-            focus_events.append((event.type, None, event.detail1, None, repr(error)))
-
-    pyatspi.Registry.registerEventListener(record_focus, "object:state-changed:focused", "object:text-caret-moved",
-                                           "object:text-selection-changed", "focus:")
+    focus_events.clear()
 
     def box(n):
         return "прогноз A[%d]" % n
-
-    def gained():
-        return [e[1] for e in focus_events if e[0] == "object:state-changed:focused" and e[2] == 1]
 
     # A click into a cell before any box is made: the cell hands the focus to its new box.
     click(centre("za5"))

@@ -625,6 +625,69 @@ private slots:
         QVERIFY(table->viewport()->rect().contains(table->visualRect(table->model()->index(39, 0))));
     }
 
+    // A reader hears what a sighted learner sees: each cell with its column's name, the dash and the line
+    // break in words.
+    void shouldNameTheColumnOfEveryCellToAReader_data()
+    {
+        QTest::addColumn<int>("taken");
+        QTest::addColumn<QString>("typedUnder");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("a value written") << 50 << ""
+                                         << "" << 50 << "A[0]"
+                                         << "A[0]: записано 5";
+        QTest::newRow("a value read") << 50 << ""
+                                      << "" << 50 << "A[5]"
+                                      << "A[5]: прочитано 5";
+        QTest::newRow("a cell the step leaves alone") << 50 << ""
+                                                      << "" << 49 << "A[5]"
+                                                      << "A[5]: пусто";
+        QTest::newRow("a variable read") << 50 << ""
+                                         << "" << 2 << "i"
+                                         << "i: прочитано 0";
+        QTest::newRow("the text printed") << 30 << ""
+                                          << "" << 25 << "Экран"
+                                          << "Экран: 0";
+        QTest::newRow("a line break printed") << 50 << ""
+                                              << "" << 47 << "Экран"
+                                              << "Экран: перевод строки";
+        QTest::newRow("a wrong value where the step writes nothing")
+            << 1 << "i"
+            << "0↵" << 2 << "i"
+            << "i: прочитано 0; неверно, шаг его не меняет, а не 0";
+        QTest::newRow("a wrong text where the step prints nothing") << 1 << "Экран"
+                                                                    << "0↵" << 2 << "Экран"
+                                                                    << "Экран: неверно, ничего, а не 0";
+        QTest::newRow("a right value") << 1 << "A[0]"
+                                       << "0↵" << 2 << "A[0]"
+                                       << "A[0]: записано 0; верно";
+        QTest::newRow("a line break typed into the open row") << 46 << "Экран"
+                                                              << "⇧" << 47 << "Экран"
+                                                              << "Экран: прогноз перевод строки";
+        QTest::newRow("an empty cell of the open row") << 46 << ""
+                                                       << "" << 47 << "k"
+                                                       << "k: пусто";
+    }
+    void shouldNameTheColumnOfEveryCellToAReader()
+    {
+        QFETCH(int, taken);
+        QFETCH(QString, typedUnder);
+        QFETCH(QString, keys);
+        QFETCH(int, step);
+        QFETCH(QString, cell);
+        QFETCH(QString, said);
+        TForm1 f;
+        runTo(f, taken);
+        if (!typedUnder.isEmpty()) {
+            clickCell(f, taken, column(typedUnder));
+            type(keys);
+        }
+        QAccessibleInterface *table = QAccessible::queryAccessibleInterface(f.tracePage_->table());
+        QCOMPARE(table->tableInterface()->cellAt(step - 1, column(cell))->text(QAccessible::Name), said);
+    }
+
     void shouldBeATableToAssistiveTechnology()
     {
         TForm1 f;
@@ -638,7 +701,7 @@ private slots:
         QCOMPARE(cells->rowCount(), 51);
         QCOMPARE(cells->selectedRows(), QList<int>{49});
         QAccessibleInterface *written = cells->cellAt(49, column("A[0]"));
-        QCOMPARE(written->text(QAccessible::Name), QStringLiteral("записано 5"));
+        QCOMPARE(written->text(QAccessible::Name), QStringLiteral("A[0]: записано 5"));
         QVERIFY(written->state().selected);
         QAccessibleTableCellInterface *cell = written->tableCellInterface();
         // Qt makes a header cell anew for each such call and keeps it nowhere; registered, it goes with the
@@ -650,8 +713,8 @@ private slots:
         QAccessible::registerAccessibleInterface(rowHeader);
         QCOMPARE(columnHeader->text(QAccessible::Name), QStringLiteral("A[0]"));
         QCOMPARE(rowHeader->text(QAccessible::Name), QStringLiteral("шаг 50"));
-        QCOMPARE(cells->cellAt(48, column("A[5]"))->text(QAccessible::Name), QString());
-        QCOMPARE(cells->cellAt(49, column("A[5]"))->text(QAccessible::Name), QStringLiteral("прочитано 5"));
+        QCOMPARE(cells->cellAt(49, column("A[5]"))->text(QAccessible::Name),
+                 QStringLiteral("A[5]: прочитано 5"));
         QVERIFY(!cells->cellAt(48, 0)->state().selected);
         f.bbBack->click();
         QCOMPARE(cells->selectedRows(), QList<int>{48});

@@ -19,6 +19,13 @@ bool isVariable(int column)
     return column >= TraceModel::FirstVariableColumn && column < TraceModel::ScreenColumn;
 }
 
+// A cell's text as a screen reader says it: a line break in words.
+QString spoken(const QString &shown)
+{
+    QString said = shown;
+    return said.replace(QChar(0x21B5), QStringLiteral(" перевод строки ")).simplified();
+}
+
 } // namespace
 
 TraceModel::TraceModel(const QList<StepRecord> &trace, QList<TraceGuess> &guesses, QObject *parent)
@@ -93,8 +100,16 @@ QVariant TraceModel::data(const QModelIndex &index, int role) const
                : role == Qt::BackgroundRole ? QVariant(QBrush(toQColor(shown.background)))
                                             : QVariant(QBrush(toQColor(shown.foreground)));
     }
-    return index.row() < rows_ ? recordData(index.row(), index.column(), role)
-                               : openData(index.column(), role);
+    const QVariant value =
+        index.row() < rows_ ? recordData(index.row(), index.column(), role) : openData(index.column(), role);
+    // A variable's or the screen's cell names its column, as a sighted learner reads it from the header.
+    if (role == Qt::AccessibleTextRole && index.column() >= FirstVariableColumn) {
+        const QString said = value.toString();
+        return QStringLiteral("%1: %2").arg(
+            headerData(index.column(), Qt::Horizontal, Qt::DisplayRole).toString(),
+            said.isEmpty() ? QStringLiteral("пусто") : said);
+    }
+    return value;
 }
 
 TraceModel::Look TraceModel::look(int row, int column) const
@@ -165,11 +180,15 @@ QVariant TraceModel::recordData(int row, int column, int role) const
     if (cell.use != BoxUse::None && !cell.shown.isEmpty())
         said << QStringLiteral("%1 %2").arg(spokenUse(cell.use), cell.shown);
     else if (!cell.shown.trimmed().isEmpty())
-        said << cell.shown.trimmed();
+        said << spoken(cell.shown);
+    // The dash of a wrong cell, where the step wrote or printed nothing, in words.
+    const QString right = cell.right != Nothing    ? spoken(cell.right)
+                          : column == ScreenColumn ? QStringLiteral("ничего")
+                                                   : QStringLiteral("шаг его не меняет");
     if (cell.verdict == TraceVerdict::Right)
         said << QStringLiteral("верно");
     else if (cell.verdict == TraceVerdict::Wrong)
-        said << QStringLiteral("неверно, %1, а не %2").arg(cell.right.trimmed(), cell.typed.trimmed());
+        said << QStringLiteral("неверно, %1, а не %2").arg(right, spoken(cell.typed));
     return said.join(QStringLiteral("; "));
 }
 
@@ -199,7 +218,8 @@ QVariant TraceModel::openData(int column, int role) const
         }
         return {};
     case Qt::AccessibleTextRole:
-        return column == StepColumn || typed.isEmpty() ? QVariant() : QStringLiteral("прогноз %1").arg(typed);
+        return column == StepColumn || typed.isEmpty() ? QVariant()
+                                                       : QStringLiteral("прогноз %1").arg(spoken(typed));
     case Qt::AccessibleDescriptionRole:
     case Qt::ToolTipRole:
         if (column >= FirstVariableColumn)

@@ -61,6 +61,13 @@ public:
         // minus: the box is set once, as it opens.
         if (edit->property("textOnEntry").isValid())
             return;
+        // Qt tells assistive technology of the box's focus only after the view has set its text and selected
+        // it; a screen reader that sees the caret of a box move before the box has the focus says nothing of
+        // it. So the box, already placed, takes the focus first.
+        if (table_->hasFocus()) {
+            edit->show();
+            edit->setFocus(Qt::OtherFocusReason);
+        }
         edit->setText(index.data(Qt::EditRole).toString());
         edit->setProperty("textOnEntry", edit->text());
     }
