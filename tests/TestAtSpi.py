@@ -319,7 +319,7 @@ try:
         check(cells.getRowHeader(1).name == "шаг 2", "a row's header names its step")
         check(cells.getAccessibleAt(1, 4).name == "A[0]: записано 0" and
               cells.getAccessibleAt(1, 2).name == "i: прочитано 0",
-              "a cell says what the step did with it: %r" % cells.getAccessibleAt(1, 4).name)
+              "a cell names its column and says what the step did with it: %r" % cells.getAccessibleAt(1, 4).name)
         check(list(cells.getSelectedRows()) == [taken - 1],
               "the current step's row is selected: %s" % list(cells.getSelectedRows()))
         # The next step, for i := 0 to 10 do, gives i the value 2.
@@ -445,7 +445,7 @@ try:
         check(kinds[:2] == ["object:state-changed:focused", "focus:"],
               "Tab in the open row focuses the next cell's box before its caret moves: %s" % kinds)
         check(about_k and about_k[0][3] == "text" and
-              about_k[0][4] == "Впишите, что шаг %d запишет в k; Return — Next" % open_step,
+              about_k[0][4] == "k: впишите, что шаг %d запишет в k; Return — Next" % open_step,
               "the box is a text named k that says what to type: %r" % ((about_k[0][3:] if about_k else None),))
         check(gained()[-1:] == ["k"], "the focus ends on the box: %s" % gained()[-3:])
         click((50, 11))
