@@ -327,7 +327,7 @@ try:
         click((x, y))
         pump(0.3)
         subprocess.run(["xdotool", "key", "2", "Return"], env=env, check=True)
-        check(wait_until(lambda: buttons["Next"].description.endswith("; i: верно")),
+        check(wait_until(lambda: buttons["Next"].description.endswith("; i: верно; Верно 1 из 1")),
               "the step after a typed value hears its judgement: %r" % buttons["Next"].description)
         check(wait_until(lambda: list(cells.getSelectedRows()) == [taken]),
               "the selection follows the step: %s" % list(cells.getSelectedRows()))

@@ -528,7 +528,8 @@ private slots:
         if (spoken.isEmpty())
             QVERIFY2(!description.contains(QStringLiteral("верно")), qPrintable(description));
         else
-            QVERIFY2(description.endsWith(QStringLiteral("; ") + spoken), qPrintable(description));
+            QVERIFY2(description.endsWith(QStringLiteral("; %1; %2").arg(spoken, score)),
+                     qPrintable(description));
 
         // The demonstration tab draws the plain record: the exercise leaves no mark on its code view, value
         // boxes or screen.
@@ -721,6 +722,34 @@ private slots:
         const QFontMetrics metrics(table->font());
         QVERIFY(metrics.horizontalAdvance(QStringLiteral("10→10")) < table->columnWidth(column("A[10]")));
         QVERIFY(table->viewport()->rect().contains(table->visualRect(table->model()->index(39, 0))));
+    }
+
+    // The count of right answers is spoken, not only shown: after each step that judged, and at the end of
+    // the run, however it ended.
+    void shouldSayTheCountAtTheEndOfARun_data()
+    {
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("the run ends by itself") << false;
+        QTest::newRow("Stop ends the run") << true;
+    }
+    void shouldSayTheCountAtTheEndOfARun()
+    {
+        QFETCH(bool, stopped);
+        TForm1 f;
+        runTo(f, 1);
+        clickCell(f, 1, column("A[0]"));
+        type(QStringLiteral("5↵")); // step 2 writes 0: wrong
+        QVERIFY(f.lbStep->accessibleDescription().endsWith(QStringLiteral("; Верно 0 из 1")));
+        f.bbNext->click();
+        QVERIFY2(!f.lbStep->accessibleDescription().contains(QStringLiteral("Верно")),
+                 qPrintable(f.lbStep->accessibleDescription()));
+        if (stopped)
+            f.bbStop->click();
+        else
+            while (f.bbNext->isEnabled())
+                f.bbNext->click();
+        QVERIFY2(f.lbStep->accessibleDescription().endsWith(QStringLiteral("; Верно 0 из 1")),
+                 qPrintable(f.lbStep->accessibleDescription()));
     }
 
     void shouldBeATableToAssistiveTechnology()
