@@ -133,8 +133,9 @@ class TestTrace : public QObject
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
     }
 
-    // Keys as the learner types them: "\t" Tab, "⇤" Shift+Tab, "⎋" Esc, "⇧" Shift+Return, "↵" Return, any
-    // other character itself, each to the widget that has the focus.
+    // Keys as the learner types them: "\t" Tab, "⇤" Shift+Tab, "⎋" Esc, "⇧" Shift+Return, "↵" Return, "↑" and
+    // "↓" the arrows, "␣" Space, "»" Ctrl+Tab, "«" Ctrl+Shift+Tab, any other character itself, each to the
+    // widget that has the focus.
     static void type(const QString &keys)
     {
         for (QChar c : keys) {
@@ -150,6 +151,16 @@ class TestTrace : public QObject
                 QTest::keyClick(to, Qt::Key_Return, Qt::ShiftModifier);
             else if (c == QChar(0x21B5))
                 QTest::keyClick(to, Qt::Key_Return);
+            else if (c == QChar(0x2191))
+                QTest::keyClick(to, Qt::Key_Up);
+            else if (c == QChar(0x2193))
+                QTest::keyClick(to, Qt::Key_Down);
+            else if (c == QChar(0x2423))
+                QTest::keyClick(to, Qt::Key_Space);
+            else if (c == QChar(0xBB))
+                QTest::keyClick(to, Qt::Key_Tab, Qt::ControlModifier);
+            else if (c == QChar(0xAB))
+                QTest::keyClick(to, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
             else
                 QTest::keyClick(to, c.toLatin1());
         }
@@ -230,7 +241,9 @@ private slots:
         // The row is marked as the code view marks the running line, and the listing's bar stands on its
         // line.
         QCOMPARE(drawn(f, step - 1, column("Шаг")), toQColor(clYellow));
-        QCOMPARE(drawn(f, step - 2, column("Шаг")), toQColor(clWhite));
+        // The row before, unmarked, where it is in view: a click leaves the clicked row where it was.
+        if (table->viewport()->rect().contains(table->visualRect(table->model()->index(step - 2, 0))))
+            QCOMPARE(drawn(f, step - 2, column("Шаг")), toQColor(clWhite));
         const QImage listing = grabbed(f.tracePage_->listing());
         const int lineHeight = 30;
         if (f.Shown.line > 0)
@@ -289,6 +302,124 @@ private slots:
             QCOMPARE(f.tracePage_->table()->model()->rowCount(), rows);
             QCOMPARE(f.Auto, mode == "automatic");
         }
+    }
+
+    // A click far back in a long trace: the clicked row stays under the pointer, so that a second click, or
+    // the second of a double-click, finds the step just reached and does nothing.
+    void shouldJumpOnceAndKeepTheClickedRowUnderThePointer_data()
+    {
+        QTest::addColumn<QString>("clicks");
+        QTest::newRow("a double-click") << "double";
+        QTest::newRow("a click, a pause and a click") << "twice";
+        QTest::newRow("one click") << "once";
+    }
+    void shouldJumpOnceAndKeepTheClickedRowUnderThePointer()
+    {
+        QFETCH(QString, clicks);
+        TForm1 f;
+        runTo(f, 60);
+        QTableView *table = f.tracePage_->table();
+        QCoreApplication::processEvents();
+        const QModelIndex cell = table->model()->index(39, column("Строка"));
+        const QPoint at = table->visualRect(cell).center();
+        QVERIFY(table->viewport()->rect().contains(at));
+        // Through the window, as the system delivers them: a double-click is a press, a release, a press
+        // that Qt takes for a double-click, and a release.
+        QWindow *window = f.windowHandle();
+        const QPoint inWindow = table->viewport()->mapTo(&f, at);
+        if (clicks == "double") {
+            QTest::mouseDClick(window, Qt::LeftButton, {}, inWindow);
+        } else {
+            QTest::mouseClick(window, Qt::LeftButton, {}, inWindow);
+            QCoreApplication::processEvents();
+            if (clicks == "twice")
+                QTest::mouseClick(window, Qt::LeftButton, {}, inWindow, 600);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(f.Shown.step, 40);
+        QCOMPARE(table->rowAt(at.y()), 39);
+        QCOMPARE(drawn(f, 39, column("Шаг")), toQColor(clYellow));
+    }
+
+    // The open row's typed cells, as "name=text".
+    static QStringList typedInOpenRow(TForm1 &f)
+    {
+        const auto *trace = static_cast<const TraceModel *>(f.tracePage_->table()->model());
+        QStringList typed;
+        for (int c = TraceModel::FirstVariableColumn; c < TraceModel::Columns && trace->openRow() >= 0; ++c)
+            if (const QString t = text(f, trace->openRow(), c); !t.isEmpty())
+                typed << Headers[c] + "=" + t;
+        return typed;
+    }
+
+    // The learner's keys with the table focused while the run is stepped by hand: the open row takes what
+    // types in the cell it frames; Esc and Space do no harm; Ctrl+Tab and Ctrl+Shift+Tab switch the tabs.
+    void shouldKeepTheKeysOfTheTableToTheOpenRowAndTheTabs_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QStringList>("typed");
+        QTest::newRow("a digit goes into the open row's first variable")
+            << "5" << 2 << 4 << QStringList{"i=5"};
+        QTest::newRow("↑ and ↓ browse the rows and leave the digits to the cell framed")
+            << "\t\t↑↑↓5" << 2 << 4 << QStringList{"A[0]=5"};
+        QTest::newRow("a new row's typing starts at its first variable")
+            << "\t\t5↵7" << 2 << 5 << QStringList{"i=7"};
+        QTest::newRow("Space types nothing") << "␣" << 2 << 4 << QStringList{};
+        QTest::newRow("Space and Return take the step without an answer") << "␣↵" << 2 << 5 << QStringList{};
+        QTest::newRow("Esc on the table leaves the run going") << "⎋" << 2 << 4 << QStringList{};
+        QTest::newRow("Esc undoes the typing, a second Esc leaves the run going")
+            << "5⎋⎋" << 2 << 4 << QStringList{};
+        QTest::newRow("Ctrl+Tab goes to the next tab") << "»" << 0 << 4 << QStringList{};
+        QTest::newRow("Ctrl+Shift+Tab goes to the tab before") << "«" << 1 << 4 << QStringList{};
+        QTest::newRow("Ctrl+Tab while typing keeps the value and goes to the next tab")
+            << "7»" << 0 << 4 << QStringList{"i=7"};
+        QTest::newRow("Ctrl+Shift+Tab while typing keeps the value and goes to the tab before")
+            << "\t-3«" << 1 << 4 << QStringList{"k=-3"};
+    }
+    void shouldKeepTheKeysOfTheTableToTheOpenRowAndTheTabs()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, tab);
+        QFETCH(int, step);
+        QFETCH(QStringList, typed);
+        TForm1 f;
+        runTo(f, 4); // the next step, for i := 0 to 10 do, writes i
+        QTableView *table = f.tracePage_->table();
+        table->setFocus();
+        QCOMPARE(QApplication::focusWidget(), table);
+        type(keys);
+        QCOMPARE(f.PageControl1->currentIndex(), tab);
+        QCOMPARE(f.Shown.step, step);
+        QVERIFY2(f.bbStop->isEnabled(), "the run was stopped");
+        QCOMPARE(typedInOpenRow(f), typed);
+        // A box is open where a value is being typed, and nowhere else.
+        QCOMPARE(bool(qobject_cast<QLineEdit *>(QApplication::focusWidget())), tab == 2 && !typed.isEmpty());
+    }
+
+    // The open row frames the cell where typing goes, in the first variable's column when the row opens and
+    // wherever Tab takes it; the frame stays around the box that opens there.
+    void shouldFrameTheCellWhereTypingGoes()
+    {
+        TForm1 f;
+        runTo(f, 4);
+        QTableView *table = f.tracePage_->table();
+        table->setFocus();
+        const int open = 4;
+        const auto framed = [&](int col) {
+            const QRect cell = table->visualRect(table->model()->index(open, col));
+            return grabbed(table->viewport()).pixelColor(cell.left() + 1, cell.center().y()) ==
+                   toQColor(clBlue);
+        };
+        QVERIFY(framed(column("i")));
+        QVERIFY(!framed(column("k")));
+        type(QStringLiteral("\t"));
+        QVERIFY(!framed(column("i")));
+        QVERIFY(framed(column("k")));
+        type(QStringLiteral("3"));
+        QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+        QVERIFY(framed(column("k")));
     }
 
     void shouldJudgeWhatTheLearnerTypedForTheNextStep_data()
@@ -397,7 +528,8 @@ private slots:
         if (spoken.isEmpty())
             QVERIFY2(!description.contains(QStringLiteral("верно")), qPrintable(description));
         else
-            QVERIFY2(description.endsWith(QStringLiteral("; ") + spoken), qPrintable(description));
+            QVERIFY2(description.endsWith(QStringLiteral("; %1; %2").arg(spoken, score)),
+                     qPrintable(description));
 
         // The demonstration tab draws the plain record: the exercise leaves no mark on its code view, value
         // boxes or screen.
@@ -789,6 +921,34 @@ private slots:
         // Tab goes from the table to the bar.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), bar->button(0));
+    }
+
+    // The count of right answers is spoken, not only shown: after each step that judged, and at the end of
+    // the run, however it ended.
+    void shouldSayTheCountAtTheEndOfARun_data()
+    {
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("the run ends by itself") << false;
+        QTest::newRow("Stop ends the run") << true;
+    }
+    void shouldSayTheCountAtTheEndOfARun()
+    {
+        QFETCH(bool, stopped);
+        TForm1 f;
+        runTo(f, 1);
+        clickCell(f, 1, column("A[0]"));
+        type(QStringLiteral("5↵")); // step 2 writes 0: wrong
+        QVERIFY(f.lbStep->accessibleDescription().endsWith(QStringLiteral("; Верно 0 из 1")));
+        f.bbNext->click();
+        QVERIFY2(!f.lbStep->accessibleDescription().contains(QStringLiteral("Верно")),
+                 qPrintable(f.lbStep->accessibleDescription()));
+        if (stopped)
+            f.bbStop->click();
+        else
+            while (f.bbNext->isEnabled())
+                f.bbNext->click();
+        QVERIFY2(f.lbStep->accessibleDescription().endsWith(QStringLiteral("; Верно 0 из 1")),
+                 qPrintable(f.lbStep->accessibleDescription()));
     }
 
     void shouldBeATableToAssistiveTechnology()

@@ -123,14 +123,12 @@ void TracePage::draw(const StepRecord &shown, bool open, bool newRun)
     } else if (selection->hasSelection()) {
         selection->clearSelection();
     }
-    // Typing goes on in the open row, in the column the learner was in; otherwise the current row has the
-    // keyboard's place.
+    // Typing goes on in the open row's cell where it goes, its first variable's in a row just opened;
+    // otherwise the current row has the keyboard's place.
     const int row = open ? model_->openRow() : shown.step - 1;
     if (row >= 0) {
         const QModelIndex at = table_->currentIndex();
-        const int column = at.isValid() && at.column() >= TraceModel::FirstVariableColumn
-                               ? at.column()
-                               : int(TraceModel::FirstVariableColumn);
+        const int column = table_->typingColumn(row);
         if (at.row() != row || at.column() != column)
             selection->setCurrentIndex(model_->index(row, column), QItemSelectionModel::NoUpdate);
     }

@@ -5,14 +5,24 @@
 #include "engine/IntegerValidator.h"
 #include "toolkit/Zoom.h"
 
+#include <QCoreApplication>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QStyledItemDelegate>
 
 namespace {
+
+bool isTabSwitch(const QKeyEvent *key)
+{
+    return (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+           (key->modifiers() & Qt::ControlModifier);
+}
 
 class TraceDelegate : public QStyledItemDelegate
 {
@@ -47,6 +57,13 @@ public:
         // minus: the box is set once, as it opens.
         if (edit->property("textOnEntry").isValid())
             return;
+        // Qt tells assistive technology of the box's focus only after the view has set its text and selected
+        // it; a screen reader that sees the caret of a box move before the box has the focus says nothing of
+        // it. So the box, already placed, takes the focus first.
+        if (table_->hasFocus()) {
+            edit->show();
+            edit->setFocus(Qt::OtherFocusReason);
+        }
         edit->setText(index.data(Qt::EditRole).toString());
         edit->setProperty("textOnEntry", edit->text());
     }
@@ -56,10 +73,12 @@ public:
         model->setData(index, static_cast<QLineEdit *>(editor)->text());
     }
 
+    // Inside the frame that marks the cell where typing goes.
     void updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                               const QModelIndex &) const override
     {
-        editor->setGeometry(option.rect);
+        const int w = TraceTable::typingFrame(table_);
+        editor->setGeometry(option.rect.adjusted(w, w, -w, -w));
     }
 
 protected:
@@ -70,6 +89,16 @@ protected:
         auto *edit = qobject_cast<QLineEdit *>(object);
         if (edit && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
             auto *key = static_cast<QKeyEvent *>(event);
+            // Ctrl+Tab and Ctrl+Shift+Tab switch the tabs from here too, with what was typed kept.
+            if (isTabSwitch(key)) {
+                if (event->type() == QEvent::KeyPress) {
+                    commitData(edit);
+                    closeEditor(edit, NoHint);
+                    QKeyEvent again(key->type(), key->key(), key->modifiers(), key->text());
+                    QCoreApplication::sendEvent(table_, &again);
+                }
+                return true;
+            }
             const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
             if (enter || key->key() == Qt::Key_Escape) {
                 event->accept();
@@ -114,6 +143,108 @@ TraceTable::TraceTable(QWidget *parent, const QFont &screenFace) : QTableView(pa
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setItemDelegate(new TraceDelegate(this, screenFace));
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int top) {
+        if (!layingOut_ && heldTop_ && top != *heldTop_)
+            releaseRow();
+    });
+}
+
+void TraceTable::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    event->accept();
+    swallowRelease_ = true;
+}
+
+// A click on an earlier row goes back to its step, and the rows after it go: the view would turn to keep the
+// new last rows in view, and the second click of a double-click, or the next click, would land on another
+// step. The clicked row stays where the pointer is.
+void TraceTable::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (std::exchange(swallowRelease_, false)) {
+        event->accept();
+        return;
+    }
+    const int y = event->position().toPoint().y();
+    const int row = rowAt(y);
+    QTableView::mouseReleaseEvent(event);
+    // The rows gone change the view's range only when it lays out: now, before it is asked where rows are.
+    executeDelayedItemsLayout();
+    if (row >= 0 && row < model()->rowCount() && rowAt(y) != row)
+        holdRowAt(row, y);
+}
+
+void TraceTable::holdRowAt(int row, int y)
+{
+    heldTop_ = qMax(0, row - y / qMax(1, rowHeight(row)));
+    updateGeometries();
+}
+
+void TraceTable::releaseRow()
+{
+    if (heldTop_) {
+        heldTop_.reset();
+        updateGeometries();
+    }
+}
+
+// A new current step lets the view follow the run again. Qt tells assistive technology of every change of the
+// selection, which marks the current step's row, and of the current cell, as a move of the focus, whether or
+// not the table shows or has the focus: each step would speak a cell the learner cannot see, or speak twice
+// with the step's own notification. Only what the learner does in the table, shown, is told.
+void TraceTable::selectionChanged(const QItemSelection &selected, const QItemSelection &deselected)
+{
+    releaseRow();
+    if (isVisible())
+        QTableView::selectionChanged(selected, deselected);
+    else
+        QAbstractItemView::selectionChanged(selected, deselected);
+}
+
+int TraceTable::typingColumn(int row) const
+{
+    return row == typingRow_ ? typingColumn_ : int(TraceModel::FirstVariableColumn);
+}
+
+int TraceTable::typingFrame(const QWidget *table)
+{
+    return qMax(1, Zoom::inset(table, 2));
+}
+
+void TraceTable::currentChanged(const QModelIndex &current, const QModelIndex &previous)
+{
+    if (current.isValid() && current.row() == static_cast<const TraceModel *>(model())->openRow() &&
+        current.column() >= TraceModel::FirstVariableColumn &&
+        (current.row() != typingRow_ || current.column() != typingColumn_)) {
+        typingRow_ = current.row();
+        typingColumn_ = current.column();
+        viewport()->update();
+    }
+    if (learnerMoves_ && isVisible() && hasFocus())
+        QTableView::currentChanged(current, previous);
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
+void TraceTable::mousePressEvent(QMouseEvent *event)
+{
+    const QScopedValueRollback moving(learnerMoves_, true);
+    QTableView::mousePressEvent(event);
+}
+
+void TraceTable::updateGeometries()
+{
+    layingOut_ = true;
+    QTableView::updateGeometries();
+    if (heldTop_) {
+        // One step beyond the top held: at the bar's end the header would turn to show the last rows.
+        QScrollBar *bar = verticalScrollBar();
+        bar->setRange(0, qMax(bar->maximum(), *heldTop_ + 1));
+        bar->setValue(*heldTop_);
+        // The bar may have stood there already, with the header turned to the end of the shorter range.
+        verticalHeader()->setOffsetToSectionPosition(*heldTop_);
+        viewport()->update();
+    }
+    layingOut_ = false;
 }
 
 // The cells drawn straight from the model, without the per-cell work of the item view: a step that scrolls
@@ -189,6 +320,16 @@ void TraceTable::paintCell(QPainter &p, const QRect &r, int row, int column, TCo
             drawText(&p, at, look.text, face);
             p.restore();
         }
+    }
+    // The open row frames the cell where typing goes.
+    if (const int open = static_cast<const TraceModel *>(model())->openRow();
+        row == open && column == typingColumn(open)) {
+        const int w = typingFrame(this);
+        const QColor edge = toQColor(clBlue);
+        p.fillRect(QRect(r.left(), r.top(), r.width(), w), edge);
+        p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), edge);
+        p.fillRect(QRect(r.left(), r.top(), w, r.height()), edge);
+        p.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), edge);
     }
     // The current step's row is framed, as the bar marks the running line.
     if (look.current) {
@@ -302,13 +443,45 @@ QModelIndex TraceTable::moveCursor(CursorAction cursorAction, Qt::KeyboardModifi
     return trace->index(at.row(), column);
 }
 
+// Esc is the table's own: a stray one, after Esc undid an edit, must not stop the run and end the exercise.
+bool TraceTable::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape &&
+        static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return true;
+    }
+    return QTableView::event(event);
+}
+
 void TraceTable::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         emit nextRequested();
         return;
     }
-    QTableView::keyPressEvent(event);
+    // Ctrl+Tab and Ctrl+Shift+Tab belong to the tabs, which the event reaches once the table lets it go.
+    if (isTabSwitch(event)) {
+        event->ignore();
+        return;
+    }
+    // Space types nothing into a cell: a stray one is no answer. Esc leaves things as they are.
+    if (event->key() == Qt::Key_Space || event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    // What types goes into the cell the open row frames, wherever ↑ and ↓ have taken the current cell.
+    if (const int open = static_cast<const TraceModel *>(model())->openRow();
+        open >= 0 && !event->text().isEmpty() && event->text().at(0).isPrint()) {
+        const QModelIndex typing = model()->index(open, typingColumn(open));
+        if (currentIndex() != typing)
+            selectionModel()->setCurrentIndex(typing, QItemSelectionModel::NoUpdate);
+    }
+    {
+        const QScopedValueRollback moving(learnerMoves_, true);
+        QTableView::keyPressEvent(event);
+    }
     if (currentIndex().isValid())
         scrollTo(currentIndex());
 }
