@@ -25,6 +25,16 @@ struct CommandLine
     bool fullScreen = false;
     // Start at this zoom, in per cent; more than fits the screen is reduced to what fits.
     int zoomPercent = 100;
+
+    // The variant of the program, 0 (the designed one) to 99.
+    int variant = 0;
+    // Write the worksheets of variants sheetsFrom to sheetsTo into this PDF file, with the answer key unless
+    // told otherwise, and open no window.
+    QString output = {};
+    int sheetsFrom = 0;
+    int sheetsTo = 0;
+    bool answerKey = true;
+    bool writesSheets() const { return !output.isEmpty(); }
 };
 
 // The zooms the command line takes, in per cent.
