@@ -136,9 +136,10 @@ void drawCells(Page &page, qreal x, qreal y, const std::array<std::int32_t, Vari
         page.write({left, y, AnswerCellWidth, 4}, QStringLiteral("A[%1]").arg(j), text(7),
                    Qt::AlignHCenter | Qt::AlignVCenter, Faint);
         page.box({left, y + 4, AnswerCellWidth, AnswerCellHeight}, 0.35);
-        if (values)
-            page.write({left, y + 4, AnswerCellWidth, AnswerCellHeight}, QString::number((*values)[j]),
-                       text(12, true), Qt::AlignCenter);
+        // Three characters take a smaller size to stay inside the cell.
+        if (const QString value = values ? QString::number((*values)[j]) : QString(); !value.isEmpty())
+            page.write({left, y + 4, AnswerCellWidth, AnswerCellHeight}, value,
+                       text(value.size() > 2 ? 9 : 12, true), Qt::AlignCenter);
     }
 }
 
