@@ -16,11 +16,12 @@
 namespace {
 
 // The worksheets into a PDF file, with no window: the faces need an application object, which Qt's offscreen
-// platform gives without a display; where that platform is missing, the system's own is tried next.
+// platform gives without a display; where that platform is missing, as in the Windows program, the system's
+// own is tried next, with the same font engine as the window's.
 int writeSheets(const CommandLine &command, int argc, char *argv[])
 {
     std::vector<char *> arguments(argv, argv + argc);
-    char platformOption[] = "-platform", platforms[] = "offscreen;windows;xcb";
+    char platformOption[] = "-platform", platforms[] = "offscreen;windows:fontengine=freetype;xcb";
     arguments.push_back(platformOption);
     arguments.push_back(platforms);
     int count = int(arguments.size());
@@ -31,7 +32,8 @@ int writeSheets(const CommandLine &command, int argc, char *argv[])
     if (const QString error =
             Sheets::write(command.output, command.sheetsFrom, command.sheetsTo, command.answerKey);
         !error.isEmpty()) {
-        std::fprintf(stderr, "%s: %s\n", ProgramName, qPrintable(error));
+        Platform::showCommandLineText(QStringLiteral("%1: %2\n").arg(QLatin1String(ProgramName), error),
+                                      true);
         return 1;
     }
     return 0;

@@ -347,8 +347,10 @@ private slots:
         QCOMPARE(writeSheets({QStringLiteral("--sheets=1-2"), QStringLiteral("--output=no/such/folder.pdf")},
                              folder.path(), &errors),
                  1);
-        QCOMPARE(errors.trimmed().split(QLatin1Char('\n')).last(),
-                 QStringLiteral("polyobmen: cannot write 'no/such/folder.pdf'"));
+        // One line, naming the file, and the system's reason after it.
+        QVERIFY2(!errors.trimmed().contains(QLatin1Char('\n')) &&
+                     errors.startsWith(QStringLiteral("polyobmen: cannot write 'no/such/folder.pdf': ")),
+                 qPrintable(errors));
         QVERIFY(QDir(folder.path()).isEmpty());
     }
 };

@@ -100,7 +100,7 @@ Variant picked(int number, std::uint32_t h)
     v.partnerIndex = int(h % PartnerCount);
     h /= PartnerCount;
     v.bound = 1 + int(h % std::uint32_t(Variant::largestBound(v.partnerIndex)));
-    h /= 8;
+    h /= 8; // past the bound's bits
     v.width = narrowestWidth(v);
     if (v.width == 3 && h % 4 == 0)
         v.width = 4;

@@ -5,6 +5,7 @@
 #include "engine/VariantRun.h"
 
 #include <QColor>
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -212,8 +213,8 @@ qreal drawTrace(Page &page, qreal y, const Variant &v, bool filled)
             }
             page.box(cell, 0.2, fill);
             if (!shown.isEmpty())
-                page.write(cell, shown, text(9, c >= 2 && fill == WrittenTint),
-                           c == 0 ? Qt::AlignCenter : Qt::AlignCenter, c == 0 && !filled ? Faint : Qt::black);
+                page.write(cell, shown, text(9, fill == WrittenTint), Qt::AlignCenter,
+                           c == 0 && !filled ? Faint : Qt::black);
             x += widths[c];
         }
     }
@@ -299,7 +300,11 @@ namespace Sheets {
 
 QString write(const QString &fileName, int from, int to, bool answerKey)
 {
-    QPdfWriter writer(fileName);
+    // Opened here, so that a file that cannot be written is said in words, with the system's reason.
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QStringLiteral("cannot write '%1': %2").arg(fileName, file.errorString());
+    QPdfWriter writer(&file);
     writer.setResolution(Resolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(Margin, Margin, Margin, Margin), QPageLayout::Millimeter));
