@@ -59,15 +59,15 @@ const QString AllIdle = QStringLiteral("IIIIIIIIIIIII");
 // The trace tab, as designed at zoom 1: its tab, the listing's lines down its left, and the table's cells
 // beside it, below the count of right answers and the header. Row r is the r-th row in view, from 0.
 constexpr QPoint TraceTab(322, 11);
-constexpr int TraceLineHeight = 30, TraceListingWidth = 290;
+constexpr int TraceLineHeight = 30, TraceListingWidth = 274;
 QRect traceCell(int r, int column)
 {
-    static const int widths[] = {36, 50, 40, 40, 44, 44, 44, 44, 44, 44, 44, 44, 44, 44, 44};
+    static const int widths[] = {38, 58, 42, 42, 46, 46, 46, 46, 46, 46, 46, 46, 46, 46, 46};
     int left = Designed::PageOffset.x() + TraceListingWidth + 4 + 1;
     for (int c = 0; c < column; ++c)
         left += widths[c];
-    const int top = Designed::PageOffset.y() + 24 + 1 + 22 + 20 * r;
-    return QRect(left, top, column < 15 ? widths[column] - 1 : 80, 19);
+    const int top = Designed::PageOffset.y() + 24 + 1 + 26 + 24 * r;
+    return QRect(left, top, column < 15 ? widths[column] - 1 : 80, 23);
 }
 // The colour inside a cell, by its top right corner, clear of its text and of the current row's frame.
 QRgb traceCellColour(const QImage &shot, int r, int column)
@@ -108,6 +108,7 @@ private slots:
     void runKeysActWithTheFocusOnTheTabStrip();
     void typedPredictionsAreJudgedAtTheEnd();
     void traceTabFollowsTheRunGoesToAClickedStepAndJudgesTypedCells();
+    void traceTabRunBarStartsAndStepsTheRun();
     void closingDuringAnAutomaticRunExitsCleanly();
 
 private:
@@ -544,6 +545,28 @@ void TestEndToEnd::traceTabFollowsTheRunGoesToAClickedStepAndJudgesTypedCells()
                             .arg(traceCellColour(session.shot(), 5, 6), 0, 16)
                             .arg(traceCellColour(session.shot(), 6, 2), 0, 16)));
     QVERIFY(session.clickAt(DemoTab));
+}
+
+// The trace tab's own Start and Next, where the designed ones stand on the demonstration tab, run the lesson
+// without leaving the trace.
+void TestEndToEnd::traceTabRunBarStartsAndStepsTheRun()
+{
+    const QRgb yellow = qRgb(255, 255, 0);
+    QVERIFY(session.clickAt(TraceTab));
+    QVERIFY(session.clickAt(StartButton.center()));
+    for (int n = 1; n <= 3; ++n) {
+        if (n > 1)
+            QVERIFY(session.clickAt(NextButton.center()));
+        QVERIFY2(
+            session.waitForView([&](const View &) {
+                return traceBarLine(session.shot()) == steps[n - 1].line &&
+                       traceCellColour(session.shot(), n - 1, 0) == yellow;
+            }),
+            qPrintable(QStringLiteral("step %1: bar on line %2").arg(n).arg(traceBarLine(session.shot()))));
+    }
+    QVERIFY(session.clickAt(DemoTab));
+    QVERIFY2(session.waitForView([&](const View &v) { return v.line == steps[2].line; }),
+             qPrintable(session.seen().toString()));
 }
 
 void TestEndToEnd::closingDuringAnAutomaticRunExitsCleanly()

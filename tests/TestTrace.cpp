@@ -6,8 +6,10 @@
 #include "Expected.h"
 #include "TestMain.h"
 
+#include "toolkit/TBitBtn.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/Zoom.h"
+#include "window/TraceBar.h"
 #include "window/TraceModel.h"
 #include "window/TracePage.h"
 #include "window/TraceTable.h"
@@ -18,6 +20,8 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QScrollBar>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 
 namespace {
 
@@ -122,7 +126,7 @@ class TestTrace : public QObject
         QTableView *table = f.tracePage_->table();
         const QRect cell = table->visualRect(table->model()->index(row, col));
         const QImage image = grabbed(table->viewport());
-        return image.pixelColor(cell.topRight() + QPoint(-4, 4));
+        return image.pixelColor(cell.topRight() + QPoint(-2, 3));
     }
 
     static void clickCell(TForm1 &f, int row, int col)
@@ -582,14 +586,207 @@ private slots:
                                 .arg(table->viewport()->width())));
         const auto near = [z](int got, qreal designed) { return qAbs(got - designed * z) <= 1; };
         QVERIFY(near(table->rowHeight(0), TracePage::RowHeight));
-        QVERIFY(near(table->font().pixelSize(), TracePage::TableFont));
-        QVERIFY(near(table->columnWidth(column("A[0]")), 44));
         QVERIFY(near(f.tracePage_->listing()->width(), TracePage::ListingWidth));
         QVERIFY(near(f.tracePage_->width(), 1048));
-        // The widest value and a judged cell stand whole in their columns.
-        const QFontMetrics metrics(table->font());
-        QVERIFY(metrics.horizontalAdvance(QStringLiteral("10→10")) < table->columnWidth(column("A[10]")));
+        // The back row reads the table as it reads the listing: its text is no smaller, and each header
+        // stands whole in its column.
+        QVERIFY2(table->font().pixelSize() >= Zoom::inset(f.tracePage_->listing(), TraceListing::FontHeight),
+                 qPrintable(QString::number(table->font().pixelSize())));
+        const QFontMetrics header(table->horizontalHeader()->font());
+        for (int c = 0; c < Headers.size(); ++c)
+            QVERIFY2(header.horizontalAdvance(Headers[c]) < table->columnWidth(c), qPrintable(Headers[c]));
+        // Scrolled to its end, the view shows whole rows: none under the header at the top, none cut at the
+        // bottom.
         QVERIFY(table->viewport()->rect().contains(table->visualRect(table->model()->index(39, 0))));
+        QVERIFY(table->verticalScrollBar()->value() > 0);
+        QCOMPARE(table->rowViewportPosition(table->rowAt(0)), 0);
+        QCOMPARE(table->viewport()->height() % table->rowHeight(0), 0);
+        // The run bar lies below the table, its buttons at the zoom of the designed ones.
+        const TBitBtn *next = f.tracePage_->runBar()->standIn(f.bbNext);
+        QCOMPARE(next->size(), f.bbNext->size());
+        QVERIFY(next->geometry().bottom() < f.tracePage_->height());
+        QVERIFY(next->mapTo(f.tracePage_, QPoint()).y() >= table->geometry().bottom());
+    }
+
+    // A text too wide for its cell is cut there, and shown whole on hover and to a screen reader; one that
+    // fits shows no tooltip.
+    void shouldShowAClippedCellWholeOnHoverAndToAReader_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("clipped");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("a long wrong answer") << 2 << "A[0]"
+                                             << "-2147483648↵"
+                                             << "-2147483648→0" << true << "-2147483648";
+        QTest::newRow("two typed lines where nothing is printed")
+            << 2 << "Экран"
+            << "line one⇧line two↵"
+            << "line one↵line two→—" << true << "line two";
+        QTest::newRow("a short wrong answer fits") << 2 << "A[0]"
+                                                   << "10↵"
+                                                   << "10→0" << false << "10";
+        QTest::newRow("a printed value fits") << 25 << "Экран"
+                                              << "↵"
+                                              << "  0" << false << "0";
+    }
+    void shouldShowAClippedCellWholeOnHoverAndToAReader()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, name);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(bool, clipped);
+        QFETCH(QString, heard);
+        TForm1 f;
+        runTo(f, step - 1);
+        TraceTable *table = f.tracePage_->table();
+        if (keys != QStringLiteral("↵")) {
+            clickCell(f, step - 1, column(name));
+            type(keys);
+        } else {
+            f.bbNext->click();
+        }
+        QCOMPARE(f.Shown.step, step);
+        QCOMPARE(text(f, step - 1, column(name)), shown);
+        QCOMPARE(table->clipped(step - 1, column(name)), clipped);
+        const QRect cell = table->visualRect(table->model()->index(step - 1, column(name)));
+        QVERIFY(table->viewport()->rect().contains(cell));
+        QToolTip::hideText();
+        QHelpEvent hover(QEvent::ToolTip, cell.center(), table->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(table->viewport(), &hover);
+        QCOMPARE(QToolTip::isVisible(), clipped);
+        if (clipped)
+            QVERIFY2(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText() == shown,
+                     qPrintable(QToolTip::text()));
+        QToolTip::hideText();
+        // A reader gets the whole of what was typed.
+        QAccessibleInterface *cells = QAccessible::queryAccessibleInterface(table);
+        const QString spoken =
+            cells->tableInterface()->cellAt(step - 1, column(name))->text(QAccessible::Name);
+        QVERIFY2(spoken.contains(heard), qPrintable(spoken));
+    }
+
+    // The arrows are drawn at the text's size: the screen's line break as tall as a digit beside it.
+    void shouldDrawTheLineBreakAsLargeAsTheText()
+    {
+        TForm1 f;
+        runTo(f, 47);
+        QTableView *table = f.tracePage_->table();
+        const QImage image = grabbed(table->viewport());
+        // The height of the ink in a cell: its rows with a pixel darker than the cell's background.
+        const auto inkHeight = [&](int row) {
+            const QRect cell =
+                table->visualRect(table->model()->index(row, column("Экран"))).adjusted(2, 2, -3, -3);
+            int top = -1, bottom = -1;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    if (qGray(image.pixel(x, y)) < 128) {
+                        top = top < 0 ? y : top;
+                        bottom = y;
+                    }
+            return top < 0 ? 0 : bottom - top + 1;
+        };
+        QCOMPARE(text(f, 46, column("Экран")), QString(QChar(0x21B5)));
+        const int digit = inkHeight(44), lineBreak = inkHeight(46);
+        QVERIFY2(digit > 0 && lineBreak * 10 >= digit * 8,
+                 qPrintable(QStringLiteral("%1 < %2").arg(lineBreak).arg(digit)));
+    }
+
+    // The trace tab's run bar: after every command, from either tab, its Start, Next and Back are as the
+    // designed buttons are (enabled, caption, glyph, tooltip) and its count says what the designed one says;
+    // its buttons give the same commands.
+    void shouldRunFromTheTraceTabAsFromTheDemonstration_data()
+    {
+        QTest::addColumn<QStringList>("commands");
+        QTest::newRow("before a run") << QStringList{};
+        QTest::newRow("Start and Next on the bar") << QStringList{"Start", "Next", "Next"};
+        QTest::newRow("Back on the bar") << QStringList{"Start", "Next", "Next", "Next", "Back", "Back"};
+        QTest::newRow("Auto, then Pause twice") << QStringList{"Auto", "Pause", "Next", "Pause"};
+        QTest::newRow("Stop") << QStringList{"Start", "Next", "Stop"};
+        QTest::newRow("to the end of the run, and Back into it")
+            << QStringList{"Start", "end", "Back", "Next"};
+        QTest::newRow("a jump by a click on a row") << QStringList{"Start", "Next", "Next", "Next", "click"};
+        QTest::newRow("Start again after a run") << QStringList{"Start", "end", "Start"};
+    }
+    void shouldRunFromTheTraceTabAsFromTheDemonstration()
+    {
+        QFETCH(QStringList, commands);
+        TForm1 f;
+        runTo(f, 0);
+        TraceBar *bar = f.tracePage_->runBar();
+        const QList<TBitBtn *> designed{f.bbStart, f.bbNext, f.bbBack};
+        const auto same = [&](const QString &after) {
+            for (int n = 0; n < designed.size(); ++n) {
+                const TBitBtn *button = designed[n], *standIn = bar->button(n);
+                QCOMPARE(bar->standIn(button), standIn);
+                QVERIFY2(standIn->isVisible(), qPrintable(after));
+                QVERIFY2(standIn->isEnabled() == button->isEnabled(),
+                         qPrintable(after + ": " + button->text()));
+                QCOMPARE(standIn->text(), button->text());
+                QCOMPARE(standIn->Glyph(), button->Glyph());
+                QCOMPARE(standIn->toolTip(), button->toolTip());
+                QVERIFY(!standIn->toolTip().isEmpty());
+                QAccessibleInterface *spoken =
+                    QAccessible::queryAccessibleInterface(const_cast<TBitBtn *>(standIn));
+                QCOMPARE(spoken->role(), QAccessible::Button);
+                QCOMPARE(spoken->text(QAccessible::Name), button->text());
+            }
+            QCOMPARE(bar->count()->Caption(), f.lbStep->Caption());
+        };
+        same(QStringLiteral("at first"));
+        int step = 0;
+        for (const QString &command : commands) {
+            const int before = f.Shown.step;
+            if (command == "Start" || command == "Next" || command == "Back") {
+                TBitBtn *button = bar->button(int(QStringList{"Start", "Next", "Back"}.indexOf(command)));
+                QVERIFY2(button->isEnabled(), qPrintable(command));
+                QTest::mouseClick(button, Qt::LeftButton);
+                step = command == "Start" ? 1 : command == "Next" ? before + 1 : before - 1;
+            } else if (command == "Auto") {
+                f.bbAuto->click();
+                step = 1;
+            } else if (command == "Pause") {
+                f.bbPauseAuto->click();
+            } else if (command == "Stop") {
+                f.bbStop->click();
+                step = 0;
+            } else if (command == "end") {
+                while (bar->button(1)->isEnabled())
+                    QTest::mouseClick(bar->button(1), Qt::LeftButton);
+                step = Expected::StepsPerRun;
+            } else if (command == "click") {
+                clickCell(f, 1, column("i"));
+                step = 2;
+            }
+            QCOMPARE(f.Shown.step, step);
+            same(QStringLiteral("after ") + command);
+        }
+    }
+
+    // A command given on the trace tab leaves the keyboard's focus there, on the bar's button for what comes
+    // next or on the table, never on a button of the hidden demonstration tab.
+    void shouldKeepTheFocusOnTheTraceTab()
+    {
+        TForm1 f;
+        runTo(f, 0);
+        TraceBar *bar = f.tracePage_->runBar();
+        bar->button(0)->setFocus();
+        QTest::keyClick(bar->button(0), Qt::Key_Space);
+        QCOMPARE(f.Shown.step, 1);
+        QCOMPARE(QApplication::focusWidget(), bar->button(1));
+        // Pause and Stop, as their keys give them, have no button on the bar.
+        f.bbPauseAuto->click();
+        QVERIFY(f.Auto);
+        QCOMPARE(QApplication::focusWidget(), f.tracePage_->table());
+        f.bbStop->click();
+        QCOMPARE(f.Shown.step, 0);
+        QCOMPARE(QApplication::focusWidget(), f.tracePage_->table());
+        // Tab goes from the table to the bar.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), bar->button(0));
     }
 
     void shouldBeATableToAssistiveTechnology()

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QStyledItemDelegate>
 
 namespace {
@@ -172,38 +173,25 @@ void TraceTable::paintCell(QPainter &p, const QRect &r, int row, int column, TCo
     const TraceModel::Look look = static_cast<const TraceModel *>(model())->look(row, column);
     if (look.background != filled)
         p.fillRect(r, toQColor(look.background));
-    // Most cells are empty: they only fill. The texts are few and come again and again: each is laid out
-    // once.
+    // Most cells are empty: they only fill.
     if (!look.text.isEmpty()) {
-        const bool screen = column == TraceModel::ScreenColumn;
-        QFont face = screen ? screenFace_ : font();
-        face.setPixelSize(font().pixelSize());
-        face.setItalic(look.italic);
-        if (font().pixelSize() != textSize_) {
-            texts_.clear();
-            textSize_ = font().pixelSize();
-        }
-        const QString key = QString::number(int(screen) + 2 * int(look.italic)) + look.text;
-        auto text = texts_.find(key);
-        if (text == texts_.end()) {
-            QStaticText laidOut(look.text);
-            laidOut.setTextFormat(Qt::PlainText);
-            laidOut.prepare(QTransform(), face);
-            text = texts_.insert(key, laidOut);
-        }
-        const QSizeF size = text->size();
+        const QFont face = this->face(column, look.italic);
+        const qreal width = drawText(nullptr, {}, look.text, face);
         const int pad = Zoom::inset(this, 3);
-        const qreal x = screen ? r.left() + pad : r.left() + (r.width() - size.width()) / 2;
+        // A value stands in the middle of its cell, the screen's text at its left; a text too wide for its
+        // cell, as a long wrong answer may be, shows its start and is cut at the cell's edges.
+        const bool whole = width <= r.width() - 2 * pad;
+        const qreal x = column == TraceModel::ScreenColumn || !whole ? r.left() + pad
+                                                                     : r.left() + (r.width() - width) / 2;
+        const QPointF at(qRound(x), r.top() + qRound((r.height() - QFontMetricsF(face).height()) / 2));
         p.setFont(face);
         p.setPen(toQColor(look.foreground));
-        const QPointF at(qRound(x), r.top() + qRound((r.height() - size.height()) / 2));
-        // Only a text too wide for its cell, as a long wrong answer may be, is cut at the cell's edges.
-        if (size.width() <= r.width() - 2 * pad) {
-            p.drawStaticText(at, *text);
+        if (whole) {
+            drawText(&p, at, look.text, face);
         } else {
             p.save();
             p.setClipRect(r.adjusted(pad, 0, -pad, 0));
-            p.drawStaticText(at, *text);
+            drawText(&p, at, look.text, face);
             p.restore();
         }
     }
@@ -218,6 +206,90 @@ void TraceTable::paintCell(QPainter &p, const QRect &r, int row, int column, TCo
         if (column == TraceModel::Columns - 1)
             p.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), edge);
     }
+}
+
+bool TraceTable::clipped(int row, int column)
+{
+    const QString text = static_cast<const TraceModel *>(model())->look(row, column).text;
+    return drawText(nullptr, {}, text, face(column, false)) >
+           columnWidth(column) - 1 - 2 * Zoom::inset(this, 3);
+}
+
+QFont TraceTable::face(int column, bool italic) const
+{
+    QFont face = column == TraceModel::ScreenColumn ? screenFace_ : font();
+    face.setPixelSize(font().pixelSize());
+    face.setItalic(italic);
+    return face;
+}
+
+// The texts are few and come again and again: each run between arrows is laid out once. The arrows, a wrong
+// value's "→" and the screen's line break "↵", are drawn a little wider than a digit at the text's own size
+// and weight: the faces have none or only the one, and a fallback face draws them small or, on a machine
+// without it, not at all.
+qreal TraceTable::drawText(QPainter *p, QPointF at, const QString &text, const QFont &face)
+{
+    if (font().pixelSize() != textSize_) {
+        texts_.clear();
+        textSize_ = font().pixelSize();
+    }
+    const QChar arrow(0x2192), lineBreak(0x21B5);
+    const QString kind = QString::number(int(face.family() == screenFace_.family()) + 2 * int(face.italic()));
+    const QFontMetricsF metrics(face);
+    const qreal signWidth = 1.15 * metrics.horizontalAdvance(QLatin1Char('0'));
+    qreal x = at.x();
+    for (qsizetype from = 0; from < text.size();) {
+        qsizetype to = from;
+        while (to < text.size() && text[to] != arrow && text[to] != lineBreak)
+            ++to;
+        if (to > from) {
+            const QString run = text.mid(from, to - from);
+            auto piece = texts_.find(kind + run);
+            if (piece == texts_.end()) {
+                QStaticText laidOut(run);
+                laidOut.setTextFormat(Qt::PlainText);
+                laidOut.prepare(QTransform(), face);
+                piece = texts_.insert(kind + run, {laidOut, metrics.horizontalAdvance(run)});
+            }
+            if (p)
+                p->drawStaticText(QPointF(x, at.y()), piece->text);
+            x += piece->width;
+        }
+        if (to < text.size()) {
+            if (p) {
+                // A stroke as heavy as the face's, from a minus sign's height.
+                const qreal em = face.pixelSize(), baseline = at.y() + metrics.ascent();
+                const qreal axis = baseline - qRound(0.3 * em), head = 0.2 * em;
+                const qreal left = x + 0.08 * signWidth, right = x + 0.92 * signWidth;
+                QPainterPath path;
+                if (text[to] == arrow) {
+                    path.moveTo(left, axis);
+                    path.lineTo(right, axis);
+                    path.moveTo(right - head, axis - head);
+                    path.lineTo(right, axis);
+                    path.lineTo(right - head, axis + head);
+                } else {
+                    path.moveTo(right, baseline - 0.7 * em);
+                    path.lineTo(right, axis);
+                    path.lineTo(left, axis);
+                    path.moveTo(left + head, axis - head);
+                    path.lineTo(left, axis);
+                    path.lineTo(left + head, axis + head);
+                }
+                p->save();
+                p->setRenderHint(QPainter::Antialiasing);
+                p->setPen(QPen(p->pen().color(), qMax(1.0, em * (face.bold() ? 0.12 : 0.08)), Qt::SolidLine,
+                               Qt::RoundCap, Qt::RoundJoin));
+                p->setBrush(Qt::NoBrush);
+                p->drawPath(path);
+                p->restore();
+            }
+            x += signWidth;
+            ++to;
+        }
+        from = to;
+    }
+    return x - at.x();
 }
 
 QModelIndex TraceTable::moveCursor(CursorAction cursorAction, Qt::KeyboardModifiers modifiers)

@@ -144,6 +144,9 @@ private:
     void DrawTrace();
     // A run's first step: the trace starts afresh, without what was typed into the last run's.
     void NewTrace();
+    // Where the focus goes in place of a run button: the button itself, or, while the trace tab shows, the
+    // trace's run bar's button for it, or the table where the bar has none.
+    QWidget *FocusStandIn(QWidget *button) const;
     // The value boxes: i, k, then the cells.
     QList<TPanel *> ValueBoxes() const;
     // The exercise. Between runs each cell holds a box in which the learner types a predicted value; a run
@@ -186,7 +189,10 @@ private:
     class FocusFollows
     {
     public:
-        FocusFollows(const QWidget *form, QWidget *next) : focused_(form->focusWidget()), next_(next) {}
+        FocusFollows(const TForm1 *form, QWidget *next)
+            : focused_(form->focusWidget()), next_(form->FocusStandIn(next))
+        {
+        }
         ~FocusFollows()
         {
             if (focused_ && (!focused_->isEnabled() || focused_->isHidden()))
