@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "CommandLine.h"
 
+#include "engine/Variant.h"
+
 #include <QCommandLineParser>
 
 #include <functional>
@@ -16,10 +18,19 @@ struct Option
     QString takes;
 };
 
+// A variant's number, 0 to 99, as a whole decimal number.
+bool variantNumber(const QString &text, int *number)
+{
+    bool isNumber = false;
+    *number = text.toInt(&isNumber);
+    return isNumber && !text.startsWith(QLatin1Char('+')) && *number >= 0 && *number < Variant::Count;
+}
+
 // The program's own options, one row each, every one with a field of CommandLine that main() acts on.
 QList<Option> ownOptions()
 {
     const QString zooms = QStringLiteral("%1 to %2").arg(SmallestZoomPercent).arg(LargestZoomPercent);
+    const QString variants = QStringLiteral("0 to %1").arg(Variant::Count - 1);
     return {
         {QCommandLineOption(
              QStringLiteral("fullscreen"),
@@ -38,7 +49,58 @@ QList<Option> ownOptions()
              return isNumber && c.zoomPercent >= SmallestZoomPercent && c.zoomPercent <= LargestZoomPercent;
          },
          QStringLiteral("a zoom in per cent, %1").arg(zooms)},
+        {QCommandLineOption(
+             QStringLiteral("variant"),
+             QStringLiteral("The variant of the program, %1; 0, the default, is the program as "
+                            "designed. The window shows variant 0 only, as yet; with --output, "
+                            "writes the variant's sheet and its key.")
+                 .arg(variants),
+             QStringLiteral("number")),
+         [](CommandLine &c, const QString &value) { return variantNumber(value, &c.variant); },
+         QStringLiteral("a variant number, %1").arg(variants)},
+        {QCommandLineOption(
+             QStringLiteral("sheets"),
+             QStringLiteral("Writes the worksheets of these variants, one A4 page each, and the "
+                            "answer key after them into the PDF file that --output names, "
+                            "without opening a window."),
+             QStringLiteral("from-to")),
+         [](CommandLine &c, const QString &value) {
+             const QStringList ends = value.split(QLatin1Char('-'));
+             return ends.size() <= 2 && variantNumber(ends.constFirst(), &c.sheetsFrom) &&
+                    variantNumber(ends.constLast(), &c.sheetsTo) && c.sheetsFrom <= c.sheetsTo;
+         },
+         QStringLiteral("variants as FROM-TO or one number, %1, the first no larger than the last")
+             .arg(variants)},
+        {QCommandLineOption(
+             QStringLiteral("output"),
+             QStringLiteral("The PDF file that --sheets or --variant writes; one that exists is "
+                            "replaced."),
+             QStringLiteral("file.pdf")),
+         [](CommandLine &c, const QString &value) {
+             c.output = value;
+             return value.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) && value.size() > 4;
+         },
+         QStringLiteral("the name of a PDF file, ending in .pdf")},
+        {QCommandLineOption(QStringLiteral("no-key"),
+                            QStringLiteral("Leaves the answer key out of the sheets.")),
+         [](CommandLine &c, const QString &) { return !(c.answerKey = false); }, QString()},
     };
+}
+
+// What the sheets' options ask of each other: a file for the sheets, and sheets for the file.
+QString sheetsMistake(const CommandLine &c, bool sheets, bool variant, bool noKey)
+{
+    if (sheets && variant)
+        return QStringLiteral("--sheets and --variant name the variants twice: give one of them");
+    if ((sheets || noKey) && c.output.isEmpty())
+        return QStringLiteral("%1 writes a PDF file: name it with --output=FILE.pdf")
+            .arg(QLatin1String(sheets ? "--sheets" : "--no-key"));
+    if (!c.output.isEmpty() && !sheets && !variant)
+        return QStringLiteral("--output needs the variants to write: --sheets=FROM-TO or --variant=N");
+    if (variant && c.variant != 0 && c.output.isEmpty())
+        return QStringLiteral("the window shows variant 0 only, as yet: --variant=N takes --output=FILE.pdf, "
+                              "which writes its sheet");
+    return {};
 }
 
 // The options that QGuiApplication, QApplication and the xcb platform plugin take out of the command line
@@ -160,5 +222,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
             return failure(QStringLiteral("invalid value '%1' for '--%2': it takes %3")
                                .arg(value, o.option.names().constLast(), o.takes));
     }
+    const bool variant = parser.isSet(QStringLiteral("variant"));
+    if (const QString mistake = sheetsMistake(command, parser.isSet(QStringLiteral("sheets")), variant,
+                                              parser.isSet(QStringLiteral("no-key")));
+        !mistake.isEmpty())
+        return failure(mistake);
+    if (variant)
+        command.sheetsFrom = command.sheetsTo = command.variant;
     return command;
 }

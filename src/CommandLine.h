@@ -27,6 +27,16 @@ struct CommandLine
     int zoomPercent = 100;
     // The widget style that Qt's -style names, for the application object; empty for the window's own.
     QString style{};
+
+    // The variant of the program, 0 (the designed one) to 99.
+    int variant = 0;
+    // Write the worksheets of variants sheetsFrom to sheetsTo into this PDF file, with the answer key unless
+    // told otherwise, and open no window.
+    QString output = {};
+    int sheetsFrom = 0;
+    int sheetsTo = 0;
+    bool answerKey = true;
+    bool writesSheets() const { return !output.isEmpty(); }
 };
 
 // The zooms the command line takes, in per cent.

@@ -2,11 +2,44 @@
 // The program: its command line, the application object, the one main window and the event loop.
 
 #include "CommandLine.h"
+#include "toolkit/Fonts.h"
 #include "toolkit/Platform.h"
 #include "toolkit/TApplication.h"
+#include "window/Sheets.h"
 #include "window/Unit1.h"
 
+#include <QApplication>
+
 #include <cstdio>
+#include <vector>
+
+namespace {
+
+// The worksheets into a PDF file, with no window: the faces need an application object, which Qt's offscreen
+// platform gives without a display; where that platform is missing, as in the Windows program, the system's
+// own is tried next, with the same font engine as the window's.
+int writeSheets(const CommandLine &command, int argc, char *argv[])
+{
+    std::vector<char *> arguments(argv, argv + argc);
+    char platformOption[] = "-platform", platforms[] = "offscreen;windows:fontengine=freetype;xcb";
+    arguments.push_back(platformOption);
+    arguments.push_back(platforms);
+    int count = int(arguments.size());
+    arguments.push_back(nullptr);
+    Platform::prepareEnvironment();
+    const QApplication application(count, arguments.data());
+    Fonts::install();
+    if (const QString error =
+            Sheets::write(command.output, command.sheetsFrom, command.sheetsTo, command.answerKey);
+        !error.isEmpty()) {
+        Platform::showCommandLineText(QStringLiteral("%1: %2\n").arg(QLatin1String(ProgramName), error),
+                                      true);
+        return 1;
+    }
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -20,6 +53,9 @@ int main(int argc, char *argv[])
         Platform::showCommandLineText(command.text, command.action == CommandLine::Action::Fail);
         return command.exitStatus();
     }
+
+    if (command.writesSheets())
+        return writeSheets(command, argc, argv);
 
     TApplication Application(argc, argv, command.style);
     // Lets the desktop match the window with its entry and icon.

@@ -72,6 +72,91 @@ private slots:
             << "polyobmen: invalid value 'big' for '--zoom': " + zooms << 2;
         QTest::newRow("a zoom without its value fails")
             << QStringList{"--zoom"} << A::Fail << "polyobmen: missing value after '--zoom'\n" + TryHelp << 2;
+        const QString variants = QStringLiteral("it takes a variant number, 0 to 99\n") + TryHelp;
+        QTest::newRow("a variant that is no number fails")
+            << QStringList{"--variant=seven", "--output=a.pdf"} << A::Fail
+            << "polyobmen: invalid value 'seven' for '--variant': " + variants << 2;
+        QTest::newRow("a variant past 99 fails")
+            << QStringList{"--variant=100", "--output=a.pdf"} << A::Fail
+            << "polyobmen: invalid value '100' for '--variant': " + variants << 2;
+        QTest::newRow("a negative variant fails")
+            << QStringList{"--variant=-1"} << A::Fail
+            << "polyobmen: invalid value '-1' for '--variant': " + variants << 2;
+        QTest::newRow("a variant with a sign fails")
+            << QStringList{"--variant=+5"} << A::Fail
+            << "polyobmen: invalid value '+5' for '--variant': " + variants << 2;
+        QTest::newRow("a variant other than 0 opens no window as yet")
+            << QStringList{"--variant=5"} << A::Fail
+            << "polyobmen: the window shows variant 0 only, as yet: --variant=N takes --output=FILE.pdf, "
+               "which "
+               "writes its sheet\n" +
+                   TryHelp
+            << 2;
+        QTest::newRow("variant 0 opens the window") << QStringList{"--variant=0"} << A::Run << QString() << 0;
+        const QString sheets =
+            QStringLiteral("it takes variants as FROM-TO or one number, 0 to 99, the first no "
+                           "larger than the last\n") +
+            TryHelp;
+        QTest::newRow("sheets from a larger to a smaller number fail")
+            << QStringList{"--sheets=9-3", "--output=a.pdf"} << A::Fail
+            << "polyobmen: invalid value '9-3' for '--sheets': " + sheets << 2;
+        QTest::newRow("sheets past 99 fail")
+            << QStringList{"--sheets=1-100", "--output=a.pdf"} << A::Fail
+            << "polyobmen: invalid value '1-100' for '--sheets': " + sheets << 2;
+        QTest::newRow("sheets of three numbers fail")
+            << QStringList{"--sheets=1-2-3", "--output=a.pdf"} << A::Fail
+            << "polyobmen: invalid value '1-2-3' for '--sheets': " + sheets << 2;
+        QTest::newRow("sheets with an open end fail")
+            << QStringList{"--sheets=5-", "--output=a.pdf"} << A::Fail
+            << "polyobmen: invalid value '5-' for '--sheets': " + sheets << 2;
+        QTest::newRow("sheets without a file fail")
+            << QStringList{"--sheets=1-30"} << A::Fail
+            << "polyobmen: --sheets writes a PDF file: name it with --output=FILE.pdf\n" + TryHelp << 2;
+        QTest::newRow("no key without sheets fails")
+            << QStringList{"--no-key"} << A::Fail
+            << "polyobmen: --no-key writes a PDF file: name it with --output=FILE.pdf\n" + TryHelp << 2;
+        QTest::newRow("a file without variants fails")
+            << QStringList{"--output=class.pdf"} << A::Fail
+            << "polyobmen: --output needs the variants to write: --sheets=FROM-TO or --variant=N\n" + TryHelp
+            << 2;
+        QTest::newRow("a file that is no PDF fails, so that no other file is overwritten")
+            << QStringList{"--sheets=1-30", "--output=Unit1.cpp"} << A::Fail
+            << "polyobmen: invalid value 'Unit1.cpp' for '--output': it takes the name of a PDF file, ending "
+               "in "
+               ".pdf\n" +
+                   TryHelp
+            << 2;
+        QTest::newRow("both --sheets and --variant fail")
+            << QStringList{"--sheets=1-30", "--variant=3", "--output=a.pdf"} << A::Fail
+            << "polyobmen: --sheets and --variant name the variants twice: give one of them\n" + TryHelp << 2;
+    }
+
+    void shouldTakeTheSheetsToWrite_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<bool>("answerKey");
+        QTest::newRow("a class's sheets, with the key")
+            << QStringList{"--sheets=1-30", "--output=7b.pdf"} << 1 << 30 << "7b.pdf" << true;
+        QTest::newRow("one number is one sheet")
+            << QStringList{"--sheets", "12", "--output", "x.PDF"} << 12 << 12 << "x.PDF" << true;
+        QTest::newRow("every variant, without the key")
+            << QStringList{"--no-key", "--sheets=0-99", "--output=all.pdf"} << 0 << 99 << "all.pdf" << false;
+        QTest::newRow("one variant's sheet by --variant")
+            << QStringList{"--variant=7", "--output=v7.pdf"} << 7 << 7 << "v7.pdf" << true;
+    }
+    void shouldTakeTheSheetsToWrite()
+    {
+        QFETCH(QStringList, arguments);
+        const CommandLine command = parseCommandLine(QStringList{"polyobmen"} + arguments);
+        QCOMPARE(command.action, CommandLine::Action::Run);
+        QVERIFY(command.writesSheets());
+        QTEST(command.sheetsFrom, "from");
+        QTEST(command.sheetsTo, "to");
+        QTEST(command.output, "output");
+        QTEST(command.answerKey, "answerKey");
     }
 
     void shouldTakeTheZoomAndTheProjectorView_data()
@@ -137,6 +222,9 @@ private slots:
             QVERIFY2(help.contains(QLatin1String(own)), own);
             QVERIFY2(all.contains(QLatin1String(own)), own);
         }
+        for (const char *own :
+             {"--variant <number>", "--sheets <from-to>", "--output <file.pdf>", "--no-key"})
+            QVERIFY2(help.contains(QLatin1String(own)), own);
         QVERIFY(!help.contains(QLatin1String("platform")));
         for (const char *qt : {"--platform <name[:options]>", "--display <hostname:screen_number>",
                                "--style <style>", "--reverse"})

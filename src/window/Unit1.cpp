@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Unit1.h"
 
+#include "engine/Variant.h"
 #include "toolkit/Images.h"
 
 #include <QGuiApplication>
@@ -59,10 +60,13 @@ QList<TPanel *> TForm1::ValueBoxes() const
     return boxes;
 }
 
-// Builds the code view from Memo1's lines, binds the cells, marks the loops' lines and sets the start-up
-// state.
+// Puts the program's text into Memo1, builds the code view from its lines, binds the cells, marks the loops'
+// lines and sets the start-up state.
 void TForm1::FormCreate(QObject *)
 {
+    // Variant 0's listing is the one text of the program: the window's, the sheets' and the one the Pascal
+    // compiler checks.
+    Memo1->setLines(Variant::of(0).listing());
     const QStringList lines = Memo1->Lines();
     ACodeString.resize(lines.size());
     for (qsizetype i = 0; i < lines.size(); ++i) {

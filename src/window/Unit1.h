@@ -88,6 +88,7 @@ private:
     friend class TestAccessibility;
     friend class TestHistory;
     friend class TestTrace;
+    friend class TestVariant;
     friend class BenchAccess;
 
     // Handlers; each takes the object that sent the event and ignores it.

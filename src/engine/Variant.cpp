@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: MIT
+#include "Variant.h"
+
+#include <algorithm>
+
+namespace {
+
+// What line 7 may store. Every value for i = 0 to 10 lies within -99 and 999, so that it fits a cell, and
+// Pascal's integer arithmetic gives the same as C++'s here: no operand of mod is negative.
+struct Fill
+{
+    const char *text;
+    std::int32_t (*value)(std::int32_t i);
+};
+constexpr Fill Fills[] = {
+    {"i", [](std::int32_t i) { return i; }},
+    {"2*i", [](std::int32_t i) { return 2 * i; }},
+    {"10-i", [](std::int32_t i) { return 10 - i; }},
+    {"i+3", [](std::int32_t i) { return i + 3; }},
+    {"3*i mod 11", [](std::int32_t i) { return 3 * i % 11; }},
+    {"20-2*i", [](std::int32_t i) { return 20 - 2 * i; }},
+    {"i*i", [](std::int32_t i) { return i * i; }},
+    {"5*i mod 11", [](std::int32_t i) { return 5 * i % 11; }},
+    {"7*i mod 11", [](std::int32_t i) { return 7 * i % 11; }},
+    {"2*i+1", [](std::int32_t i) { return 2 * i + 1; }},
+    {"3*i", [](std::int32_t i) { return 3 * i; }},
+    {"i*i mod 11", [](std::int32_t i) { return i * i % 11; }},
+    {"12-i", [](std::int32_t i) { return 12 - i; }},
+    {"(i+4) mod 11", [](std::int32_t i) { return (i + 4) % 11; }},
+    {"30-3*i", [](std::int32_t i) { return 30 - 3 * i; }},
+    {"i*(10-i)", [](std::int32_t i) { return i * (10 - i); }},
+    {"i-5", [](std::int32_t i) { return i - 5; }},
+    {"4*i mod 11", [](std::int32_t i) { return 4 * i % 11; }},
+    {"100-10*i", [](std::int32_t i) { return 100 - 10 * i; }},
+    {"5-i", [](std::int32_t i) { return 5 - i; }},
+    {"(i+7) mod 11", [](std::int32_t i) { return (i + 7) % 11; }},
+    {"11*i", [](std::int32_t i) { return 11 * i; }},
+    {"2*i-7", [](std::int32_t i) { return 2 * i - 7; }},
+    {"9*i mod 11", [](std::int32_t i) { return 9 * i % 11; }},
+    {"3*i+2", [](std::int32_t i) { return 3 * i + 2; }},
+    {"i*i-10*i", [](std::int32_t i) { return i * i - 10 * i; }},
+    {"(i*i+1) mod 11", [](std::int32_t i) { return (i * i + 1) % 11; }},
+    {"15-i", [](std::int32_t i) { return 15 - i; }},
+    {"5*i", [](std::int32_t i) { return 5 * i; }},
+    {"(3*i+5) mod 11", [](std::int32_t i) { return (3 * i + 5) % 11; }},
+};
+
+// Which element lines 14 and 15 swap with A[i], and the largest i for which it stays inside the array and is
+// not A[i] itself.
+struct Partner
+{
+    const char *text;
+    int (*index)(int i);
+    int lastI;
+};
+constexpr Partner Partners[] = {
+    {"i+5", [](int i) { return i + 5; }, 5},         {"10-i", [](int i) { return 10 - i; }, 4},
+    {"i+6", [](int i) { return i + 6; }, 4},         {"i+4", [](int i) { return i + 4; }, 6},
+    {"i+1", [](int i) { return i + 1; }, 9},         {"i+3", [](int i) { return i + 3; }, 7},
+    {"i+7", [](int i) { return i + 7; }, 3},         {"9-i", [](int i) { return 9 - i; }, 4},
+    {"i+2", [](int i) { return i + 2; }, 8},         {"8-i", [](int i) { return 8 - i; }, 3},
+    {"2*i+1", [](int i) { return 2 * i + 1; }, 4},   {"i+8", [](int i) { return i + 8; }, 2},
+    {"10-2*i", [](int i) { return 10 - 2 * i; }, 5},
+};
+constexpr int FillCount = int(std::size(Fills));
+constexpr int PartnerCount = int(std::size(Partners));
+// Past five passes the swap loop's trace no longer fits one printed page beside the listing.
+constexpr int LongestSwapLoop = 5;
+
+// An integer hash with good avalanche (Chris Wellons' "lowbias32"): fixed-width unsigned arithmetic, so the
+// same on every compiler and platform.
+std::uint32_t mix(std::uint32_t x)
+{
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
+}
+
+// The narrowest field that leaves at least one blank before every value, and never narrower than the
+// designed 3.
+int narrowestWidth(const Variant &v)
+{
+    int width = 3;
+    for (int i = 0; i < Variant::Cells; ++i)
+        width = std::max(width, int(QString::number(v.fill(i)).size()) + 1);
+    return width;
+}
+
+// The variant a hash picks: fill, partner and bound from its bits, and now and then a field one wider than
+// needed.
+Variant picked(int number, std::uint32_t h)
+{
+    Variant v;
+    v.number = number;
+    v.fillIndex = int(h % FillCount);
+    h /= FillCount;
+    v.partnerIndex = int(h % PartnerCount);
+    h /= PartnerCount;
+    v.bound = 1 + int(h % std::uint32_t(Variant::largestBound(v.partnerIndex)));
+    h /= 8; // past the bound's bits
+    v.width = narrowestWidth(v);
+    if (v.width == 3 && h % 4 == 0)
+        v.width = 4;
+    return v;
+}
+
+std::array<Variant, Variant::Count> makeVariants()
+{
+    std::array<Variant, Variant::Count> variants{};
+    // variants[0] is the designed program, as a Variant is by default.
+    for (int n = 1; n < Variant::Count; ++n) {
+        const Variant &below = variants[n - 1];
+        std::uint32_t h = mix(std::uint32_t(n));
+        Variant v = picked(n, h);
+        // A neighbour shares neither the fill nor the partner; no variant has the designed pair, whose answer
+        // is the one every pupil sees first; and no two variants are the same program.
+        const auto taken = [&](const Variant &c) {
+            return std::any_of(variants.begin(), variants.begin() + n, [&](const Variant &w) {
+                return w.fillIndex == c.fillIndex && w.partnerIndex == c.partnerIndex && w.bound == c.bound;
+            });
+        };
+        while (v.fillIndex == below.fillIndex || v.partnerIndex == below.partnerIndex ||
+               (v.fillIndex == 0 && v.partnerIndex == 0) || taken(v)) {
+            h = mix(h + 1);
+            v = picked(n, h);
+        }
+        variants[n] = v;
+    }
+    return variants;
+}
+
+} // namespace
+
+Variant Variant::of(int number)
+{
+    static const std::array<Variant, Count> variants = makeVariants();
+    return number >= 0 && number < Count ? variants[number] : variants[0];
+}
+
+int Variant::fillCount()
+{
+    return FillCount;
+}
+
+int Variant::partnerCount()
+{
+    return PartnerCount;
+}
+
+int Variant::largestBound(int partnerIndex)
+{
+    return std::min(Partners[partnerIndex].lastI, LongestSwapLoop);
+}
+
+QString Variant::fillText() const
+{
+    return QLatin1String(Fills[fillIndex].text);
+}
+
+QString Variant::partnerText() const
+{
+    return QLatin1String(Partners[partnerIndex].text);
+}
+
+std::int32_t Variant::fill(int i) const
+{
+    return Fills[fillIndex].value(i);
+}
+
+int Variant::partner(int i) const
+{
+    return Partners[partnerIndex].index(i);
+}
+
+QStringList Variant::listing() const
+{
+    // The designed program's lines, trailing blanks and all: a space after "var", a space and a tab after
+    // "writeln;", a space after lines 14 and 15, and two spaces before the swap loop's "do".
+    const QString write = QStringLiteral("    write(A[i]:%1);").arg(width);
+    return {
+        QStringLiteral("program obrin;"),
+        QStringLiteral("var "),
+        QStringLiteral("  i, k: integer;"),
+        QStringLiteral("  A: array[0..10] of integer;"),
+        QStringLiteral("begin"),
+        QStringLiteral("  for i := 0 to 10 do"),
+        QStringLiteral("    A[i] := %1;").arg(fillText()),
+        QStringLiteral("  for i := 0 to 10 do"),
+        write,
+        QStringLiteral("  writeln; \t"),
+        QStringLiteral("  for i := 0 to %1  do").arg(bound),
+        QStringLiteral("  begin"),
+        QStringLiteral("    k := A[i];"),
+        QStringLiteral("    A[i] := A[%1]; ").arg(partnerText()),
+        QStringLiteral("    A[%1] := k; ").arg(partnerText()),
+        QStringLiteral("  end;"),
+        QStringLiteral("  for i := 0 to 10 do"),
+        write,
+        QStringLiteral("end."),
+    };
+}
+
+std::array<std::int32_t, Variant::Cells> Variant::filled() const
+{
+    std::array<std::int32_t, Cells> a{};
+    for (int i = 0; i < Cells; ++i)
+        a[i] = fill(i);
+    return a;
+}
+
+std::array<std::int32_t, Variant::Cells> Variant::answer() const
+{
+    std::array<std::int32_t, Cells> a = filled();
+    for (int i = 0; i <= bound; ++i)
+        std::swap(a[i], a[partner(i)]);
+    return a;
+}
+
+QString Variant::printed(std::int32_t value) const
+{
+    return QString::number(value).rightJustified(width, QLatin1Char(' '));
+}
+
+QString Variant::row(const std::array<std::int32_t, Cells> &values) const
+{
+    QString text;
+    for (std::int32_t value : values)
+        text += printed(value);
+    return text;
+}
