@@ -122,6 +122,9 @@ public:
     // pixels.
     QRect frame();
     QRect workArea();
+    // Asks the window manager to put the window's frame with its top left at `corner`, as a learner who
+    // drags the title bar does.
+    bool moveFrameTo(QPoint corner);
     QString error() const { return lastError; }
     QString display() const { return displayName; }
     QProcess &program() { return child; }

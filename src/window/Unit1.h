@@ -162,8 +162,11 @@ private:
     void StepZoom(int direction);
     // Draws the projector view's content at the zoom the keys chose, or at the largest that fits, centred.
     void ZoomProjectorView();
-    // The frame the window manager puts around the window, or a likely one until the window is shown.
+    // The frame the window manager puts around the window; while it puts none (the projector view), the last
+    // it put; and a likely one until the window is shown.
     QMargins FrameMargins() const;
+    // Where the frame's top left stands when a window of `size` is centred in the screen's free area.
+    QPoint CentredCorner(QSize size) const;
     // Centres the window, frame included, in the screen's free area.
     void PlaceOnScreen();
     // Once the window manager's frame shows: the first time, fits and places the window by that frame rather
@@ -238,8 +241,11 @@ private:
     bool projectorView_ = false;
     // The content's zoom that the keys chose in the projector view; without one, the largest that fits.
     std::optional<qreal> projectorZoom_;
-    // Where the window's frame stood before the projector view, to stand there again after it.
+    // Where the window's frame stood before the projector view, to stand there again after it; kept until it
+    // does.
     std::optional<QPoint> returningTo_;
+    // The frame the window manager last drew round the window: a full-screen window has none.
+    std::optional<QMargins> lastFrame_;
     // Shown centred, the window waits for the frame its window manager gives it, to fit and place it by that.
     bool awaitingFrame_ = false;
 };
