@@ -407,6 +407,25 @@ private slots:
             QCOMPARE(grabbed(f.findChild<QWidget *>(panel)), grabbed(plain.findChild<QWidget *>(panel)));
     }
 
+    // A cell of the open row keeps the keys that type: the P key on the Russian layout types "з" into the
+    // screen's cell, where anywhere else it would hand the run to the timer.
+    void shouldTypeTheRussianLetterOfThePKeyIntoTheScreensCell()
+    {
+        TForm1 f;
+        runTo(f, 3);
+        clickCell(f, 3, column("Экран"));
+        auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(box);
+        typeRussianP(f);
+        QCOMPARE(box->text(), QStringLiteral("з"));
+        QVERIFY(f.bbNext->isEnabled());
+        QVERIFY(!f.Timer1->Enabled());
+        // With the focus on the table instead, the key pauses as P does.
+        f.tracePage_->table()->setFocus();
+        typeRussianP(f);
+        QVERIFY(f.Timer1->Enabled());
+    }
+
     // Back takes a judged step back: its row opens again with what was typed, unjudged, and the next step
     // judges it anew; the rows of the steps taken back go, with what was typed there.
     void shouldKeepTheJudgementsWithTheStepsTaken()

@@ -2,6 +2,7 @@
 // The main window: the designed form, the demonstration state it holds and the commands that drive it.
 #pragma once
 
+#include "engine/Keys.h"
 #include "engine/RunMode.h"
 #include "engine/Sets.h"
 #include "engine/StepRecord.h"
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <optional>
 
+class QKeyEvent;
 class TracePage;
 
 class TForm1 : public QWidget, private Ui::TForm1
@@ -70,6 +72,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
@@ -162,8 +165,13 @@ private:
 
     // The window's keys, from the table of keys, and the buttons' tooltips that name them.
     void CreateKeys();
+    // What a key of the table does.
+    void KeyCommand(Keys::Command command);
     // What the Next keys do.
     void NextKey();
+    // A key press that no shortcut took: a letter key of the table acts by its place on the keyboard,
+    // whatever letter the layout gives it, unless the widget with the focus claims the key. Whether it acted.
+    bool LetterKeyByPlace(const QKeyEvent &event);
     // One step up or down the zoom steps, never beyond what fits; 0 goes back to the designed size, or what
     // fits. In the projector view they step the content's zoom, and 0 goes back to the view's own.
     void StepZoom(int direction);
