@@ -25,13 +25,16 @@ void TForm1::CreateTraceTab()
 
 void TForm1::BuildTraceTab()
 {
-    tracePage_ =
-        new TracePage(Memo1->Lines(), ACodeString.first()->font(), mOut->font(), Trace, Guesses, traceSheet_);
+    tracePage_ = new TracePage(Memo1->Lines(), ACodeString.first()->font(), mOut->font(), Trace, Exercise,
+                               traceSheet_);
     auto *fill = new QVBoxLayout(traceSheet_);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(tracePage_);
     tracePage_->show();
     connect(tracePage_, &TracePage::stepClicked, this, [this](int step) { GoToStep(step); });
+    // What the learner types into the open row reaches the exercise here, and only here.
+    connect(tracePage_->model(), &TraceModel::typed, this,
+            [this](int step, int answer, const QString &text) { Exercise.type(step, answer, text); });
     connect(tracePage_, &TracePage::nextRequested, this, [this] {
         if (Mode == RunMode::Manual)
             bbNext->click();
@@ -42,7 +45,7 @@ void TForm1::BuildTraceTab()
 
 void TForm1::NewTrace()
 {
-    Guesses.clear();
+    Exercise.clear();
     newTrace_ = true;
 }
 

@@ -21,8 +21,8 @@ constexpr std::array<int, TraceModel::ScreenColumn> ColumnWidths{36, 50, 40, 40,
 } // namespace
 
 TracePage::TracePage(const QStringList &lines, const QFont &codeFace, const QFont &screenFace,
-                     const QList<StepRecord> &trace, QList<TraceGuess> &guesses, QWidget *parent)
-    : QWidget(parent), trace_(trace), guesses_(guesses)
+                     const QList<StepRecord> &trace, const TraceExercise &exercise, QWidget *parent)
+    : QWidget(parent), exercise_(exercise)
 {
     listing_ = new TraceListing(lines, codeFace, this);
     score_ = new TLabel(this);
@@ -30,7 +30,7 @@ TracePage::TracePage(const QStringList &lines, const QFont &codeFace, const QFon
     score_->setFontBold(true);
     table_ = new TraceTable(this, screenFace);
     table_->setAccessibleName(QStringLiteral("Трассировка"));
-    model_ = new TraceModel(trace, guesses, table_);
+    model_ = new TraceModel(trace, exercise, table_);
     table_->setModel(model_);
     // The headers mark nothing of the selection: with the table's own, they would draw again at each step.
     for (QHeaderView *header : {table_->horizontalHeader(), table_->verticalHeader()})
@@ -122,24 +122,7 @@ bool TracePage::keepInView()
 
 void TracePage::showScore()
 {
-    int typed = 0, right = 0;
-    for (qsizetype row = 0; row < std::min(guesses_.size(), trace_.size()); ++row) {
-        const TraceGuess &guess = guesses_[row];
-        if (guess.empty())
-            continue;
-        for (int v = 0; v < TraceVariables; ++v)
-            if (const TraceVerdict verdict = judgeTraceValue(guess, trace_[row], v);
-                verdict != TraceVerdict::None) {
-                ++typed;
-                right += verdict == TraceVerdict::Right;
-            }
-        if (const TraceVerdict verdict = judgeTraceScreen(guess, trace_[row]);
-            verdict != TraceVerdict::None) {
-            ++typed;
-            right += verdict == TraceVerdict::Right;
-        }
-    }
-    score_->setCaption(typed > 0 ? QStringLiteral("Верно %1 из %2").arg(right).arg(typed) : QString());
+    score_->setCaption(exercise_.scoreText());
 }
 
 void TracePage::resizeEvent(QResizeEvent *event)

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/StepRecord.h"
-#include "engine/TraceGuess.h"
+#include "engine/TraceExercise.h"
 
 #include <QList>
 #include <QSize>
@@ -23,7 +23,7 @@ class TracePage : public QWidget
 public:
     // The listing in the code view's face, the screen's column in the screen's.
     TracePage(const QStringList &lines, const QFont &codeFace, const QFont &screenFace,
-              const QList<StepRecord> &trace, QList<TraceGuess> &guesses, QWidget *parent);
+              const QList<StepRecord> &trace, const TraceExercise &exercise, QWidget *parent);
 
     // Draws what the window shows: the listing's bar and marks from `shown`, the table's rows and the count
     // of right answers.
@@ -57,8 +57,7 @@ private:
     // Scrolls the current step's row into view, with the open row below it; says whether the view turned.
     bool keepInView();
 
-    const QList<StepRecord> &trace_;
-    QList<TraceGuess> &guesses_;
+    const TraceExercise &exercise_;
     TraceListing *listing_;
     TLabel *score_;
     TraceTable *table_;

@@ -6,7 +6,7 @@
 #include "engine/RunMode.h"
 #include "engine/Sets.h"
 #include "engine/StepRecord.h"
-#include "engine/TraceGuess.h"
+#include "engine/TraceExercise.h"
 #include "ui_Unit1.h"
 
 #include "toolkit/TInplaceEdit.h"
@@ -246,9 +246,9 @@ private:
     // The steps of the run, step n at index n - 1: the one shown and those before it. Between runs, the last
     // run's.
     QList<StepRecord> Trace;
-    // The tracing exercise: what the learner typed into the trace's rows, step n's at index n - 1; the one
-    // after the last step taken belongs to the open row. Judged against the records, never part of them.
-    QList<TraceGuess> Guesses;
+    // The tracing exercise: what the learner typed into the trace's rows and what the steps judged of it.
+    // Judged against the records, never part of them.
+    TraceExercise Exercise;
     QWidget *traceSheet_ = nullptr;
     TracePage *tracePage_ = nullptr;
     bool newTrace_ = false;
