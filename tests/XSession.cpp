@@ -379,6 +379,12 @@ bool XSession::key(const QStringList &keys)
     return tool("xdotool", QStringList{"key"} + keys).has_value();
 }
 
+bool XSession::setKeyboard(const QStringList &setxkbmapArguments)
+{
+    return tool("setxkbmap", setxkbmapArguments).has_value() ||
+           fail("setxkbmap could not set " + setxkbmapArguments.join(QLatin1Char(' ')));
+}
+
 // The form's content, straight from the X server: fast enough to poll after every click. Content drawn at
 // another scale is brought to the designed size pixel by pixel, so that colours stay pure and every place
 // stays where the design has it.

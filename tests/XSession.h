@@ -131,6 +131,9 @@ public:
 
     bool clickAt(QPoint formPoint);
     bool key(const QStringList &keys);
+    // Sets the keyboard's layouts and options by setxkbmap's arguments ("-layout", "ru"); the server keeps
+    // them while the session's own connection holds it from resetting.
+    bool setKeyboard(const QStringList &setxkbmapArguments);
     QImage screenshot();
     static bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
     bool waitForView(const std::function<bool(const View &)> &condition, int timeoutMs = 5000);
