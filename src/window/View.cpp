@@ -147,8 +147,10 @@ void TForm1::SetProjectorView(bool on)
         const QSize size = scaledSize(DesignedSize, zoomFactor_);
         // The window manager frames the window as it leaves the full screen, by the size limits it knows
         // then: a window it may resize gets a resize handle, which a later limit does not take away.
-        windowHandle()->setMinimumSize(size);
-        windowHandle()->setMaximumSize(size);
+        if (QWindow *window = windowHandle()) {
+            window->setMinimumSize(size);
+            window->setMaximumSize(size);
+        }
         showNormal();
         // The size and the place go in one request, by the frame the window had: a request for the size alone
         // would carry the full screen's corner, and the window manager would put the window there after it
