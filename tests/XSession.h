@@ -129,7 +129,8 @@ public:
     QString display() const { return displayName; }
     QProcess &program() { return child; }
 
-    bool clickAt(QPoint formPoint);
+    // One click, or a double-click as a mouse sends it: two clicks well within the double-click time.
+    bool clickAt(QPoint formPoint, int clicks = 1);
     bool key(const QStringList &keys);
     // Sets the keyboard's layouts and options by setxkbmap's arguments ("-layout", "ru"); the server keeps
     // them while the session's own connection holds it from resetting.
