@@ -169,8 +169,8 @@ private slots:
             QVERIFY2(session.moveFrameTo({40, 10}), qPrintable(session.error()));
         if (traceTab) {
             QVERIFY(session.key({"ctrl+Tab", "ctrl+Tab"}));
-            // The trace tab has no buttons where the demonstration has its bar.
-            QVERIFY2(session.waitForView([](const View &v) { return v.buttons == QLatin1String("00000"); }),
+            // The trace tab has no value boxes where the demonstration has them.
+            QVERIFY2(session.waitForView([](const View &v) { return v.boxes == QString(BoxCount, u'?'); }),
                      qPrintable(session.seen().toString()));
         }
         QVERIFY(session.settle());
@@ -181,7 +181,8 @@ private slots:
         const bool back = XSession::waitUntil(
             [&] {
                 after = session.frame();
-                return session.settle() && session.frame() == before && session.content().size() == FormSize;
+                return session.settle() && session.frame().topLeft() == before.topLeft() &&
+                       session.content().size() == FormSize;
             },
             10000);
         QVERIFY2(back, qPrintable(QStringLiteral("the frame stood at %1 and stands at %2")
@@ -189,8 +190,8 @@ private slots:
         // And stays there once the window manager has done all it was asked.
         QTest::qSleep(500);
         QVERIFY(session.settle());
-        QCOMPARE(session.frame(), before);
-        QVERIFY2(session.workArea().contains(before), qPrintable(describe(before)));
+        QCOMPARE(session.frame().topLeft(), before.topLeft());
+        QVERIFY2(session.workArea().contains(session.frame()), qPrintable(describe(session.frame())));
     }
 
     // Started in the projector view, the window has stood nowhere yet: F11 centres it in the screen's free

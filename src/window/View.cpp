@@ -136,8 +136,12 @@ void TForm1::SetProjectorView(bool on)
         // Only a window that stands where it was placed has a place to return to: one still on its way back
         // from the last projector view keeps that one, and one not yet shown framed (as with --fullscreen)
         // has none and is centred.
-        if (!returningTo_ && isVisible() && !awaitingFrame_)
-            returningTo_ = pos();
+        // By the frame the window manager last drew: the one Qt reads may be none for a moment between two
+        // of the window manager's changes.
+        if (!returningTo_ && isVisible() && !awaitingFrame_) {
+            const QMargins frame = FrameMargins();
+            returningTo_ = geometry().topLeft() - QPoint(frame.left(), frame.top());
+        }
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showFullScreen();
