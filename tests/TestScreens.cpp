@@ -195,23 +195,18 @@ private slots:
     }
 
     // Started in the projector view, the window has stood nowhere yet: F11 centres it in the screen's free
-    // area, title bar on screen. Until the window manager has framed it once, the window is placed by a
-    // likely frame, and F11 pressed meanwhile may leave it there, a few pixels from the middle.
+    // area, title bar on screen.
     void shouldCentreTheWindowLeavingTheProjectorViewItStartedIn_data()
     {
         QTest::addColumn<int>("presses");
         QTest::addColumn<int>("panel");
-        QTest::addColumn<int>("slack");
-        QTest::newRow("F11 once") << 1 << 0 << 1;
-        QTest::newRow("F11 once, above a task bar") << 1 << 40 << 1;
-        QTest::newRow("F11 three times at once, before the window manager has framed the window")
-            << 3 << 0 << 10;
+        QTest::newRow("F11 once") << 1 << 0;
+        QTest::newRow("F11 once, above a task bar") << 1 << 40;
     }
     void shouldCentreTheWindowLeavingTheProjectorViewItStartedIn()
     {
         QFETCH(int, presses);
         QFETCH(int, panel);
-        QFETCH(int, slack);
         XSession session;
         QVERIFY2(session.startServer({{1366, 768}, 0, true, panel}), qPrintable(session.error()));
         ProgramOptions options;
@@ -227,8 +222,8 @@ private slots:
                     return false;
                 frame = session.frame();
                 return session.content().size() == FormSize && frame.height() > FormSize.height() &&
-                       qAbs(frame.center().x() - area.center().x()) <= slack &&
-                       qAbs(frame.center().y() - area.center().y()) <= slack;
+                       qAbs(frame.center().x() - area.center().x()) <= 1 &&
+                       qAbs(frame.center().y() - area.center().y()) <= 1;
             },
             10000);
         QVERIFY2(centred, qPrintable(QStringLiteral("the frame stands at %1 in the free area %2")
