@@ -7,6 +7,7 @@
 #include "XSession.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QTest>
 #include <QThread>
 
@@ -116,6 +117,8 @@ private slots:
     void runKeysActWithTheFocusOnTheTabStrip();
     void typedPredictionsAreJudgedAtTheEnd();
     void traceTabFollowsTheRunGoesToAClickedStepAndJudgesTypedCells();
+    void pKeyPausesOnTheRussianLayoutAndTypesItsLetterInACell_data();
+    void pKeyPausesOnTheRussianLayoutAndTypesItsLetterInACell();
     void aClickOnATraceRowIsOneJumpAndLeavesTheRowUnderThePointer();
     void traceTabRunBarStartsAndStepsTheRun();
     void closingDuringAnAutomaticRunExitsCleanly();
@@ -554,6 +557,51 @@ void TestEndToEnd::traceTabFollowsTheRunGoesToAClickedStepAndJudgesTypedCells()
                             .arg(traceCellColour(session.shot(), 5, 6), 0, 16)
                             .arg(traceCellColour(session.shot(), 6, 2), 0, 16)));
     QVERIFY(session.clickAt(DemoTab));
+}
+
+void TestEndToEnd::pKeyPausesOnTheRussianLayoutAndTypesItsLetterInACell_data()
+{
+    QTest::addColumn<QStringList>("keyboard"); // setxkbmap's arguments
+    QTest::newRow("the Russian layout alone") << QStringList{"-layout", "ru"};
+    // xdotool presses a key by its keycode in the first layout, which is the one in use here.
+    QTest::newRow("the Russian layout in use, a US one beside it") << QStringList{"-layout", "ru,us"};
+}
+
+// School PCs are left on the Russian layout, where the P key types "з": it pauses all the same, by its place
+// on the keyboard, and a cell that types keeps it and gets its letter.
+void TestEndToEnd::pKeyPausesOnTheRussianLayoutAndTypesItsLetterInACell()
+{
+#ifdef POLYOBMEN_UNDER_WINE
+    QSKIP("Wine picks a Windows layout for the X keyboard's at its start; the .exe on the Russian layout is "
+          "not driven from here yet");
+#endif
+    QFETCH(QStringList, keyboard);
+    // The P key by its keycode, which names its place; the letter it types is the layout's.
+    const QStringList pKey{"33"};
+    const QStringList us{"-layout", "us"};
+    QVERIFY2(session.setKeyboard(keyboard), qPrintable(session.error()));
+    const auto usAgain = qScopeGuard([&] { session.setKeyboard(us); });
+
+    QVERIFY(session.clickAt(AutoButton.center()));
+    QVERIFY2(session.waitForView([](const View &v) { return v.buttons == AutoButtons; }),
+             qPrintable(session.seen().toString()));
+    QVERIFY(session.key(pKey));
+    QVERIFY2(session.waitForView([](const View &v) { return v.buttons == ManualButtons; }),
+             qPrintable(session.seen().toString()));
+
+    // In the open row of the trace, after step 1 of a new run, the screen's cell types "з" and the run stays
+    // stepped by hand.
+    QVERIFY(session.clickAt(StopButton.center()));
+    QVERIFY2(pressForStep(QStringLiteral("F5"), 1), qPrintable(session.seen().toString()));
+    QVERIFY(session.clickAt(TraceTab));
+    QVERIFY(session.clickAt(traceCell(1, 15).center()));
+    QVERIFY(session.key(pKey));
+    QVERIFY(session.setKeyboard(us));
+    QCOMPARE(session.copyText(traceCell(1, 15).center()).value_or(QStringLiteral("(nothing copied)")),
+             QStringLiteral("з"));
+    QVERIFY(session.clickAt(DemoTab));
+    QVERIFY2(session.waitForView([](const View &v) { return v.buttons == ManualButtons && v.line == 6; }),
+             qPrintable(session.seen().toString()));
 }
 
 // A pupil double-clicks a row far back, or clicks it twice with a pause: the first click goes to its step,

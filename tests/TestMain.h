@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 // What every offscreen test program shares: its main, with the program's own application object so that tests
-// see its fonts and style, a way to show a window as the active one, and the pixels of what a widget draws.
+// see its fonts and style, a way to show a window as the active one, the pixels of what a widget draws, and a
+// key that only a window system can send.
 #pragma once
 
 #include "toolkit/TApplication.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
 
@@ -31,6 +33,18 @@ inline void showActive(QWidget &window)
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));
+}
+
+// The key of P pressed on the Russian layout, as the window system hands it to the window before any widget:
+// it types "з" (Qt's key for "З"), and names the key by its place, X11 by its keycode (33), Windows by its
+// virtual key ('P').
+inline constexpr int RussianPKey = 0x0417;
+inline void typeRussianP(QWidget &window)
+{
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent key(type, RussianPKey, Qt::NoModifier, 33, 'P', 0, QStringLiteral("з"));
+        QCoreApplication::sendEvent(window.windowHandle(), &key);
+    }
 }
 
 #define POLYOBMEN_TEST_MAIN(TestClass)                                                                       \

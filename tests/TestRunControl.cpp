@@ -47,7 +47,7 @@ struct Key
 };
 
 // The run keys, as a keyboard and a presentation remote send them.
-const Key Keys[] = {
+const Key RunKeys[] = {
     {"PageDown", Qt::Key_PageDown, Command::NextOrStart},
     {"Right", Qt::Key_Right, Command::NextOrStart},
     {"F7", Qt::Key_F7, Command::NextOrStart},
@@ -60,6 +60,8 @@ const Key Keys[] = {
     {"F9", Qt::Key_F9, Command::Auto},
     {"Pause", Qt::Key_Pause, Command::Pause},
     {"P", Qt::Key_P, Command::Pause},
+    // The P key on the Russian layout, which types "з".
+    {"З", Qt::Key(RussianPKey), Command::Pause},
     {"Esc", Qt::Key_Escape, Command::Stop},
     {"Ctrl+F2", Qt::CTRL | Qt::Key_F2, Command::Stop},
     {"Return", Qt::Key_Return, Command::FocusedButton},
@@ -75,8 +77,8 @@ const char *const PlaceNames[] = {"focus on a button", "focus on the tab strip",
 
 const Key &keyNamed(const QString &name)
 {
-    for (const Key &key : Keys)
-        if (name == QLatin1String(key.name))
+    for (const Key &key : RunKeys)
+        if (name == QString::fromUtf8(key.name))
             return key;
     qFatal("no key %s", qPrintable(name));
 }
@@ -143,7 +145,10 @@ class TestRunControl : public QObject
     // A key as the keyboard sends it to the widget with the focus, shortcuts first.
     static void type(TForm1 &f, const Key &key)
     {
-        QTest::keyClick(f.focusWidget(), key.combination.key(), key.combination.keyboardModifiers());
+        if (key.combination.key() == RussianPKey)
+            typeRussianP(f);
+        else
+            QTest::keyClick(f.focusWidget(), key.combination.key(), key.combination.keyboardModifiers());
     }
     // A tick as the timer delivers it; only a running timer ticks.
     static void tick(TForm1 &f)
@@ -405,6 +410,10 @@ private slots:
             {"P pauses", "Auto", "P", manual, "Шаг 1 из 92", "Pause", Everywhere},
             {"Pause hands the run to the timer, P takes it back", "Start Next", "Pause P", back,
              "Шаг 2 из 92", "Pause", Everywhere},
+            {"P on the Russian layout (З) pauses", "Auto", "З", manual, "Шаг 1 из 92", "Pause", Everywhere},
+            {"Pause hands the run to the timer, P on the Russian layout (З) takes it back", "Start Next",
+             "Pause З", back, "Шаг 2 из 92", "Pause", Everywhere},
+            {"P on the Russian layout (З) does nothing in idle mode", "", "З", idle, "", "Start", Everywhere},
             {"Esc stops, focus to Start", "Start Next", "Esc", idle, "", "Start", Everywhere},
             {"Ctrl+F2 stops", "Auto", "Ctrl+F2", idle, "", "Start", Everywhere},
             {"keys of disabled buttons do nothing in idle mode", "", "PageUp Left Esc Ctrl+F2 P Pause", idle,
@@ -581,7 +590,7 @@ private slots:
         QCOMPARE(f.bbStart->toolTip(), QStringLiteral("Start (F5, Shift+F5)"));
         QCOMPARE(f.bbStop->toolTip(), QStringLiteral("Stop (Esc, Ctrl+F2)"));
         QCOMPARE(f.bbAuto->toolTip(), QStringLiteral("Auto (F9)"));
-        QCOMPARE(f.bbPauseAuto->toolTip(), QStringLiteral("Pause (Pause, P)"));
+        QCOMPARE(f.bbPauseAuto->toolTip(), QStringLiteral("Pause (Pause, P/З)"));
     }
 
     // Long random sequences of clicks on any button, enabled or not, of the run keys, of ticks while the
@@ -628,7 +637,7 @@ private slots:
             }
             return Mode(-1);
         };
-        const int keyCount = int(std::size(Keys));
+        const int keyCount = int(std::size(RunKeys));
         // A sequence goes on from the mode the last one left, a running run stopped.
         Mode mode = BeforeRun;
         int done = 0; // steps performed in the current run
@@ -715,7 +724,7 @@ private slots:
                     focusOn(f, TabStrip);
                     focus = tabStrip;
                 } else {
-                    const Key &key = Keys[choice - 8];
+                    const Key &key = RunKeys[choice - 8];
                     what = QStringLiteral("key ") + QLatin1String(key.name);
                     type(f, key);
                     switch (key.command) {

@@ -539,6 +539,25 @@ private slots:
             QCOMPARE(grabbed(f.findChild<QWidget *>(panel)), grabbed(plain.findChild<QWidget *>(panel)));
     }
 
+    // A cell of the open row keeps the keys that type: the P key on the Russian layout types "з" into the
+    // screen's cell, where anywhere else it would hand the run to the timer.
+    void shouldTypeTheRussianLetterOfThePKeyIntoTheScreensCell()
+    {
+        TForm1 f;
+        runTo(f, 3);
+        clickCell(f, 3, column("Экран"));
+        auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+        QVERIFY(box);
+        typeRussianP(f);
+        QCOMPARE(box->text(), QStringLiteral("з"));
+        QVERIFY(f.bbNext->isEnabled());
+        QVERIFY(!f.Timer1->Enabled());
+        // With the focus on the table instead, the key pauses as P does.
+        f.tracePage_->table()->setFocus();
+        typeRussianP(f);
+        QVERIFY(f.Timer1->Enabled());
+    }
+
     // A judgement stands for the run: Back, a click on an earlier row and Home keep it, and so the count;
     // taking the step again shows it judged and takes no new answer. What was typed for a step ahead comes
     // back with its row; a step the timer takes judges nothing. Only a new run clears the exercise.

@@ -275,6 +275,20 @@ QRect XSession::frame()
     return e.size() == 4 ? client->adjusted(-int(e[0]), -int(e[2]), int(e[1]), int(e[3])) : *client;
 }
 
+bool XSession::moveFrameTo(QPoint corner)
+{
+    const QList<quint32> e = cardinals(formWindow.toUInt(), "_NET_FRAME_EXTENTS");
+    if (e.size() != 4)
+        return fail("the window has no frame to move");
+    // The request goes to the window manager, which puts the window there in its frame: Qt gives its windows
+    // static gravity, by which a request names where the window itself goes.
+    const uint32_t place[] = {uint32_t(corner.x() + int(e[0])), uint32_t(corner.y() + int(e[2]))};
+    xcb_configure_window(x, formWindow.toUInt(), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, place);
+    xcb_flush(x);
+    return waitUntil([&] { return frame().topLeft() == corner; }, 5000) ||
+           fail(QStringLiteral("the frame did not move to %1,%2").arg(corner.x()).arg(corner.y()));
+}
+
 bool XSession::settle()
 {
     std::optional<QRect> last;
@@ -364,6 +378,12 @@ bool XSession::clickAt(QPoint formPoint, int clicks)
 bool XSession::key(const QStringList &keys)
 {
     return tool("xdotool", QStringList{"key"} + keys).has_value();
+}
+
+bool XSession::setKeyboard(const QStringList &setxkbmapArguments)
+{
+    return tool("setxkbmap", setxkbmapArguments).has_value() ||
+           fail("setxkbmap could not set " + setxkbmapArguments.join(QLatin1Char(' ')));
 }
 
 // The form's content, straight from the X server: fast enough to poll after every click. Content drawn at

@@ -122,6 +122,9 @@ public:
     // pixels.
     QRect frame();
     QRect workArea();
+    // Asks the window manager to put the window's frame with its top left at `corner`, as a learner who
+    // drags the title bar does.
+    bool moveFrameTo(QPoint corner);
     QString error() const { return lastError; }
     QString display() const { return displayName; }
     QProcess &program() { return child; }
@@ -129,6 +132,9 @@ public:
     // One click, or a double-click as a mouse sends it: two clicks well within the double-click time.
     bool clickAt(QPoint formPoint, int clicks = 1);
     bool key(const QStringList &keys);
+    // Sets the keyboard's layouts and options by setxkbmap's arguments ("-layout", "ru"); the server keeps
+    // them while the session's own connection holds it from resetting.
+    bool setKeyboard(const QStringList &setxkbmapArguments);
     QImage screenshot();
     static bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);
     bool waitForView(const std::function<bool(const View &)> &condition, int timeoutMs = 5000);

@@ -3,10 +3,13 @@
 
 #include "Keys.h"
 
+#include "toolkit/Platform.h"
 #include "window/Unit1.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QShortcut>
-#include <functional>
+#include <QWindow>
 
 namespace Keys {
 
@@ -41,6 +44,14 @@ const Entry &entry(Command command)
     qFatal("a command without keys");
 }
 
+std::optional<Command> commandOf(QKeyCombination key)
+{
+    for (const Entry &e : table())
+        if (e.keys.contains(QKeySequence(key)))
+            return e.command;
+    return std::nullopt;
+}
+
 QString written(const QKeySequence &key)
 {
     const QKeyCombination chord = key[0];
@@ -51,6 +62,12 @@ QString written(const QKeySequence &key)
         modifiers += QStringLiteral("Alt+");
     if (chord.keyboardModifiers() & Qt::ShiftModifier)
         modifiers += QStringLiteral("Shift+");
+    if (chord.key() >= Qt::Key_A && chord.key() <= Qt::Key_Z) {
+        // The Russian layout's letters on the keys of A to Z: school PCs are often left on it.
+        static const QString russian = QStringLiteral("ФИСВУАПРШОЛДЬТЩЗЙКЫЕГМЦЧНЯ");
+        const int letter = chord.key() - Qt::Key_A;
+        return modifiers + QChar(u'A' + letter) + QLatin1Char('/') + russian[letter];
+    }
     switch (chord.key()) {
     case Qt::Key_PageDown:
         return modifiers + QStringLiteral("PageDown");
@@ -90,47 +107,12 @@ void TForm1::CreateKeys()
 {
     using Keys::Command;
     for (const Keys::Entry &entry : Keys::table()) {
-        std::function<void()> command;
-        switch (entry.command) {
-        case Command::Next:
-            command = [this] { NextKey(); };
-            break;
-        case Command::Back:
-            command = [this] { bbBack->click(); };
-            break;
-        case Command::FirstStep:
-            command = [this] { GoToStep(1); };
-            break;
-        case Command::Start:
-            command = [this] { bbStart->click(); };
-            break;
-        case Command::Auto:
-            command = [this] { bbAuto->click(); };
-            break;
-        case Command::Pause:
-            command = [this] { bbPauseAuto->click(); };
-            break;
-        case Command::Stop:
-            command = [this] { bbStop->click(); };
-            break;
-        case Command::FocusedButton:
+        if (entry.command == Command::FocusedButton)
             continue;
-        case Command::ProjectorView:
-            command = [this] { SetProjectorView(!ProjectorView()); };
-            break;
-        case Command::ZoomIn:
-            command = [this] { StepZoom(+1); };
-            break;
-        case Command::ZoomOut:
-            command = [this] { StepZoom(-1); };
-            break;
-        case Command::ZoomBack:
-            command = [this] { StepZoom(0); };
-            break;
-        }
         auto *shortcut = new QShortcut(this);
         shortcut->setKeys(entry.keys);
-        connect(shortcut, &QShortcut::activated, this, command);
+        connect(shortcut, &QShortcut::activated, this,
+                [this, command = entry.command] { KeyCommand(command); });
     }
     bbNext->setToolTip(Keys::tooltip(Command::Next));
     bbBack->setToolTip(Keys::tooltip(Command::Back));
@@ -138,6 +120,82 @@ void TForm1::CreateKeys()
     bbAuto->setToolTip(Keys::tooltip(Command::Auto));
     bbPauseAuto->setToolTip(Keys::tooltip(Command::Pause));
     bbStop->setToolTip(Keys::tooltip(Command::Stop));
+}
+
+void TForm1::KeyCommand(Keys::Command command)
+{
+    using Keys::Command;
+    switch (command) {
+    case Command::Next:
+        NextKey();
+        break;
+    case Command::Back:
+        bbBack->click();
+        break;
+    case Command::FirstStep:
+        GoToStep(1);
+        break;
+    case Command::Start:
+        bbStart->click();
+        break;
+    case Command::Auto:
+        bbAuto->click();
+        break;
+    case Command::Pause:
+        bbPauseAuto->click();
+        break;
+    case Command::Stop:
+        bbStop->click();
+        break;
+    case Command::FocusedButton:
+        break;
+    case Command::ProjectorView:
+        SetProjectorView(!ProjectorView());
+        break;
+    case Command::ZoomIn:
+        StepZoom(+1);
+        break;
+    case Command::ZoomOut:
+        StepZoom(-1);
+        break;
+    case Command::ZoomBack:
+        StepZoom(0);
+        break;
+    }
+}
+
+// A letter key of the table acts by its place on the keyboard, so that P pauses on the Russian layout too,
+// where it types "з": a key press that no shortcut took reaches the window here, before any widget. Qt
+// matches the shortcuts by the letter typed, and by the letters of the other layouts only where the system
+// has a Latin one beside. As with the letter itself, a box that claims the key (a cell typing "з") keeps it.
+bool TForm1::LetterKeyByPlace(const QKeyEvent &event)
+{
+    const Qt::Key letter = Platform::physicalLetter(event);
+    if (letter == Qt::Key_unknown || letter == event.key())
+        return false;
+    const Qt::KeyboardModifiers chord =
+        event.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const std::optional<Keys::Command> command = Keys::commandOf(QKeyCombination(chord, letter));
+    if (!command)
+        return false;
+    if (QWidget *focus = QApplication::focusWidget()) {
+        QKeyEvent claim(QEvent::ShortcutOverride, event.key(), event.modifiers(), event.nativeScanCode(),
+                        event.nativeVirtualKey(), event.nativeModifiers(), event.text(), event.isAutoRepeat(),
+                        event.count());
+        claim.ignore();
+        QApplication::sendEvent(focus, &claim);
+        if (claim.isAccepted())
+            return false;
+    }
+    KeyCommand(*command);
+    return true;
+}
+
+// The window's own native window exists once it is shown; key presses reach it before any widget.
+void TForm1::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    windowHandle()->installEventFilter(this);
 }
 
 // Between runs the Next keys start one, so that a remote's one key plays the whole lesson; at the end of a

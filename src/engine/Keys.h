@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <optional>
+
 namespace Keys {
 
 enum class Command {
@@ -38,7 +40,11 @@ struct Entry
 const QList<Entry> &table();
 const Entry &entry(Command command);
 
-// A key as people write it: "PageDown", "→", "Esc", "Shift+F5", "Ctrl+Plus".
+// The command that a key of the table gives, if any.
+std::optional<Command> commandOf(QKeyCombination key);
+
+// A key as people write it: "PageDown", "→", "Esc", "Shift+F5", "Ctrl+Plus"; a letter key with the letter it
+// bears on the Russian layout too, "P/З", as it acts by its place on every layout.
 QString written(const QKeySequence &key);
 
 // A button's tooltip: the name of its command and every key of it, as "Next (PageDown, →, F7, F8)".

@@ -7,6 +7,8 @@
 #include "engine/IntegerValidator.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QWindow>
 
 namespace {
 
@@ -85,6 +87,9 @@ void TForm1::MakePredictionEdits()
 // cell for the focus.
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    // The window's own key presses, before any widget has them (Keys.cpp).
+    if (watched == windowHandle() && event->type() == QEvent::KeyPress)
+        return LetterKeyByPlace(*static_cast<QKeyEvent *>(event)) || QWidget::eventFilter(watched, event);
     const auto j = std::find(ZA.begin(), ZA.end(), watched) - ZA.begin();
     if (j > 10)
         return QWidget::eventFilter(watched, event);

@@ -7,6 +7,7 @@
 #include <QFont>
 
 class QByteArray;
+class QKeyEvent;
 class QString;
 
 namespace Platform {
@@ -31,6 +32,13 @@ void applicationStarted();
 // window learns only after it has stopped moving. X11: the window manager's _NET_FRAME_EXTENTS. Windows:
 // never (Windows gives the frame with the window's geometry).
 bool isFrameChange(const QByteArray &eventType, void *message);
+
+// The letter that the key of a key event bears on a US keyboard, Qt::Key_A to Qt::Key_Z, whatever layout
+// types with it; Qt::Key_unknown for a key that bears no letter there. By it a letter key acts by its place:
+// on the Russian layout the P key types "з" and is still the P key. X11: by the key's keycode, which names
+// its place on the keyboard (evdev's, which X.org, Xwayland and Xvfb use). Windows: by its virtual key, which
+// Windows' Cyrillic layouts keep Latin.
+Qt::Key physicalLetter(const QKeyEvent &event);
 
 // Shows the text of --help, --version or a wrong command line: on stdout (stderr for an error) where there is
 // one. Windows: a program with a window has no console of its own; where it was given no output either (as

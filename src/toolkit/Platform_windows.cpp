@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QString>
 
 #include <cstdio>
@@ -29,6 +30,12 @@ void applicationStarted() {}
 bool isFrameChange(const QByteArray &, void *)
 {
     return false;
+}
+
+Qt::Key physicalLetter(const QKeyEvent &event)
+{
+    const quint32 key = event.nativeVirtualKey();
+    return key >= 'A' && key <= 'Z' ? Qt::Key(Qt::Key_A + (key - 'A')) : Qt::Key_unknown;
 }
 
 void showCommandLineText(const QString &text, bool error)

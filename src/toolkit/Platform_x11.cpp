@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
 // The platform seam on X11 (see Platform.h): the session's environment, the accessibility bus on the screen,
-// the window manager's frame, and a console for the command line's texts.
+// the window manager's frame, the keys' places, and a console for the command line's texts.
 #include "Platform.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QString>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -142,6 +144,21 @@ bool isFrameChange(const QByteArray &eventType, void *message)
     const auto *event = static_cast<const xcb_generic_event_t *>(message);
     return (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY &&
            reinterpret_cast<const xcb_property_notify_event_t *>(event)->atom == frameExtentsAtom();
+}
+
+Qt::Key physicalLetter(const QKeyEvent &event)
+{
+    // The three rows of letters, each from its first keycode.
+    static const struct
+    {
+        quint32 first;
+        const char *letters;
+    } rows[] = {{24, "QWERTYUIOP"}, {38, "ASDFGHJKL"}, {52, "ZXCVBNM"}};
+    const quint32 keycode = event.nativeScanCode();
+    for (const auto &row : rows)
+        if (keycode >= row.first && keycode < row.first + std::strlen(row.letters))
+            return Qt::Key(Qt::Key_A + (row.letters[keycode - row.first] - 'A'));
+    return Qt::Key_unknown;
 }
 
 void showCommandLineText(const QString &text, bool error)

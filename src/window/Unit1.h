@@ -2,6 +2,7 @@
 // The main window: the designed form, the demonstration state it holds and the commands that drive it.
 #pragma once
 
+#include "engine/Keys.h"
 #include "engine/RunMode.h"
 #include "engine/Sets.h"
 #include "engine/StepRecord.h"
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <optional>
 
+class QKeyEvent;
 class TracePage;
 
 class TForm1 : public QWidget, private Ui::TForm1
@@ -71,6 +73,7 @@ public:
 protected:
     void resizeEvent(QResizeEvent *event) override;
     void moveEvent(QMoveEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
@@ -167,15 +170,23 @@ private:
 
     // The window's keys, from the table of keys, and the buttons' tooltips that name them.
     void CreateKeys();
+    // What a key of the table does.
+    void KeyCommand(Keys::Command command);
     // What the Next keys do.
     void NextKey();
+    // A key press that no shortcut took: a letter key of the table acts by its place on the keyboard,
+    // whatever letter the layout gives it, unless the widget with the focus claims the key. Whether it acted.
+    bool LetterKeyByPlace(const QKeyEvent &event);
     // One step up or down the zoom steps, never beyond what fits; 0 goes back to the designed size, or what
     // fits. In the projector view they step the content's zoom, and 0 goes back to the view's own.
     void StepZoom(int direction);
     // Draws the projector view's content at the zoom the keys chose, or at the largest that fits, centred.
     void ZoomProjectorView();
-    // The frame the window manager puts around the window, or a likely one until the window is shown.
+    // The frame the window manager puts around the window; while it puts none (the projector view), the last
+    // it put; and a likely one until the window is shown.
     QMargins FrameMargins() const;
+    // Where the frame's top left stands when a window of `size` is centred in the screen's free area.
+    QPoint CentredCorner(QSize size) const;
     // Centres the window, frame included, in the screen's free area.
     void PlaceOnScreen();
     // Once the window manager's frame shows: the first time, fits and places the window by that frame rather
@@ -257,8 +268,11 @@ private:
     bool projectorView_ = false;
     // The content's zoom that the keys chose in the projector view; without one, the largest that fits.
     std::optional<qreal> projectorZoom_;
-    // Where the window's frame stood before the projector view, to stand there again after it.
+    // Where the window's frame stood before the projector view, to stand there again after it; kept until it
+    // does.
     std::optional<QPoint> returningTo_;
+    // The frame the window manager last drew round the window: a full-screen window has none.
+    std::optional<QMargins> lastFrame_;
     // Shown centred, the window waits for the frame its window manager gives it, to fit and place it by that.
     bool awaitingFrame_ = false;
 };

@@ -84,7 +84,7 @@ void TForm1::ApplyZoom()
 QMargins TForm1::FrameMargins() const
 {
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    return frame.isNull() ? LikelyFrame : frame;
+    return !frame.isNull() ? frame : lastFrame_ ? *lastFrame_ : LikelyFrame;
 }
 
 qreal TForm1::FittingZoom() const
@@ -97,17 +97,20 @@ qreal TForm1::FittingZoom() const
     return qMax(std::floor(fit * 100 + 1e-9) / 100, SmallestZoom);
 }
 
+QPoint TForm1::CentredCorner(QSize size) const
+{
+    const QRect area = screen()->availableGeometry();
+    const QSize outer = size.grownBy(FrameMargins());
+    // A window larger than the area keeps its title bar on screen, at the area's top left.
+    return {area.left() + qMax(0, (area.width() - outer.width()) / 2),
+            area.top() + qMax(0, (area.height() - outer.height()) / 2)};
+}
+
 void TForm1::PlaceOnScreen()
 {
     if (projectorView_)
         return;
-    const QRect area = screen()->availableGeometry();
-    const QMargins frame = FrameMargins();
-    const QSize outer = size().grownBy(frame);
-    // A window larger than the area keeps its title bar on screen, at the area's top left.
-    const QPoint corner(area.left() + qMax(0, (area.width() - outer.width()) / 2),
-                        area.top() + qMax(0, (area.height() - outer.height()) / 2));
-    move(corner);
+    move(CentredCorner(size()));
 }
 
 void TForm1::StepZoom(int direction)
@@ -130,15 +133,37 @@ void TForm1::SetProjectorView(bool on)
     if (on) {
         projectorView_ = true;
         projectorZoom_.reset();
-        returningTo_ = pos();
+        // Only a window that stands where it was placed has a place to return to: one still on its way back
+        // from the last projector view keeps that one, and one not yet shown framed (as with --fullscreen)
+        // has none and is centred.
+        // By the frame the window manager last drew: the one Qt reads may be none for a moment between two
+        // of the window manager's changes.
+        if (!returningTo_ && isVisible() && !awaitingFrame_) {
+            const QMargins frame = FrameMargins();
+            returningTo_ = geometry().topLeft() - QPoint(frame.left(), frame.top());
+        }
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showFullScreen();
     } else {
-        // Back where it stood before, once the window manager has framed it again.
         projectorView_ = false;
+        zoomDesign_.apply(zoomFactor_);
+        const QSize size = scaledSize(DesignedSize, zoomFactor_);
+        // The window manager frames the window as it leaves the full screen, by the size limits it knows
+        // then: a window it may resize gets a resize handle, which a later limit does not take away.
+        if (QWindow *window = windowHandle()) {
+            window->setMinimumSize(size);
+            window->setMaximumSize(size);
+        }
         showNormal();
-        ApplyZoom();
+        // The size and the place go in one request, by the frame the window had: a request for the size alone
+        // would carry the full screen's corner, and the window manager would put the window there after it
+        // had put it back. Where the frame lands is checked once the window manager has framed it again.
+        awaitingFrame_ = !returningTo_;
+        const QPoint corner = returningTo_.value_or(CentredCorner(size));
+        const QMargins frame = FrameMargins();
+        setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size));
+        setFixedSize(size);
     }
 }
 
@@ -181,6 +206,7 @@ void TForm1::SettleOnScreen()
 {
     if (projectorView_ || frameGeometry() == geometry())
         return;
+    lastFrame_ = windowHandle()->frameMargins();
     if (awaitingFrame_) {
         awaitingFrame_ = false;
         if (const qreal fit = FittingZoom(); fit < zoomFactor_)
@@ -188,9 +214,12 @@ void TForm1::SettleOnScreen()
         else
             PlaceOnScreen();
     }
+    // The window manager may frame the window elsewhere first, where it stood before the projector view or
+    // where a likely frame put it: it goes on to its place by the frame it has.
     if (returningTo_) {
-        const QPoint corner = *returningTo_;
-        returningTo_.reset();
-        move(corner);
+        if (pos() == *returningTo_)
+            returningTo_.reset();
+        else
+            move(*returningTo_);
     }
 }
