@@ -31,7 +31,7 @@ bool isFrameChange(const QByteArray &, void *)
     return false;
 }
 
-void showCommandLineText(const QString &text, bool error)
+void showCommandLineText(const QString &text, const QString &boxText, bool error)
 {
     // A program with a window gets standard handles only where its starter gave them: a redirection, a pipe,
     // or the console of a prompt that waits for it. Attaching to a prompt's console afterwards would write
@@ -45,7 +45,7 @@ void showCommandLineText(const QString &text, bool error)
         return;
     }
     const QString title = QCoreApplication::applicationName();
-    MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(text.trimmed().utf16()),
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(boxText.utf16()),
                 reinterpret_cast<const wchar_t *>(title.utf16()),
                 MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
 }

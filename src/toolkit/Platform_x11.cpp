@@ -144,7 +144,7 @@ bool isFrameChange(const QByteArray &eventType, void *message)
            reinterpret_cast<const xcb_property_notify_event_t *>(event)->atom == frameExtentsAtom();
 }
 
-void showCommandLineText(const QString &text, bool error)
+void showCommandLineText(const QString &text, const QString &, bool error)
 {
     std::fputs(text.toLocal8Bit().constData(), error ? stderr : stdout);
 }
