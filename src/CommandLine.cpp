@@ -129,10 +129,16 @@ QString boxHelpText(const QList<Option> &own, bool withQtOptions)
           << paragraph(optionSynopsis(version), version.description());
     for (const Option &o : own)
         lines << paragraph(optionSynopsis(o.option), o.option.description());
+    // Qt's options by name only, in one paragraph: with a line each the box would be taller than a netbook's
+    // screen, and cut. Their descriptions are for a console.
     if (withQtOptions) {
-        lines << QString() << QStringLiteral("Qt's options:");
+        QStringList names;
         for (const QCommandLineOption &option : qtOptions())
-            lines << paragraph(optionSynopsis(option), option.description());
+            names << optionSynopsis(option);
+        lines << QString()
+              << QStringLiteral("Qt's options, described in the help written to a file "
+                                "(%1 --help-all > help.txt): %2.")
+                     .arg(QLatin1String(ProgramName), names.join(QLatin1String("; ")));
     }
     return lines.join(QLatin1Char('\n'));
 }

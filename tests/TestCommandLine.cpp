@@ -170,16 +170,29 @@ private slots:
             QVERIFY2(line.isEmpty() || !line.front().isSpace(), qPrintable(line));
 
         // The console's entries: "  NAMES  DESCRIPTION", the description wrapped onto indented lines.
-        QList<QPair<QStringList, QString>> entries;
-        static const QRegularExpression entry(QStringLiteral("^  (-\\S.*?)  +(\\S.*)$"));
-        for (const QString &line : command.text.split(QLatin1Char('\n'))) {
-            if (const QRegularExpressionMatch m = entry.match(line); m.hasMatch())
-                entries.append({m.captured(1).split(QLatin1String(", ")), m.captured(2)});
-            else if (line.startsWith(QLatin1String("    ")) && !entries.isEmpty())
-                entries.last().second += QLatin1Char(' ') + line.trimmed();
-        }
-        QVERIFY(entries.size() >= 5);
+        const auto consoleEntries = [](const QString &text) {
+            QList<QPair<QStringList, QString>> entries;
+            static const QRegularExpression entry(QStringLiteral("^  (-\\S.*?)  +(\\S.*)$"));
+            for (const QString &line : text.split(QLatin1Char('\n'))) {
+                if (const QRegularExpressionMatch m = entry.match(line); m.hasMatch())
+                    entries.append({m.captured(1).split(QLatin1String(", ")), m.captured(2)});
+                else if (line.startsWith(QLatin1String("    ")) && !entries.isEmpty())
+                    entries.last().second += QLatin1Char(' ') + line.trimmed();
+            }
+            return entries;
+        };
+        const auto own = consoleEntries(parseCommandLine({"polyobmen", "--help"}).text);
+        const auto entries = consoleEntries(command.text);
+        QVERIFY(own.size() >= 5 && entries.size() >= own.size());
         for (const auto &[names, description] : entries) {
+            if (!own.contains(qMakePair(names, description))) {
+                // Qt's, which --help-all names in one last paragraph: a line each would make the box taller
+                // than a netbook's screen.
+                QVERIFY2(box.constLast().startsWith(QLatin1String("Qt's options")) &&
+                             box.constLast().contains(names.join(QLatin1String(", "))),
+                         qPrintable(names.join(QLatin1String(", "))));
+                continue;
+            }
             const bool found = std::any_of(box.begin(), box.end(), [&](const QString &line) {
                 const QStringList boxNames =
                     line.section(QLatin1String(": "), 0, 0).split(QLatin1String(", "));
