@@ -8,7 +8,9 @@
 
 #include "toolkit/TLabel.h"
 #include "toolkit/Zoom.h"
+#include "window/TraceModel.h"
 #include "window/TracePage.h"
+#include "window/TraceTable.h"
 #include "window/Unit1.h"
 
 #include <QAccessible>

@@ -3,7 +3,9 @@
 
 #include "Unit1.h"
 
+#include "TraceModel.h"
 #include "TracePage.h"
+#include "TraceTable.h"
 #include "toolkit/Zoom.h"
 
 #include <QVBoxLayout>
