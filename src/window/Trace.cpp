@@ -33,7 +33,7 @@ void TForm1::BuildTraceTab()
     tracePage_->show();
     connect(tracePage_, &TracePage::stepClicked, this, [this](int step) { GoToStep(step); });
     connect(tracePage_, &TracePage::nextRequested, this, [this] {
-        if (bbNext->isEnabled())
+        if (Mode == RunMode::Manual)
             bbNext->click();
     });
     newTrace_ = true;
@@ -50,5 +50,5 @@ void TForm1::DrawTrace()
 {
     if (!tracePage_)
         return;
-    tracePage_->draw(Shown, !Auto && NextStep != 0, std::exchange(newTrace_, false));
+    tracePage_->draw(Shown, Mode == RunMode::Manual, std::exchange(newTrace_, false));
 }
