@@ -30,6 +30,8 @@ struct CommandLine
     int zoomPercent = 100;
     // Whether --zoom chose zoomPercent, rather than the designed size being taken.
     bool zoomGiven = false;
+    // The widget style that Qt's -style names, for the application object; empty for the window's own.
+    QString style{};
 };
 
 // The zooms the command line takes, in per cent.

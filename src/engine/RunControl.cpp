@@ -84,6 +84,8 @@ void TForm1::SetMode(RunMode mode)
 
 void TForm1::TakeStep()
 {
+    // The last step ends the run before it joins the trace: whether it was taken by hand is known only now.
+    const bool byHand = Mode == RunMode::Manual;
     if (Trace.isEmpty())
         NewTrace();
     Shown.printed.clear();
@@ -94,6 +96,7 @@ void TForm1::TakeStep()
     Shown.x_k = x_k;
     Shown.nextStep = NextStep;
     Trace.append(Shown);
+    Exercise.take(Shown, byHand);
     DrawShown();
 }
 

@@ -3,6 +3,7 @@
 
 #include "Unit1.h"
 
+#include "TraceBar.h"
 #include "TraceModel.h"
 #include "TracePage.h"
 #include "TraceTable.h"
@@ -25,13 +26,17 @@ void TForm1::CreateTraceTab()
 
 void TForm1::BuildTraceTab()
 {
-    tracePage_ =
-        new TracePage(Memo1->Lines(), ACodeString.first()->font(), mOut->font(), Trace, Guesses, traceSheet_);
+    tracePage_ = new TracePage(Memo1->Lines(), ACodeString.first()->font(), mOut->font(), zoomDesign_, Trace,
+                               Exercise, traceSheet_);
     auto *fill = new QVBoxLayout(traceSheet_);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(tracePage_);
+    tracePage_->setRunBar(new TraceBar({bbStart, bbNext, bbBack}, lbStep, tracePage_));
     tracePage_->show();
     connect(tracePage_, &TracePage::stepClicked, this, [this](int step) { GoToStep(step); });
+    // What the learner types into the open row reaches the exercise here, and only here.
+    connect(tracePage_->model(), &TraceModel::typed, this,
+            [this](int step, int answer, const QString &text) { Exercise.type(step, answer, text); });
     connect(tracePage_, &TracePage::nextRequested, this, [this] {
         if (Mode == RunMode::Manual)
             bbNext->click();
@@ -40,9 +45,18 @@ void TForm1::BuildTraceTab()
     DrawTrace();
 }
 
+QWidget *TForm1::FocusStandIn(QWidget *button) const
+{
+    if (!tracePage_ || PageControl1->currentWidget() != traceSheet_)
+        return button;
+    if (QWidget *standIn = tracePage_->runBar()->standIn(button))
+        return standIn;
+    return tracePage_->table();
+}
+
 void TForm1::NewTrace()
 {
-    Guesses.clear();
+    Exercise.clear();
     newTrace_ = true;
 }
 

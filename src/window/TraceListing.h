@@ -68,7 +68,7 @@ protected:
                     texts_ << laidOut;
                 }
         }
-        const int overstrike = font.bold() ? qMax(1, qRound(font.pixelSize() * 0.07)) : 0;
+        const int overstrike = Fonts::overstrike(font);
         const int rise = Fonts::ascent(font) - QFontMetrics(font).ascent();
         for (int n = 1; n <= lines_.size(); ++n) {
             const QRect row = lineRect(n);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "TraceModel.h"
 
-#include <QBrush>
-#include <QFont>
 #include <utility>
 
 namespace {
@@ -21,17 +19,14 @@ bool isVariable(int column)
 
 } // namespace
 
-TraceModel::TraceModel(const QList<StepRecord> &trace, QList<TraceGuess> &guesses, QObject *parent)
-    : QAbstractTableModel(parent), trace_(trace), guesses_(guesses)
+TraceModel::TraceModel(const QList<StepRecord> &trace, const TraceExercise &exercise, QObject *parent)
+    : QAbstractTableModel(parent), trace_(trace), exercise_(exercise)
 {
 }
 
 void TraceModel::update(int current, bool open, bool newRun)
 {
     const int newRows = int(trace_.size());
-    // What was typed for the steps taken back goes with them; the row that opens again keeps its own.
-    if (guesses_.size() > newRows + 1)
-        guesses_.resize(newRows + 1);
     if (newRun) {
         beginResetModel();
         rows_ = newRows;
@@ -76,23 +71,13 @@ int TraceModel::columnCount(const QModelIndex &parent) const
     return parent.isValid() ? 0 : Columns;
 }
 
-const TraceGuess *TraceModel::guessAt(int row) const
-{
-    return row >= 0 && row < guesses_.size() && !guesses_[row].empty() ? &guesses_[row] : nullptr;
-}
-
 QVariant TraceModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= Columns)
         return {};
-    if (role == CurrentRole)
-        return index.row() == current_ - 1;
-    if (role == Qt::DisplayRole || role == Qt::BackgroundRole || role == Qt::ForegroundRole) {
-        const Look shown = look(index.row(), index.column());
-        return role == Qt::DisplayRole      ? QVariant(shown.text)
-               : role == Qt::BackgroundRole ? QVariant(QBrush(toQColor(shown.background)))
-                                            : QVariant(QBrush(toQColor(shown.foreground)));
-    }
+    // The table draws its cells from look(); the text is for assistive technology and the editor.
+    if (role == Qt::DisplayRole)
+        return look(index.row(), index.column()).text;
     return index.row() < rows_ ? recordData(index.row(), index.column(), role)
                                : openData(index.column(), role);
 }
@@ -101,7 +86,14 @@ TraceModel::Look TraceModel::look(int row, int column) const
 {
     Look look;
     if (row >= rows_) {
-        look.background = OpenColor;
+        // A step taken again after Back keeps its first answer: each typed cell shows how it was judged, and
+        // takes no new one.
+        const TraceVerdict first = column >= FirstVariableColumn
+                                       ? exercise_.verdict(row + 1, column - FirstVariableColumn)
+                                       : TraceVerdict::None;
+        look.background = first == TraceVerdict::Right   ? RightColor
+                          : first == TraceVerdict::Wrong ? WrongColor
+                                                         : OpenColor;
         look.foreground = column == StepColumn ? clBlack : TypedColor;
         look.italic = column != StepColumn;
         look.text = openData(column, Qt::DisplayRole).toString();
@@ -125,26 +117,27 @@ TraceModel::Cell TraceModel::recordCell(int row, int column) const
 {
     // A variable's cell or the screen's: what the step did, and what the learner typed there, judged.
     const StepRecord &step = trace_[row];
-    const TraceGuess *guess = guessAt(row);
+    // Only a judged row shows what was typed in it: what was typed before a step the timer took waits,
+    // unseen, for the learner to take the step by hand.
+    const TraceGuess *guess = exercise_.judged(row + 1) ? exercise_.typed(row + 1) : nullptr;
     Cell cell;
     if (column < ScreenColumn) {
         const int v = column - FirstVariableColumn;
         const BoxShown &box = traceBox(step, v);
-        cell.use = box.use;
         if (box.use != BoxUse::None && box.value)
             cell.shown = QString::number(*box.value);
         cell.background = box.use == BoxUse::Written ? clYellow : box.use == BoxUse::Read ? clRead : clWhite;
         cell.right = box.use == BoxUse::Written && box.value ? cell.shown : Nothing;
         if (guess) {
-            cell.verdict = judgeTraceValue(*guess, step, v);
-            if (guess->value[v])
-                cell.typed = QString::number(*guess->value[v]);
+            cell.verdict = exercise_.verdict(row + 1, v);
+            if (guess->value[std::size_t(v)])
+                cell.typed = QString::number(*guess->value[std::size_t(v)]);
         }
     } else {
         cell.shown = traceScreenText(step.printed);
         cell.right = cell.shown.trimmed().isEmpty() ? Nothing : cell.shown;
         if (guess) {
-            cell.verdict = judgeTraceScreen(*guess, step);
+            cell.verdict = exercise_.verdict(row + 1, TraceScreen);
             cell.typed = guess->screen.value_or(QString());
         }
     }
@@ -153,32 +146,23 @@ TraceModel::Cell TraceModel::recordCell(int row, int column) const
 
 QVariant TraceModel::recordData(int row, int column, int role) const
 {
-    if (column == StepColumn || column == LineColumn) {
-        if (role == Qt::AccessibleTextRole && column == LineColumn)
-            return QStringLiteral("строка %1").arg(trace_[row].ran);
-        return {};
-    }
-    const Cell cell = recordCell(row, column);
     if (role != Qt::AccessibleTextRole)
         return {};
-    QStringList said;
-    if (cell.use != BoxUse::None && !cell.shown.isEmpty())
-        said << QStringLiteral("%1 %2").arg(spokenUse(cell.use), cell.shown);
-    else if (!cell.shown.trimmed().isEmpty())
-        said << cell.shown.trimmed();
-    if (cell.verdict == TraceVerdict::Right)
-        said << QStringLiteral("верно");
-    else if (cell.verdict == TraceVerdict::Wrong)
-        said << QStringLiteral("неверно, %1, а не %2").arg(cell.right.trimmed(), cell.typed.trimmed());
-    return said.join(QStringLiteral("; "));
+    const StepRecord &step = trace_[row];
+    if (column == StepColumn)
+        return {};
+    if (column == LineColumn)
+        return QStringLiteral("строка %1").arg(step.ran);
+    return exercise_.spokenCell(step, column - FirstVariableColumn);
 }
 
 QVariant TraceModel::openData(int column, int role) const
 {
-    const TraceGuess *guess = guessAt(rows_);
+    const int step = rows_ + 1;
+    const TraceGuess *guess = exercise_.typed(step);
     QString typed;
     if (guess && isVariable(column)) {
-        if (const auto &value = guess->value[column - FirstVariableColumn])
+        if (const auto &value = guess->value[std::size_t(column - FirstVariableColumn)])
             typed = QString::number(*value);
     } else if (guess && column == ScreenColumn) {
         typed = guess->screen.value_or(QString());
@@ -186,30 +170,15 @@ QVariant TraceModel::openData(int column, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-        return column == StepColumn ? QString::number(rows_ + 1) : typed;
-    case Qt::BackgroundRole:
-        return QBrush(toQColor(OpenColor));
-    case Qt::ForegroundRole:
-        return QBrush(toQColor(column == StepColumn ? clBlack : TypedColor));
-    case Qt::FontRole:
-        if (column != StepColumn) {
-            QFont italic;
-            italic.setItalic(true);
-            return italic;
-        }
-        return {};
+        return column == StepColumn ? QString::number(step) : typed;
     case Qt::AccessibleTextRole:
-        return column == StepColumn || typed.isEmpty() ? QVariant() : QStringLiteral("прогноз %1").arg(typed);
+        if (column >= FirstVariableColumn)
+            return exercise_.spokenOpenCell(step, column - FirstVariableColumn);
+        return {};
     case Qt::AccessibleDescriptionRole:
     case Qt::ToolTipRole:
         if (column >= FirstVariableColumn)
-            return column == ScreenColumn
-                       ? QStringLiteral("Впишите, что выведет шаг %1 (Shift+Return — перевод строки); "
-                                        "Return — Next")
-                             .arg(rows_ + 1)
-                       : QStringLiteral("Впишите, что шаг %1 запишет в %2; Return — Next")
-                             .arg(rows_ + 1)
-                             .arg(traceVariableName(column - FirstVariableColumn));
+            return exercise_.openCellPrompt(step, column - FirstVariableColumn);
         return {};
     default:
         return {};
@@ -237,26 +206,17 @@ QVariant TraceModel::headerData(int section, Qt::Orientation orientation, int ro
 Qt::ItemFlags TraceModel::flags(const QModelIndex &index) const
 {
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.row() == openRow() && index.column() >= FirstVariableColumn)
+    if (index.row() == openRow() && index.column() >= FirstVariableColumn &&
+        exercise_.takesAnswers(rows_ + 1))
         flags |= Qt::ItemIsEditable;
     return flags;
 }
 
 bool TraceModel::setData(const QModelIndex &index, const QVariant &value, int role)
 {
-    if (role != Qt::EditRole || index.row() != openRow() || index.column() < FirstVariableColumn)
+    if (role != Qt::EditRole || !(flags(index) & Qt::ItemIsEditable))
         return false;
-    if (guesses_.size() <= rows_)
-        guesses_.resize(rows_ + 1);
-    TraceGuess &guess = guesses_[rows_];
-    const QString text = value.toString();
-    if (index.column() == ScreenColumn) {
-        guess.screen = text.isEmpty() ? std::nullopt : std::optional(text);
-    } else {
-        bool isNumber = false;
-        const int number = text.toInt(&isNumber);
-        guess.value[index.column() - FirstVariableColumn] = isNumber ? std::optional(number) : std::nullopt;
-    }
+    emit typed(rows_ + 1, index.column() - FirstVariableColumn, value.toString());
     emit dataChanged(index, index);
     return true;
 }

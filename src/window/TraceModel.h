@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/StepRecord.h"
-#include "engine/TraceGuess.h"
+#include "engine/TraceExercise.h"
 #include "toolkit/TColor.h"
 
 #include <QAbstractTableModel>
@@ -23,13 +23,13 @@ public:
         ScreenColumn = FirstVariableColumn + TraceVariables
     };
     static constexpr int Columns = ScreenColumn + 1;
-    // Whether a cell lies in the current step's row.
-    static constexpr int CurrentRole = Qt::UserRole;
     // A judged cell: green where the learner was right, red where wrong.
     static constexpr TColor RightColor = 0x00A8E6A8;
     static constexpr TColor WrongColor = 0x00A8A8FF;
 
-    TraceModel(const QList<StepRecord> &trace, QList<TraceGuess> &guesses, QObject *parent);
+    // The rows draw the run's records and the exercise as they stand; what the learner types goes out by
+    // `typed`, for the exercise to take or not.
+    TraceModel(const QList<StepRecord> &trace, const TraceExercise &exercise, QObject *parent);
 
     // Brings the rows up to date with the trace, changing only the rows that changed: `current` is the step
     // shown, `open` whether the row after the last step taken takes typing; a new run starts afresh.
@@ -55,22 +55,24 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
 
+signals:
+    // The learner's text in a cell of the open row, of step `step`; `answer` as TraceExercise::type has it.
+    void typed(int step, int answer, const QString &text);
+
 private:
     // A variable's or the screen's cell of a step taken.
     struct Cell
     {
         QString shown, right, typed;
         TColor background = clWhite;
-        BoxUse use = BoxUse::None;
         TraceVerdict verdict = TraceVerdict::None;
     };
     Cell recordCell(int row, int column) const;
     QVariant recordData(int row, int column, int role) const;
     QVariant openData(int column, int role) const;
-    const TraceGuess *guessAt(int row) const;
 
     const QList<StepRecord> &trace_;
-    QList<TraceGuess> &guesses_;
+    const TraceExercise &exercise_;
     // The step rows drawn, whether the open row is drawn below them, and the current step.
     int rows_ = 0;
     bool open_ = false;
