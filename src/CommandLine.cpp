@@ -46,6 +46,7 @@ QList<Option> ownOptions()
          [](CommandLine &c, const QString &value) {
              bool isNumber = false;
              c.zoomPercent = value.toInt(&isNumber);
+             c.zoomGiven = true;
              return isNumber && c.zoomPercent >= SmallestZoomPercent && c.zoomPercent <= LargestZoomPercent;
          },
          QStringLiteral("a zoom in per cent, %1").arg(zooms)},
@@ -158,6 +159,52 @@ QString helpText(const QList<Option> &own, bool withQtOptions)
            text.mid(text.indexOf(QLatin1Char('\n')));
 }
 
+// An option as the help names it: "-h, --help", "--zoom <percent>".
+QString optionSynopsis(const QCommandLineOption &option)
+{
+    QStringList names;
+    for (const QString &name : option.names())
+        names << (name.size() == 1 ? QLatin1String("-") : QLatin1String("--")) + name;
+    QString synopsis = names.join(QLatin1String(", "));
+    if (!option.valueName().isEmpty())
+        synopsis += QStringLiteral(" <%1>").arg(option.valueName());
+    return synopsis;
+}
+
+// The help for a message box: one paragraph an option, its names and then its description, which the box
+// wraps at its own width. A console's columns, padded with spaces for a fixed-width font, come out ragged in
+// the box's font, and their hard line breaks fall in the middle of the box's own lines.
+QString boxHelpText(const QList<Option> &own, bool withQtOptions)
+{
+    const auto paragraph = [](const QString &synopsis, const QString &description) {
+        return synopsis + QStringLiteral(": ") + description;
+    };
+    QCommandLineParser parser;
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    QStringList lines{QStringLiteral(POLYOBMEN_DESCRIPTION) + QLatin1Char('.'), QString(),
+                      QStringLiteral("Usage: %1 [options]").arg(QLatin1String(ProgramName)), QString()};
+    // Windows' own ways of asking are named beside the rest, whichever of them Qt names on this system.
+    lines << paragraph(QStringLiteral("-h, --help, -?, /?"), help.description())
+          << paragraph(QStringLiteral("--help-all"),
+                       QStringLiteral("Displays help including Qt specific options."))
+          << paragraph(optionSynopsis(version), version.description());
+    for (const Option &o : own)
+        lines << paragraph(optionSynopsis(o.option), o.option.description());
+    // Qt's options by name only, in one paragraph: with a line each the box would be taller than a netbook's
+    // screen, and cut. Their descriptions are for a console.
+    if (withQtOptions) {
+        QStringList names;
+        for (const QCommandLineOption &option : qtOptions())
+            names << optionSynopsis(option);
+        lines << QString()
+              << QStringLiteral("Qt's options, described in the help written to a file "
+                                "(%1 --help-all > help.txt): %2.")
+                     .arg(QLatin1String(ProgramName), names.join(QLatin1String("; ")));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 // The argument as typed that brought an option the parser did not know.
 QString typedAs(const QStringList &arguments, const QString &name)
 {
@@ -171,10 +218,20 @@ QString typedAs(const QStringList &arguments, const QString &name)
     return QLatin1Char('-') + name;
 }
 
+// A result that ends the program, its text the same on a console and in a box.
+CommandLine ending(CommandLine::Action action, const QString &text)
+{
+    CommandLine command;
+    command.action = action;
+    command.text = text;
+    command.boxText = text.trimmed();
+    return command;
+}
+
 CommandLine failure(const QString &message)
 {
-    return {CommandLine::Action::Fail, QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
-                                           .arg(QLatin1String(ProgramName), message)};
+    return ending(CommandLine::Action::Fail, QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
+                                                 .arg(QLatin1String(ProgramName), message));
 }
 
 } // namespace
@@ -193,7 +250,13 @@ CommandLine parseCommandLine(const QStringList &arguments)
         parser.addOption(option);
     }
 
-    if (!parser.parse(arguments)) {
+    // Windows' programs take /? for their help, and some -?; the help is the same on every system.
+    QStringList words = arguments;
+    for (qsizetype i = 1; i < words.size() && words[i] != QLatin1String("--"); ++i) {
+        if (words[i] == QLatin1String("/?") || words[i] == QLatin1String("-?"))
+            words[i] = QStringLiteral("--help");
+    }
+    if (!parser.parse(words)) {
         if (!parser.unknownOptionNames().isEmpty())
             return failure(QStringLiteral("unknown option '%1'")
                                .arg(typedAs(arguments, parser.unknownOptionNames().constFirst())));
@@ -206,11 +269,16 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (!parser.positionalArguments().isEmpty())
         return failure(
             QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all")))
-        return {CommandLine::Action::ShowHelp, helpText(own, parser.isSet(QStringLiteral("help-all")))};
+    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+        const bool all = parser.isSet(QStringLiteral("help-all"));
+        CommandLine command = ending(CommandLine::Action::ShowHelp, helpText(own, all));
+        command.boxText = boxHelpText(own, all);
+        return command;
+    }
     if (parser.isSet(version))
-        return {CommandLine::Action::ShowVersion,
-                QStringLiteral("%1 %2\n").arg(QLatin1String(ProgramName), QLatin1String(POLYOBMEN_VERSION))};
+        return ending(
+            CommandLine::Action::ShowVersion,
+            QStringLiteral("%1 %2\n").arg(QLatin1String(ProgramName), QLatin1String(POLYOBMEN_VERSION)));
 
     CommandLine command;
     command.style = parser.value(QStringLiteral("style"));
@@ -230,4 +298,14 @@ CommandLine parseCommandLine(const QStringList &arguments)
     if (variant)
         command.sheetsFrom = command.sheetsTo = command.variant;
     return command;
+}
+
+QString zoomNote(const CommandLine &command, int openedPercent)
+{
+    if (!command.zoomGiven || openedPercent >= command.zoomPercent)
+        return QString();
+    return QStringLiteral("%1: a zoom of %2% does not fit the screen; the window opens at %3%\n")
+        .arg(QLatin1String(ProgramName))
+        .arg(command.zoomPercent)
+        .arg(openedPercent);
 }

@@ -16,6 +16,9 @@ struct CommandLine
     // For ShowHelp and ShowVersion the text for stdout, for Fail the message for stderr; each ends in a
     // newline.
     QString text;
+    // The same for a message box, which wraps its lines itself in a proportional font: paragraphs rather than
+    // a console's columns, and no newline at the end.
+    QString boxText;
 
     // The process's exit status for an action that ends it: 0 for help and version, 2 for a wrong command
     // line as GNU programs have it.
@@ -25,6 +28,8 @@ struct CommandLine
     bool fullScreen = false;
     // Start at this zoom, in per cent; more than fits the screen is reduced to what fits.
     int zoomPercent = 100;
+    // Whether --zoom chose zoomPercent, rather than the designed size being taken.
+    bool zoomGiven = false;
     // The widget style that Qt's -style names, for the application object; empty for the window's own.
     QString style{};
 
@@ -44,6 +49,12 @@ inline constexpr int SmallestZoomPercent = 50;
 inline constexpr int LargestZoomPercent = 300;
 
 // Reads arguments (the program's own name first) by the conventions of GNU and Qt programs: -h/--help,
-// --help-all, -v/--version; a word after a single dash is a long option, as in Qt's own -platform, which the
-// application object takes later and which therefore pass here unread.
+// --help-all, -v/--version, and Windows' /? and -? for the help on every system; a word after a single dash
+// is a long option, as in Qt's own -platform, which the application object takes later and which therefore
+// pass here unread.
 CommandLine parseCommandLine(const QStringList &arguments);
+
+// The line for stderr when the window opened at openedPercent, less than the zoom that --zoom asked for;
+// empty when it got that zoom or none was asked for (a small screen then simply gets the largest zoom that
+// fits).
+QString zoomNote(const CommandLine &command, int openedPercent);

@@ -50,7 +50,8 @@ int main(int argc, char *argv[])
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine command = parseCommandLine(arguments);
     if (command.action != CommandLine::Action::Run) {
-        Platform::showCommandLineText(command.text, command.action == CommandLine::Action::Fail);
+        Platform::showCommandLineText(command.text, command.boxText,
+                                      command.action == CommandLine::Action::Fail);
         return command.exitStatus();
     }
 
@@ -63,8 +64,7 @@ int main(int argc, char *argv[])
     Form1 = new TForm1;
     Form1->setAttribute(Qt::WA_DeleteOnClose);
     const int zoom = qRound(Form1->ShowOnScreen(command.zoomPercent / 100.0, command.fullScreen) * 100);
-    if (zoom < command.zoomPercent)
-        std::fprintf(stderr, "%s: a zoom of %d%% does not fit the screen; the window opens at %d%%\n",
-                     ProgramName, command.zoomPercent, zoom);
+    if (const QString note = zoomNote(command, zoom); !note.isEmpty())
+        std::fputs(note.toLocal8Bit().constData(), stderr);
     return Application.exec();
 }

@@ -6,6 +6,10 @@
 
 #include "CommandLine.h"
 
+#include <QRegularExpression>
+
+#include <algorithm>
+
 namespace {
 
 const QString TryHelp = QStringLiteral("Try 'polyobmen --help' for more information.\n");
@@ -30,6 +34,11 @@ private slots:
         QTest::newRow("--help shows the help") << QStringList{"--help"} << A::ShowHelp << usage << 0;
         QTest::newRow("-h shows the help") << QStringList{"-h"} << A::ShowHelp << usage << 0;
         QTest::newRow("--help-all shows the help") << QStringList{"--help-all"} << A::ShowHelp << usage << 0;
+        QTest::newRow("/? shows the help, as Windows' programs do")
+            << QStringList{"/?"} << A::ShowHelp << usage << 0;
+        QTest::newRow("-? shows the help") << QStringList{"-?"} << A::ShowHelp << usage << 0;
+        QTest::newRow("/? after Qt's options shows the help")
+            << QStringList{"-platform", "offscreen", "/?"} << A::ShowHelp << usage << 0;
         QTest::newRow("--version shows the version")
             << QStringList{"--version"} << A::ShowVersion << version << 0;
         QTest::newRow("-v shows the version") << QStringList{"-v"} << A::ShowVersion << version << 0;
@@ -47,6 +56,10 @@ private slots:
             << 2;
         QTest::newRow("an option after -- is an argument and fails")
             << QStringList{"--", "-h"} << A::Fail << "polyobmen: unexpected argument '-h'\n" + TryHelp << 2;
+        QTest::newRow("/? after -- is an argument and fails")
+            << QStringList{"--", "/?"} << A::Fail << "polyobmen: unexpected argument '/?'\n" + TryHelp << 2;
+        QTest::newRow("a /? with more to it is an argument and fails")
+            << QStringList{"/?a"} << A::Fail << "polyobmen: unexpected argument '/?a'\n" + TryHelp << 2;
         QTest::newRow("Qt's option without its value fails")
             << QStringList{"-platform"} << A::Fail << "polyobmen: missing value after '-platform'\n" + TryHelp
             << 2;
@@ -211,6 +224,89 @@ private slots:
             QCOMPARE(command.text.section(QLatin1Char('\n'), 0, 0), text);
         else
             QCOMPARE(command.text, text);
+    }
+
+    void shouldNoteOnlyAZoomAskedForThatDoesNotFit_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("opened");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("the designed size reduced to fit a small screen is no news")
+            << QStringList{} << 90 << QString();
+        QTest::newRow("the projector view's own zoom on a small screen is no news")
+            << QStringList{"--fullscreen"} << 75 << QString();
+        QTest::newRow("--zoom=150 reduced to 125")
+            << QStringList{"--zoom=150"} << 125
+            << "polyobmen: a zoom of 150% does not fit the screen; the window opens at 125%\n";
+        QTest::newRow("--zoom=100 asked for outright and reduced to 90")
+            << QStringList{"--zoom", "100"} << 90
+            << "polyobmen: a zoom of 100% does not fit the screen; the window opens at 90%\n";
+        QTest::newRow("--zoom=75 got as asked") << QStringList{"--zoom=75"} << 75 << QString();
+    }
+    void shouldNoteOnlyAZoomAskedForThatDoesNotFit()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, opened);
+        const CommandLine command = parseCommandLine(QStringList{"polyobmen"} + arguments);
+        QCOMPARE(command.action, CommandLine::Action::Run);
+        QTEST(zoomNote(command, opened), "note");
+    }
+
+    // A message box wraps its text at its own width in a proportional font: each option is one paragraph,
+    // its names and its whole description, with no column of spaces and no line break of the console's.
+    void shouldLayTheHelpOutForAMessageBox_data()
+    {
+        QTest::addColumn<QString>("argument");
+        QTest::newRow("--help") << "--help";
+        QTest::newRow("--help-all, Qt's options too") << "--help-all";
+        QTest::newRow("/?") << "/?";
+    }
+    void shouldLayTheHelpOutForAMessageBox()
+    {
+        QFETCH(QString, argument);
+        const CommandLine command = parseCommandLine({"polyobmen", argument});
+        const QStringList box = command.boxText.split(QLatin1Char('\n'));
+        QCOMPARE(box.constFirst(), QStringLiteral(POLYOBMEN_DESCRIPTION "."));
+        QVERIFY2(!command.boxText.contains(QLatin1String("  ")) &&
+                     !command.boxText.endsWith(QLatin1Char('\n')),
+                 qPrintable(command.boxText));
+        for (const QString &line : box)
+            QVERIFY2(line.isEmpty() || !line.front().isSpace(), qPrintable(line));
+
+        // The console's entries: "  NAMES  DESCRIPTION", the description wrapped onto indented lines.
+        const auto consoleEntries = [](const QString &text) {
+            QList<QPair<QStringList, QString>> entries;
+            static const QRegularExpression entry(QStringLiteral("^  (-\\S.*?)  +(\\S.*)$"));
+            for (const QString &line : text.split(QLatin1Char('\n'))) {
+                if (const QRegularExpressionMatch m = entry.match(line); m.hasMatch())
+                    entries.append({m.captured(1).split(QLatin1String(", ")), m.captured(2)});
+                else if (line.startsWith(QLatin1String("    ")) && !entries.isEmpty())
+                    entries.last().second += QLatin1Char(' ') + line.trimmed();
+            }
+            return entries;
+        };
+        const auto own = consoleEntries(parseCommandLine({"polyobmen", "--help"}).text);
+        const auto entries = consoleEntries(command.text);
+        QVERIFY(own.size() >= 5 && entries.size() >= own.size());
+        for (const auto &[names, description] : entries) {
+            if (!own.contains(qMakePair(names, description))) {
+                // Qt's, which --help-all names in one last paragraph: a line each would make the box taller
+                // than a netbook's screen.
+                QVERIFY2(box.constLast().startsWith(QLatin1String("Qt's options")) &&
+                             box.constLast().contains(names.join(QLatin1String(", "))),
+                         qPrintable(names.join(QLatin1String(", "))));
+                continue;
+            }
+            const bool found = std::any_of(box.begin(), box.end(), [&](const QString &line) {
+                const QStringList boxNames =
+                    line.section(QLatin1String(": "), 0, 0).split(QLatin1String(", "));
+                return line.endsWith(QStringLiteral(": ") + description) &&
+                       std::all_of(names.begin(), names.end(),
+                                   [&](const QString &name) { return boxNames.contains(name); });
+            });
+            QVERIFY2(found, qPrintable(names.join(QLatin1String(", ")) + QLatin1String("  ") + description));
+        }
+        QVERIFY(box.contains(QStringLiteral("-h, --help, -?, /?: Displays help on commandline options.")));
     }
 
     // The help names the program's options; Qt's only in the long form, where each is listed with its value.

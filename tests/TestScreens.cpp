@@ -90,6 +90,7 @@ private slots:
         QVERIFY2(session.startServer({screen, dpi, true, panel}), qPrintable(session.error()));
         ProgramOptions options;
         options.designedSize = false;
+        options.captureErrors = true;
         QVERIFY2(session.startProgram(options), qPrintable(session.error()));
         const QRect frame = session.frame(), free = session.workArea();
         qInfo("free area %s, frame %s, content %s at %.3f screen pixels a designed pixel",
@@ -100,6 +101,29 @@ private slots:
         QVERIFY2(session.waitForView([](const View &v) { return v.idle(); }),
                  qPrintable(session.seen().toString()));
         QVERIFY2(runByClicks(session), qPrintable(session.seen().toString()));
+        // The program chose the zoom itself, as no --zoom asked for one: nothing to note.
+        session.closeWindow();
+        QVERIFY2(session.program().waitForFinished(10000), "still running after the close");
+        const QByteArray errors = session.program().readAllStandardError();
+        QVERIFY2(!errors.contains("does not fit"), errors.constData());
+    }
+
+    // A zoom asked for that does not fit is reduced, and said so.
+    void shouldNoteAZoomAskedForThatDoesNotFit()
+    {
+        XSession session;
+        QVERIFY2(session.startServer({{1024, 768}, 0, true, 0}), qPrintable(session.error()));
+        ProgramOptions options;
+        options.designedSize = false;
+        options.captureErrors = true;
+        options.arguments = QStringList{"--zoom=150"};
+        QVERIFY2(session.startProgram(options), qPrintable(session.error()));
+        QVERIFY(session.contentScale() < 1);
+        session.closeWindow();
+        QVERIFY2(session.program().waitForFinished(10000), "still running after the close");
+        const QByteArray errors = session.program().readAllStandardError();
+        QVERIFY2(errors.startsWith("polyobmen: a zoom of 150% does not fit the screen; the window opens at "),
+                 errors.constData());
     }
 
     // F11 shows the content as large as the screen allows; F11 again gives the window back, and an automatic

@@ -42,7 +42,8 @@ Qt::Key physicalLetter(const QKeyEvent &event);
 
 // Shows the text of --help, --version or a wrong command line: on stdout (stderr for an error) where there is
 // one. Windows: a program with a window has no console of its own; where it was given no output either (as
-// when started from Explorer or a prompt without redirection), a message box shows the text.
-void showCommandLineText(const QString &text, bool error);
+// when started from Explorer or a prompt without redirection), a message box shows boxText, the same laid out
+// for the box.
+void showCommandLineText(const QString &text, const QString &boxText, bool error);
 
 } // namespace Platform

@@ -38,7 +38,7 @@ Qt::Key physicalLetter(const QKeyEvent &event)
     return key >= 'A' && key <= 'Z' ? Qt::Key(Qt::Key_A + (key - 'A')) : Qt::Key_unknown;
 }
 
-void showCommandLineText(const QString &text, bool error)
+void showCommandLineText(const QString &text, const QString &boxText, bool error)
 {
     // A program with a window gets standard handles only where its starter gave them: a redirection, a pipe,
     // or the console of a prompt that waits for it. Attaching to a prompt's console afterwards would write
@@ -52,9 +52,20 @@ void showCommandLineText(const QString &text, bool error)
         return;
     }
     const QString title = QCoreApplication::applicationName();
-    MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(text.trimmed().utf16()),
+    MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(boxText.utf16()),
                 reinterpret_cast<const wchar_t *>(title.utf16()),
                 MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
 }
 
 } // namespace Platform
+
+// Qt's windows platform asks Direct3D 9 for the graphics adapter when it makes a top-level window, only to move
+// an OpenGL window on a machine with two graphics cards to the screen of the one that draws it. This program
+// draws nothing with OpenGL (its Qt is built without), yet linking Direct3D 9 in would load d3d9.dll at every
+// start, and the call would start its renderer: under Wine the whole of wined3d and the system's OpenGL driver.
+// This definition takes the place of d3d9.dll's, so that the .exe imports nothing of it, and Qt finds what it
+// finds on a system without Direct3D 9: no adapter to tell of, and every window where it was placed.
+extern "C" void *WINAPI Direct3DCreate9(UINT)
+{
+    return nullptr;
+}

@@ -161,7 +161,7 @@ Qt::Key physicalLetter(const QKeyEvent &event)
     return Qt::Key_unknown;
 }
 
-void showCommandLineText(const QString &text, bool error)
+void showCommandLineText(const QString &text, const QString &, bool error)
 {
     std::fputs(text.toLocal8Bit().constData(), error ? stderr : stdout);
 }

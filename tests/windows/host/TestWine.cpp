@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // polyobmen.exe under Wine in its own Xvfb, on what Windows does its own way: the window's size on a school
-// PC's screen, the zoom keys, closing, the command line without a window, and nothing left behind in the
-// registry or the user's profile.
+// PC's screen, the zoom keys, closing, the command line without a window, nothing left behind in the
+// registry or the user's profile, and no Direct3D loaded.
 
 #include "XSession.h"
 
@@ -97,6 +97,7 @@ private slots:
     void commandLineAnswersOnItsOutput_data();
     void commandLineAnswersOnItsOutput();
     void leavesNothingInTheRegistryOrProfile();
+    void loadsNoDirect3DAtStartUp();
 };
 
 void TestWine::initTestCase()
@@ -228,6 +229,9 @@ void TestWine::commandLineAnswersOnItsOutput_data()
         << QStringList{"--version"} << 0 << QStringLiteral("^polyobmen \\d+\\.\\d+\\.\\d+\\r?\\n$") << "^$";
     QTest::newRow("--help names the options") << QStringList{"--help"} << 0 << "--fullscreen"
                                               << "^$";
+    QTest::newRow("/?, Windows' own way of asking, names the options")
+        << QStringList{"/?"} << 0 << "--fullscreen"
+        << "^$";
     QTest::newRow("a wrong option is an error on stderr, as on Linux")
         << QStringList{"--colour"} << 2 << "^$"
         << "^polyobmen: unknown option '--colour'";
@@ -286,6 +290,33 @@ void TestWine::leavesNothingInTheRegistryOrProfile()
     QVERIFY2(
         added.isEmpty() && removed.isEmpty(),
         qPrintable(QStringLiteral("added:\n%1\nremoved:\n%2").arg(added.join('\n'), removed.join('\n'))));
+}
+
+// The program draws nothing with the graphics card: its start loads no Direct3D 9, which under Wine would
+// bring its whole renderer (wined3d) and the system's OpenGL driver with it. Wine's loader tells of every DLL
+// it loads.
+void TestWine::loadsNoDirect3DAtStartUp()
+{
+    XSession session;
+    QVERIFY2(session.startServer({QSize(1280, 1024)}), qPrintable(session.error()));
+    ProgramOptions options;
+    options.captureErrors = true;
+    options.environment.insert(QStringLiteral("WINEDEBUG"), QStringLiteral("+loaddll"));
+    QVERIFY2(session.startProgram(options), qPrintable(session.error()));
+    QVERIFY(session.key({"F5"}));
+    QVERIFY2(session.waitForView([](const View &v) { return v.line == 6; }),
+             qPrintable(session.seen().toString()));
+    session.closeWindow();
+    QVERIFY(session.program().waitForFinished(10000));
+    const QString log = QString::fromLocal8Bit(session.program().readAllStandardError()).toLower();
+    QStringList loaded;
+    static const QRegularExpression dll(QStringLiteral("loaddll:.*loaded l\"[^\"]*\\\\([^\"\\\\]+\\.dll)\""));
+    for (auto m = dll.globalMatch(log); m.hasNext();)
+        loaded << m.next().captured(1);
+    // Without the loader's word on the DLLs every program loads, the test would prove nothing.
+    QVERIFY2(loaded.contains(QLatin1String("user32.dll")) && loaded.contains(QLatin1String("gdi32.dll")),
+             qPrintable(log.left(2000)));
+    QVERIFY2(!loaded.contains(QLatin1String("d3d9.dll")), qPrintable(loaded.join(QLatin1Char(' '))));
 }
 
 QTEST_GUILESS_MAIN(TestWine)
