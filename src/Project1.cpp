@@ -32,8 +32,8 @@ int writeSheets(const CommandLine &command, int argc, char *argv[])
     if (const QString error =
             Sheets::write(command.output, command.sheetsFrom, command.sheetsTo, command.answerKey);
         !error.isEmpty()) {
-        Platform::showCommandLineText(QStringLiteral("%1: %2\n").arg(QLatin1String(ProgramName), error),
-                                      true);
+        const QString message = QStringLiteral("%1: %2\n").arg(QLatin1String(ProgramName), error);
+        Platform::showCommandLineText(message, message, true);
         return 1;
     }
     return 0;
