@@ -31,6 +31,17 @@ bool isFrameChange(const QByteArray &, void *)
     return false;
 }
 
+QMargins likelyFrame()
+{
+    return QMargins(5, 30, 5, 5);
+}
+
+void prepareWindow(QWidget *) {}
+
+void announce(const QString &) {}
+
+void projectorViewChanged(bool) {}
+
 void showCommandLineText(const QString &text, bool error)
 {
     // A program with a window gets standard handles only where its starter gave them: a redirection, a pipe,

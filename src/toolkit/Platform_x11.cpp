@@ -144,6 +144,17 @@ bool isFrameChange(const QByteArray &eventType, void *message)
            reinterpret_cast<const xcb_property_notify_event_t *>(event)->atom == frameExtentsAtom();
 }
 
+QMargins likelyFrame()
+{
+    return QMargins(5, 30, 5, 5);
+}
+
+void prepareWindow(QWidget *) {}
+
+void announce(const QString &) {}
+
+void projectorViewChanged(bool) {}
+
 void showCommandLineText(const QString &text, bool error)
 {
     std::fputs(text.toLocal8Bit().constData(), error ? stderr : stdout);

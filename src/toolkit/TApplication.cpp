@@ -117,7 +117,9 @@ TApplication::TApplication(int &argc, char **argv, Prepared prepared) : QApplica
     // The raster engine cuts a tall gradient fill, such as a scroll bar's groove, into slices for the global
     // thread pool. The window's fills are small: starting a thread for each slice of the first frame cost
     // more time and memory than painting the slices, so one helper thread takes them all.
+#if QT_CONFIG(thread)
     QThreadPool::globalInstance()->setMaxThreadCount(1);
+#endif
     Fonts::install();
     QAccessible::installFactory(Accessibility::factory);
     ShowException = [](const QString &message) {
