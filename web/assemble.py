@@ -18,6 +18,7 @@ import shutil
 import sys
 
 here = pathlib.Path(__file__).resolve().parent
+top = here.parent
 
 
 def csp(script_src, style_src):
@@ -48,13 +49,16 @@ def main():
     page = (here / "page.js").read_text()
     glue = (build / "polyobmen.js").read_text()
     wasm = (build / "polyobmen.wasm").read_bytes()
+    icon = top / "src/window/images/mainicon-32.png"
 
     site.mkdir(parents=True, exist_ok=True)
     shutil.copy(here / "page.css", site / "page.css")
     shutil.copy(here / "page.js", site / "page.js")
     shutil.copy(build / "polyobmen.js", site / "polyobmen.js")
     shutil.copy(build / "polyobmen.wasm", site / "polyobmen.wasm")
+    shutil.copy(icon, site / "icon.png")
     html = (template.replace("@CSP@", csp("'self'", "'self'"))
+            .replace("@ICON@", "icon.png")
             .replace("@STYLE@", '<link rel="stylesheet" href="page.css">')
             .replace("@SCRIPTS@", '<script src="polyobmen.js"></script>\n'
                      f'<script id="page-script" src="page.js" data-wasm-size="{len(wasm)}"></script>'))
@@ -66,6 +70,7 @@ def main():
     scripts = (f'<script type="application/octet-stream" id="polyobmen-wasm">{packed}</script>\n'
                f"<script>{glue}</script>\n<script id=\"page-script\">{page}</script>")
     html = (template.replace("@CSP@", csp(digest(glue) + " " + digest(page), digest(css)))
+            .replace("@ICON@", "data:image/png;base64," + base64.b64encode(icon.read_bytes()).decode())
             .replace("@STYLE@", f"<style>{css}</style>")
             .replace("@SCRIPTS@", scripts))
     single.write_text(html)

@@ -160,7 +160,8 @@
                 e.preventDefault();
         }, true);
         try {
-            await createPolyobmen(module);
+            // Qt names the module's factory for every program it builds for the web.
+            await createQtAppInstance(module);
         } catch (e) {
             if (e !== 'unwind' && !faulted)
                 showFault('Программа не запустилась', 'Ошибка при запуске: ' + (e && e.message || e) + '.');

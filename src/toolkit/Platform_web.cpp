@@ -49,7 +49,9 @@ QMargins likelyFrame()
 
 void prepareWindow(QWidget *window)
 {
-    window->setWindowFlag(Qt::FramelessWindowHint);
+    // The flags in full: Qt's web platform draws a title bar for the title hint that every window gets by
+    // default, frameless or not.
+    window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 }
 
 void announce(const QString &text)
