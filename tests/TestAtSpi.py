@@ -317,8 +317,9 @@ try:
               "its 16 columns have headers: %s" % headers)
         check(cells.nRows == taken + 1, "one row per step taken and the open row: %d" % cells.nRows)
         check(cells.getRowHeader(1).name == "шаг 2", "a row's header names its step")
-        check(cells.getAccessibleAt(1, 4).name == "записано 0" and cells.getAccessibleAt(1, 2).name == "прочитано 0",
-              "a cell says what the step did with it: %r" % cells.getAccessibleAt(1, 4).name)
+        check(cells.getAccessibleAt(1, 4).name == "A[0]: записано 0" and
+              cells.getAccessibleAt(1, 2).name == "i: прочитано 0",
+              "a cell names its column and says what the step did with it: %r" % cells.getAccessibleAt(1, 4).name)
         check(list(cells.getSelectedRows()) == [taken - 1],
               "the current step's row is selected: %s" % list(cells.getSelectedRows()))
         # The next step, for i := 0 to 10 do, gives i the value 2.

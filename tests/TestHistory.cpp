@@ -5,7 +5,9 @@
 #include "Expected.h"
 #include "TestMain.h"
 
+#include "window/TraceModel.h"
 #include "window/TracePage.h"
+#include "window/TraceTable.h"
 #include "window/Unit1.h"
 
 #include <QAccessible>

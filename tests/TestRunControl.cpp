@@ -227,6 +227,10 @@ private slots:
         QCOMPARE(enabledButtons(f), QStringLiteral("Start Auto Back"));
         QCOMPARE(f.lbStep->Caption(), QStringLiteral("Шаг 92 из 92"));
         QCOMPARE(f.Shown.screenLines.last(), Expected::EndMessage);
+        QCOMPARE(f.Mode, RunMode::Ended);
+        press(f, "Back");
+        QCOMPARE(f.Mode, RunMode::Manual);
+        QCOMPARE(enabledButtons(f), QStringLiteral("Next Stop Pause Back"));
     }
 
     void shouldEndTheRunOnTheTickAfterPauseWhenOnlyTheFinalStepRemains()
@@ -601,17 +605,42 @@ private slots:
         // Ticks come from the test alone: no period of the real timer ends during a sequence.
         f.Timer1->setInterval(24 * 3600 * 1000);
 
-        // Ended: a run went through its last step by itself and stays on show, with Back into it.
-        enum Mode { Idle, Manual, Automatic, Ended };
+        // The model's own modes: between runs the buttons are the same before the first run and after Stop,
+        // but the form must still tell them apart; Ended: a run went through its last step by itself and
+        // stays on show, with Back into it.
+        enum Mode { BeforeRun, Manual, Automatic, Stopped, Ended };
+        const auto modeName = [](int mode) {
+            static const char *const names[] = {"before a run", "manual", "automatic", "stopped", "ended"};
+            return QLatin1String(mode >= 0 && mode < 5 ? names[mode] : "unknown");
+        };
+        const auto formMode = [](RunMode mode) {
+            switch (mode) {
+            case RunMode::BeforeRun:
+                return BeforeRun;
+            case RunMode::Manual:
+                return Manual;
+            case RunMode::Automatic:
+                return Automatic;
+            case RunMode::Stopped:
+                return Stopped;
+            case RunMode::Ended:
+                return Ended;
+            }
+            return Mode(-1);
+        };
         const int keyCount = int(std::size(Keys));
+        // A sequence goes on from the mode the last one left, a running run stopped.
+        Mode mode = BeforeRun;
+        int done = 0; // steps performed in the current run
         for (int sequence = 0; sequence < sequences; ++sequence) {
             const quint32 seed = firstSeed + quint32(sequence);
             QRandomGenerator random(seed);
-            if (f.bbStop->isEnabled())
+            if (mode == Manual || mode == Automatic) {
                 press(f, "Stop");
+                mode = Stopped;
+                done = 0;
+            }
             f.bbStart->setFocus();
-            Mode mode = Idle;
-            int done = 0; // steps performed in the current run
             QString focus = QStringLiteral("Start");
             // The tab strip keeps the focus through every command; the keys act there as on a button.
             const QString tabStrip = f.PageControl1->tabBar()->objectName();
@@ -620,7 +649,7 @@ private slots:
                 // Home has no button: it goes to step 1 wherever Back could go back.
                 if (caption == "Home")
                     return (mode == Manual && done > 1) || mode == Ended;
-                if (mode == Idle)
+                if (mode == BeforeRun || mode == Stopped)
                     return caption == "Start" || caption == "Auto";
                 if (mode == Ended)
                     return caption == "Start" || caption == "Auto" || caption == "Back";
@@ -639,7 +668,7 @@ private slots:
                     done = 1;
                     successor = caption == "Start" ? "Next" : "Pause";
                 } else if (caption == "Stop") {
-                    mode = Idle;
+                    mode = Stopped;
                     successor = "Start";
                 } else if (caption == "Next") {
                     ++done;
@@ -660,7 +689,7 @@ private slots:
                     mode = Ended;
                     successor = "Start";
                 }
-                if (mode == Idle)
+                if (mode == Stopped)
                     done = 0;
                 if (focus != tabStrip && !enabled(focus))
                     focus = successor;
@@ -692,7 +721,7 @@ private slots:
                     switch (key.command) {
                     case Command::NextOrStart:
                         if (mode != Ended)
-                            perform(mode == Idle ? "Start" : "Next");
+                            perform(mode == BeforeRun || mode == Stopped ? "Start" : "Next");
                         break;
                     case Command::Back:
                         perform("Back");
@@ -722,19 +751,21 @@ private slots:
                 for (const char *caption : {"Start", "Next", "Stop", "Auto", "Pause", "Back"})
                     if (enabled(caption))
                         on << caption;
+                const bool between = mode == BeforeRun || mode == Stopped;
                 const QString expected =
-                    QStringLiteral("%1 | auto %2 | timer %3 | next %4 | focus %5 | %6")
-                        .arg(on.join(QLatin1Char(' ')))
+                    QStringLiteral("%1 | %2 | auto %3 | timer %4 | next %5 | focus %6 | %7")
+                        .arg(on.join(QLatin1Char(' ')), modeName(mode))
                         .arg(mode == Automatic)
                         .arg(mode == Automatic)
-                        .arg(mode == Idle || mode == Ended ? 0 : states[done])
-                        .arg(focus, mode == Idle ? QString() : QStringLiteral("Шаг %1 из 92").arg(done));
-                const QString actual = QStringLiteral("%1 | auto %2 | timer %3 | next %4 | focus %5 | %6")
-                                           .arg(enabledButtons(f))
-                                           .arg(f.Auto)
-                                           .arg(f.Timer1->Enabled())
-                                           .arg(f.NextStep)
-                                           .arg(focused(f), f.lbStep->Caption());
+                        .arg(between || mode == Ended ? 0 : states[done])
+                        .arg(focus, between ? QString() : QStringLiteral("Шаг %1 из 92").arg(done));
+                const QString actual =
+                    QStringLiteral("%1 | %2 | auto %3 | timer %4 | next %5 | focus %6 | %7")
+                        .arg(enabledButtons(f), modeName(formMode(f.Mode)))
+                        .arg(f.Auto)
+                        .arg(f.Timer1->Enabled())
+                        .arg(f.NextStep)
+                        .arg(focused(f), f.lbStep->Caption());
                 if (actual != expected)
                     QFAIL(qPrintable(QStringLiteral("seed %1, event %2 (%3): got \"%4\", model says \"%5\"")
                                          .arg(seed)

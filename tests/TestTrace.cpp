@@ -8,7 +8,9 @@
 
 #include "toolkit/TLabel.h"
 #include "toolkit/Zoom.h"
+#include "window/TraceModel.h"
 #include "window/TracePage.h"
+#include "window/TraceTable.h"
 #include "window/Unit1.h"
 
 #include <QAccessible>
@@ -405,43 +407,141 @@ private slots:
             QCOMPARE(grabbed(f.findChild<QWidget *>(panel)), grabbed(plain.findChild<QWidget *>(panel)));
     }
 
-    // Back takes a judged step back: its row opens again with what was typed, unjudged, and the next step
-    // judges it anew; the rows of the steps taken back go, with what was typed there.
-    void shouldKeepTheJudgementsWithTheStepsTaken()
+    // A judgement stands for the run: Back, a click on an earlier row and Home keep it, and so the count;
+    // taking the step again shows it judged and takes no new answer. What was typed for a step ahead comes
+    // back with its row; a step the timer takes judges nothing. Only a new run clears the exercise.
+    void shouldKeepEveryJudgementForTheRun_data()
     {
+        // From step 1 by hand, the trace tab showing: "A[0]=5" clicks A[0] in the open row and types 5
+        // ("␣" a space), "next", "back", "home", "click 1" (the row of step 1), "pause", "tick", "stop",
+        // "start". Then the count, and one cell "step:column" with its text and its colour.
+        QTest::addColumn<QString>("actions");
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<QString>("cell");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("colour");
+        const QString twoJudged = "A[0]=5 next next A[1]=1 next";
+        QTest::newRow("Back keeps the judgements of the steps it takes back") << twoJudged + " back back"
+                                                                              << "Верно 1 из 2"
+                                                                              << "2:A[0]"
+                                                                              << "5→0"
+                                                                              << "wrong";
+        QTest::newRow("a click on an earlier row keeps them") << twoJudged + " click 1"
+                                                              << "Верно 1 из 2"
+                                                              << "1:i"
+                                                              << "0"
+                                                              << "yellow";
+        QTest::newRow("Home keeps them") << twoJudged + " home"
+                                         << "Верно 1 из 2"
+                                         << "1:i"
+                                         << "0"
+                                         << "yellow";
+        QTest::newRow("retaken, a judged step shows its judgement again")
+            << twoJudged + " back back back next next next"
+            << "Верно 1 из 2"
+            << "4:A[1]"
+            << "1"
+            << "right";
+        QTest::newRow("a judged step's row takes no new answer, so a retyped one is not counted")
+            << "A[0]=5 next back A[0]=0 next"
+            << "Верно 0 из 1"
+            << "2:A[0]"
+            << "5→0"
+            << "wrong";
+        QTest::newRow("the open row of a judged step shows the first answer") << "A[0]=5 next back"
+                                                                              << "Верно 0 из 1"
+                                                                              << "2:A[0]"
+                                                                              << "5"
+                                                                              << "open";
+        QTest::newRow("what was typed for a step ahead comes back when Next retakes the step before it")
+            << "next next A[1]=7 back back next next"
+            << ""
+            << "4:A[1]"
+            << "7"
+            << "open";
+        QTest::newRow("only spaces in the screen's cell are no answer") << "Экран=␣␣␣ next"
+                                                                        << ""
+                                                                        << "2:Экран"
+                                                                        << ""
+                                                                        << "white";
+        QTest::newRow("a step taken by the timer judges nothing") << "A[0]=5 pause tick"
+                                                                  << ""
+                                                                  << "2:A[0]"
+                                                                  << "0"
+                                                                  << "yellow";
+        QTest::newRow("what the timer passed by opens again, typed, by Back")
+            << "A[0]=5 pause tick pause back"
+            << ""
+            << "2:A[0]"
+            << "5"
+            << "open";
+        QTest::newRow("and Next then judges it") << "A[0]=5 pause tick pause back next"
+                                                 << "Верно 0 из 1"
+                                                 << "2:A[0]"
+                                                 << "5→0"
+                                                 << "wrong";
+        QTest::newRow("Stop leaves the trace and the count on show") << "A[0]=5 next stop"
+                                                                     << "Верно 0 из 1"
+                                                                     << "2:A[0]"
+                                                                     << "5→0"
+                                                                     << "wrong";
+        QTest::newRow("a new run clears them") << "A[0]=5 next stop start"
+                                               << ""
+                                               << "2:A[0]"
+                                               << ""
+                                               << "open";
+    }
+    void shouldKeepEveryJudgementForTheRun()
+    {
+        QFETCH(QString, actions);
+        QFETCH(QString, cell);
         TForm1 f;
+        f.Timer1->setInterval(24 * 3600 * 1000);
         runTo(f, 1);
-        TLabel *score = f.tracePage_->score();
-        clickCell(f, 1, column("A[0]"));
-        type(QStringLiteral("5↵")); // step 2, wrong
-        f.bbNext->click();          // step 3
-        clickCell(f, 3, column("A[1]"));
-        type(QStringLiteral("1↵")); // step 4, right
-        QCOMPARE(score->Caption(), QStringLiteral("Верно 1 из 2"));
-
-        f.bbBack->click();
-        QCOMPARE(f.Shown.step, 3);
-        QCOMPARE(score->Caption(), QStringLiteral("Верно 0 из 1"));
-        QCOMPARE(text(f, 3, column("A[1]")), QStringLiteral("1"));
-        QCOMPARE(background(f, 3, column("A[1]")), toQColor(clCream));
-        QCOMPARE(text(f, 1, column("A[0]")), QStringLiteral("5→0"));
-        f.bbNext->click();
-        QCOMPARE(score->Caption(), QStringLiteral("Верно 1 из 2"));
-        QCOMPARE(background(f, 3, column("A[1]")), toQColor(TraceModel::RightColor));
-
-        f.bbNext->click();
-        f.bbNext->click();
-        clickCell(f, 0, column("i"));
-        QCOMPARE(f.Shown.step, 1);
-        QCOMPARE(score->Caption(), QString());
-        QCOMPARE(text(f, 1, column("A[0]")), QStringLiteral("5"));
-        f.bbNext->click();
-        QCOMPARE(score->Caption(), QStringLiteral("Верно 0 из 1"));
-        f.bbNext->click();
-        f.bbNext->click();
-        QCOMPARE(text(f, 3, column("A[1]")), QStringLiteral("1"));
-        QCOMPARE(background(f, 3, column("A[1]")), toQColor(clYellow));
-        QCOMPARE(score->Caption(), QStringLiteral("Верно 0 из 1"));
+        for (const QString &action : actions.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (action.contains(QLatin1Char('='))) {
+                const int open = f.tracePage_->model()->openRow();
+                QVERIFY2(open >= 0, qPrintable(action));
+                clickCell(f, open, column(action.section(QLatin1Char('='), 0, 0)));
+                type(action.section(QLatin1Char('='), 1).replace(QChar(0x2423), QLatin1Char(' ')));
+            } else if (action == "next") {
+                f.bbNext->click();
+            } else if (action == "back") {
+                f.bbBack->click();
+            } else if (action == "home") {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+                QCOMPARE(f.Shown.step, 1);
+            } else if (action == "click") {
+                continue;
+            } else if (action.toInt() > 0) {
+                clickCell(f, action.toInt() - 1, column("i"));
+                QCOMPARE(f.Shown.step, action.toInt());
+            } else if (action == "pause") {
+                f.bbPauseAuto->click();
+            } else if (action == "tick") {
+                QVERIFY(f.Timer1->Enabled());
+                f.Timer1Timer(f.Timer1);
+            } else if (action == "stop") {
+                f.bbStop->click();
+            } else if (action == "start") {
+                f.bbStart->click();
+            } else {
+                QFAIL(qPrintable(action));
+            }
+        }
+        QTEST(f.tracePage_->score()->Caption(), "score");
+        const int row = cell.section(QLatin1Char(':'), 0, 0).toInt() - 1,
+                  col = column(cell.section(QLatin1Char(':'), 1));
+        QVERIFY2(row < f.tracePage_->model()->rowCount(), "the row is not drawn");
+        QTEST(text(f, row, col), "shown");
+        QFETCH(QString, colour);
+        const TColor expected = colour == "right"    ? TraceModel::RightColor
+                                : colour == "wrong"  ? TraceModel::WrongColor
+                                : colour == "open"   ? clCream
+                                : colour == "yellow" ? clYellow
+                                                     : clWhite;
+        f.tracePage_->table()->scrollTo(f.tracePage_->model()->index(row, col));
+        QCOMPARE(drawn(f, row, col), toQColor(expected));
     }
 
     void shouldFitAndScaleAtEveryZoom_data()
@@ -505,7 +605,7 @@ private slots:
         QCOMPARE(cells->rowCount(), 51);
         QCOMPARE(cells->selectedRows(), QList<int>{49});
         QAccessibleInterface *written = cells->cellAt(49, column("A[0]"));
-        QCOMPARE(written->text(QAccessible::Name), QStringLiteral("записано 5"));
+        QCOMPARE(written->text(QAccessible::Name), QStringLiteral("A[0]: записано 5"));
         QVERIFY(written->state().selected);
         QAccessibleTableCellInterface *cell = written->tableCellInterface();
         // Qt makes a header cell anew for each such call and keeps it nowhere; registered, it goes with the
@@ -517,8 +617,14 @@ private slots:
         QAccessible::registerAccessibleInterface(rowHeader);
         QCOMPARE(columnHeader->text(QAccessible::Name), QStringLiteral("A[0]"));
         QCOMPARE(rowHeader->text(QAccessible::Name), QStringLiteral("шаг 50"));
-        QCOMPARE(cells->cellAt(48, column("A[5]"))->text(QAccessible::Name), QString());
-        QCOMPARE(cells->cellAt(49, column("A[5]"))->text(QAccessible::Name), QStringLiteral("прочитано 5"));
+        QCOMPARE(cells->cellAt(48, column("A[5]"))->text(QAccessible::Name),
+                 QStringLiteral("A[5]: не задействовано"));
+        QCOMPARE(cells->cellAt(49, column("A[5]"))->text(QAccessible::Name),
+                 QStringLiteral("A[5]: прочитано 5"));
+        QCOMPARE(cells->cellAt(49, column("Строка"))->text(QAccessible::Name), QStringLiteral("строка 14"));
+        QCOMPARE(cells->cellAt(50, column("A[2]"))->text(QAccessible::Name), QStringLiteral("A[2]: пусто"));
+        QCOMPARE(cells->cellAt(50, column("A[2]"))->text(QAccessible::Description),
+                 QStringLiteral("A[2]: впишите, что шаг 51 запишет в A[2]; Return — Next"));
         QVERIFY(!cells->cellAt(48, 0)->state().selected);
         f.bbBack->click();
         QCOMPARE(cells->selectedRows(), QList<int>{48});

@@ -77,8 +77,8 @@ void TForm1::DescribeStep()
                 said += QStringLiteral("; A[%1]: неверно, %2, а не %3").arg(j).arg(A[j]).arg(*Prediction[j]);
     }
     // What the learner traced for this step, judged.
-    if (Shown.step > 0 && Shown.step <= Guesses.size())
-        if (const QString judged = spokenTraceJudgement(Guesses[Shown.step - 1], Shown); !judged.isEmpty())
+    if (const TraceGuess *typed = Exercise.judged(Shown.step) ? Exercise.typed(Shown.step) : nullptr)
+        if (const QString judged = spokenTraceJudgement(*typed, Shown); !judged.isEmpty())
             said += QStringLiteral("; ") + judged;
     for (TBitBtn *button : {bbStart, bbNext, bbPauseAuto})
         button->setAccessibleDescription(said);

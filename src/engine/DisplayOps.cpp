@@ -86,7 +86,7 @@ void TForm1::DrawShown()
 
     lbStep->setCaption(Shown.step > 0 ? QStringLiteral("Шаг %1 из %2").arg(Shown.step).arg(StepsPerRun)
                                       : QString());
-    bbBack->setEnabled(!Auto && Shown.step > 1 && (NextStep != 0 || RunEnded()));
+    bbBack->setEnabled(MayGoBack() && Shown.step > 1);
     DrawTrace();
     DescribeStep();
 }

@@ -144,8 +144,8 @@ void TForm1::CreateKeys()
 // run the finished run stays on show, and only Start begins another.
 void TForm1::NextKey()
 {
-    if (bbNext->isEnabled())
+    if (Mode == RunMode::Manual)
         bbNext->click();
-    else if (!RunEnded())
+    else if (Mode == RunMode::BeforeRun || Mode == RunMode::Stopped)
         bbStart->click();
 }

@@ -12,8 +12,8 @@ void TForm1::bbStartClick(QObject *)
     bbStop->setEnabled(true);
     bbAuto->setEnabled(false);
     bbPauseAuto->setEnabled(true);
+    SetMode(RunMode::Manual);
     SelectLine(0);
-    Auto = false;
     NextStep = 0;
     Trace.clear();
     TakeStep();
@@ -33,7 +33,7 @@ void TForm1::bbAutoClick(QObject *)
     bbStop->setEnabled(true);
     bbAuto->setEnabled(false);
     bbPauseAuto->setEnabled(true);
-    Auto = true;
+    SetMode(RunMode::Automatic);
     NextStep = 0;
     Trace.clear();
     TakeStep();
@@ -44,13 +44,13 @@ void TForm1::bbAutoClick(QObject *)
 void TForm1::bbPauseAutoClick(QObject *)
 {
     const FocusFollows focus(this, bbPauseAuto);
-    if (Auto) {
-        Auto = false;
+    if (Mode == RunMode::Automatic) {
+        SetMode(RunMode::Manual);
         Timer1->setEnabled(false);
         bbNext->setEnabled(true);
     } else {
         bbNext->setEnabled(false);
-        Auto = true;
+        SetMode(RunMode::Automatic);
         Timer1->setEnabled(true);
     }
     DrawShown();
@@ -59,7 +59,7 @@ void TForm1::bbPauseAutoClick(QObject *)
 void TForm1::bbStopClick(QObject *)
 {
     const FocusFollows focus(this, bbStart);
-    EndRun();
+    EndRun(RunMode::Stopped);
     DrawShown();
 }
 
@@ -76,8 +76,16 @@ void TForm1::bbBackClick(QObject *)
     GoToStep(Shown.step - 1);
 }
 
+void TForm1::SetMode(RunMode mode)
+{
+    Mode = mode;
+    Auto = mode == RunMode::Automatic;
+}
+
 void TForm1::TakeStep()
 {
+    // The last step ends the run before it joins the trace: whether it was taken by hand is known only now.
+    const bool byHand = Mode == RunMode::Manual;
     if (Trace.isEmpty())
         NewTrace();
     Shown.printed.clear();
@@ -88,13 +96,13 @@ void TForm1::TakeStep()
     Shown.x_k = x_k;
     Shown.nextStep = NextStep;
     Trace.append(Shown);
+    Exercise.take(Shown, byHand);
     DrawShown();
 }
 
 void TForm1::GoToStep(int k)
 {
-    const bool ended = RunEnded();
-    if (Auto || (NextStep == 0 && !ended) || k < 1 || k >= Shown.step)
+    if (!MayGoBack() || k < 1 || k >= Shown.step)
         return;
     const FocusFollows focus(this, bbNext);
     Trace.resize(k);
@@ -103,7 +111,7 @@ void TForm1::GoToStep(int k)
     x_i = Shown.x_i;
     x_k = Shown.x_k;
     NextStep = Shown.nextStep;
-    if (ended) {
+    if (Mode == RunMode::Ended) {
         // Back into the run, by hand, with the program's own values in the cells again.
         TakePredictions();
         bbStart->setEnabled(false);
@@ -111,6 +119,7 @@ void TForm1::GoToStep(int k)
         bbStop->setEnabled(true);
         bbAuto->setEnabled(false);
         bbPauseAuto->setEnabled(true);
+        SetMode(RunMode::Manual);
     }
     DrawShown();
 }

@@ -138,7 +138,7 @@ void TForm1::DoStep()
         next = x_i > 10 ? 170 : 110;
         break;
     case 170: // end.
-        EndRun();
+        EndRun(RunMode::Ended);
         Shown.ran = 19;
         JudgePredictions();
         return;
@@ -150,11 +150,10 @@ void TForm1::DoStep()
         Timer1->setEnabled(true);
 }
 
-void TForm1::EndRun()
+void TForm1::EndRun(RunMode ending)
 {
     const FocusFollows focus(this, bbStart);
     Timer1->setEnabled(false);
-    Auto = false;
     NextStep = 0;
     SelectLine(0);
     bbStart->setEnabled(true);
@@ -162,6 +161,7 @@ void TForm1::EndRun()
     bbStop->setEnabled(false);
     bbAuto->setEnabled(true);
     bbPauseAuto->setEnabled(false);
+    SetMode(ending);
     ShowValue(z_i, std::nullopt, false);
     PaintIdle(z_i);
     ShowValue(z_k, std::nullopt, false);

@@ -40,9 +40,10 @@ TraceVerdict judgeTraceValue(const TraceGuess &guess, const StepRecord &step, in
 
 TraceVerdict judgeTraceScreen(const TraceGuess &guess, const StepRecord &step)
 {
-    if (!guess.screen)
+    const QString typed = guess.screen ? comparable(*guess.screen) : QString();
+    if (typed.isEmpty())
         return TraceVerdict::None;
-    return comparable(*guess.screen) == comparable(step.printed) ? TraceVerdict::Right : TraceVerdict::Wrong;
+    return typed == comparable(step.printed) ? TraceVerdict::Right : TraceVerdict::Wrong;
 }
 
 QString spokenTraceJudgement(const TraceGuess &guess, const StepRecord &step)
@@ -70,4 +71,69 @@ QString spokenTraceJudgement(const TraceGuess &guess, const StepRecord &step)
         said << QStringLiteral("экран: неверно, %1, а не %2").arg(right, guess.screen->trimmed());
     }
     return said.join(QStringLiteral("; "));
+}
+
+QString traceAnswerName(int answer)
+{
+    return answer == TraceScreen ? QStringLiteral("Экран") : traceVariableName(answer);
+}
+
+QString spokenTraceText(const QString &shown)
+{
+    QString said = shown;
+    said.replace(QChar(0x21B5), QStringLiteral(" перевод строки "));
+    said = said.simplified();
+    return said.isEmpty() || said == QStringLiteral("—") ? QStringLiteral("ничего") : said;
+}
+
+QString spokenTraceCell(const StepRecord &step, int answer, const TraceGuess *typed, TraceVerdict verdict)
+{
+    const QString name = traceAnswerName(answer);
+    QString seen, right, guessed;
+    if (answer == TraceScreen) {
+        seen = right = spokenTraceText(traceScreenText(step.printed));
+        if (typed && typed->screen)
+            guessed = spokenTraceText(*typed->screen);
+    } else {
+        const BoxShown &box = traceBox(step, answer);
+        seen = box.use != BoxUse::None && box.value
+                   ? QStringLiteral("%1 %2").arg(spokenUse(box.use)).arg(*box.value)
+                   : spokenUse(BoxUse::None);
+        right =
+            box.use == BoxUse::Written && box.value ? QString::number(*box.value) : QStringLiteral("ничего");
+        if (typed && typed->value[std::size_t(answer)])
+            guessed = QString::number(*typed->value[std::size_t(answer)]);
+    }
+    // A wrong cell shows the typed value and the right one, not what the step did.
+    if (verdict == TraceVerdict::Wrong)
+        return QStringLiteral("%1: неверно, %2, а не %3").arg(name, right, guessed);
+    if (verdict == TraceVerdict::Right)
+        return QStringLiteral("%1: %2; верно").arg(name, seen);
+    return QStringLiteral("%1: %2").arg(name, seen);
+}
+
+QString spokenTraceOpenCell(int answer, const TraceGuess *typed)
+{
+    QString guessed;
+    if (typed && answer == TraceScreen && typed->screen)
+        guessed = spokenTraceText(*typed->screen);
+    else if (typed && answer < TraceScreen && typed->value[std::size_t(answer)])
+        guessed = QString::number(*typed->value[std::size_t(answer)]);
+    return guessed.isEmpty() ? QStringLiteral("%1: пусто").arg(traceAnswerName(answer))
+                             : QStringLiteral("%1: прогноз %2").arg(traceAnswerName(answer), guessed);
+}
+
+QString traceOpenCellPrompt(int step, int answer, bool takesAnswers)
+{
+    const QString name = traceAnswerName(answer);
+    if (!takesAnswers)
+        return QStringLiteral("%1: шаг %2 уже проверил ответ, другого не принимает; Return — Next")
+            .arg(name)
+            .arg(step);
+    if (answer == TraceScreen)
+        return QStringLiteral(
+                   "%1: впишите, что выведет шаг %2 (Shift+Return — перевод строки); Return — Next")
+            .arg(name)
+            .arg(step);
+    return QStringLiteral("%1: впишите, что шаг %2 запишет в %1; Return — Next").arg(name).arg(step);
 }

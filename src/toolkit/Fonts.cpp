@@ -76,6 +76,11 @@ int lineHeight(const QFont &font)
     return QFontMetrics(font).height();
 }
 
+int overstrike(const QFont &font)
+{
+    return font.bold() && isTahoma(font) ? qMax(1, qRound(font.pixelSize() * 0.07)) : 0;
+}
+
 namespace {
 
 // Walks the text's runs between tabs, giving each run and the x at which it starts; returns the total width.
@@ -118,14 +123,11 @@ void drawLine(QPainter &p, const QRect &r, Qt::Alignment alignment, const QStrin
     if (alignment & Qt::AlignVCenter)
         top += (r.height() - lineHeight(font)) / 2;
     const int baseline = top + ascent(font);
-    // The stand-in Tahoma Bold has the original's widths but hardly more than a regular stroke; drawing it
-    // again a pixel or more to the right gives it the original's weight, as the system's own synthetic bold
-    // does.
-    const int overstrike = font.bold() && isTahoma(font) ? qMax(1, qRound(font.pixelSize() * 0.07)) : 0;
+    const int strokes = overstrike(font);
     p.save();
     p.setClipRect(r, Qt::IntersectClip);
     layoutLine(font, text, [&](const QString &run, qreal x) {
-        for (int dx = 0; dx <= overstrike && !run.isEmpty(); ++dx)
+        for (int dx = 0; dx <= strokes && !run.isEmpty(); ++dx)
             p.drawText(QPointF(left + x + dx, baseline), run);
     });
     p.restore();

@@ -19,6 +19,11 @@ void install();
 int lineHeight(const QFont &font);
 int ascent(const QFont &font);
 
+// How many pixels to the right a text in this font is drawn again, one stroke a pixel: the stand-in Tahoma
+// Bold has the original's widths but hardly more than a regular stroke, and drawing it again gives it the
+// original's weight, as the system's own synthetic bold does. 0 for every other face.
+int overstrike(const QFont &font);
+
 // Width of a one-line text with its tabs expanded to the next stop (every eight average characters).
 int textWidth(const QFont &font, const QString &text);
 

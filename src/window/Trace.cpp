@@ -3,7 +3,9 @@
 
 #include "Unit1.h"
 
+#include "TraceModel.h"
 #include "TracePage.h"
+#include "TraceTable.h"
 #include "toolkit/Zoom.h"
 
 #include <QVBoxLayout>
@@ -23,15 +25,18 @@ void TForm1::CreateTraceTab()
 
 void TForm1::BuildTraceTab()
 {
-    tracePage_ =
-        new TracePage(Memo1->Lines(), ACodeString.first()->font(), mOut->font(), Trace, Guesses, traceSheet_);
+    tracePage_ = new TracePage(Memo1->Lines(), ACodeString.first()->font(), mOut->font(), Trace, Exercise,
+                               traceSheet_);
     auto *fill = new QVBoxLayout(traceSheet_);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(tracePage_);
     tracePage_->show();
     connect(tracePage_, &TracePage::stepClicked, this, [this](int step) { GoToStep(step); });
+    // What the learner types into the open row reaches the exercise here, and only here.
+    connect(tracePage_->model(), &TraceModel::typed, this,
+            [this](int step, int answer, const QString &text) { Exercise.type(step, answer, text); });
     connect(tracePage_, &TracePage::nextRequested, this, [this] {
-        if (bbNext->isEnabled())
+        if (Mode == RunMode::Manual)
             bbNext->click();
     });
     newTrace_ = true;
@@ -40,7 +45,7 @@ void TForm1::BuildTraceTab()
 
 void TForm1::NewTrace()
 {
-    Guesses.clear();
+    Exercise.clear();
     newTrace_ = true;
 }
 
@@ -48,5 +53,5 @@ void TForm1::DrawTrace()
 {
     if (!tracePage_)
         return;
-    tracePage_->draw(Shown, !Auto && NextStep != 0, std::exchange(newTrace_, false));
+    tracePage_->draw(Shown, Mode == RunMode::Manual, std::exchange(newTrace_, false));
 }

@@ -94,4 +94,5 @@ void TForm1::FormCreate(QObject *)
     bbNext->setEnabled(false);
     bbStop->setEnabled(false);
     bbPauseAuto->setEnabled(false);
+    SetMode(RunMode::BeforeRun);
 }

@@ -2,9 +2,10 @@
 // The main window: the designed form, the demonstration state it holds and the commands that drive it.
 #pragma once
 
+#include "engine/RunMode.h"
 #include "engine/Sets.h"
 #include "engine/StepRecord.h"
-#include "engine/TraceGuess.h"
+#include "engine/TraceExercise.h"
 #include "ui_Unit1.h"
 
 #include "toolkit/TInplaceEdit.h"
@@ -119,8 +120,11 @@ private:
 
     // One step of the run: the step machine changes the shown record, which joins the trace and is drawn.
     void TakeStep();
-    // The end of a run, by Stop or after the last step: the display as at start, less the marks.
-    void EndRun();
+    // The end of a run, by Stop or after the last step: the display as at start, less the marks. `ending`
+    // says which.
+    void EndRun(RunMode ending);
+    // Sets the run's mode, and Auto with it.
+    void SetMode(RunMode mode);
     // Draws the shown record on every control and tells assistive technology of it: the code view, the value
     // boxes, the screen, the step count, Back and the description of the step. Every command ends with it.
     void DrawShown();
@@ -128,7 +132,10 @@ private:
     // ended by itself, from which it returns to manual mode.
     void GoToStep(int k);
     // The run went through its last step by itself, and its trace is still there to go back into.
-    bool RunEnded() const { return NextStep == 0 && Shown.step == StepsPerRun; }
+    bool RunEnded() const { return Mode == RunMode::Ended; }
+    // Back, Home and a click on a row go back in the run: while it is stepped by hand, and after it ended by
+    // itself.
+    bool MayGoBack() const { return Mode == RunMode::Manual || Mode == RunMode::Ended; }
     // The trace tab: an empty page until it is first shown, then the listing and the run's trace table, which
     // DrawShown keeps up to date. A click on a row of a step taken goes to that step.
     void CreateTraceTab();
@@ -213,8 +220,10 @@ private:
     TTimer *Timer1;
     // The step state that the next DoStep performs.
     std::int32_t NextStep = 0;
-    // True while the steps come from the timer.
+    // True while the steps come from the timer; always Mode == RunMode::Automatic.
     bool Auto = false;
+    // Where the run stands: set by the commands with their buttons, read by everything else.
+    RunMode Mode = RunMode::BeforeRun;
     // The code line labels, line n at index n - 1.
     QList<TLabel *> ACodeString;
     // The boxes in which the learner types the predictions, one in each cell, and the index under each cell.
@@ -226,9 +235,9 @@ private:
     // The steps of the run, step n at index n - 1: the one shown and those before it. Between runs, the last
     // run's.
     QList<StepRecord> Trace;
-    // The tracing exercise: what the learner typed into the trace's rows, step n's at index n - 1; the one
-    // after the last step taken belongs to the open row. Judged against the records, never part of them.
-    QList<TraceGuess> Guesses;
+    // The tracing exercise: what the learner typed into the trace's rows and what the steps judged of it.
+    // Judged against the records, never part of them.
+    TraceExercise Exercise;
     QWidget *traceSheet_ = nullptr;
     TracePage *tracePage_ = nullptr;
     bool newTrace_ = false;
