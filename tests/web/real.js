@@ -140,10 +140,12 @@ async function keyTable(page, name) {
     await key('Escape');
     await sleep(500);
     // The zoom keys: the program's, never the browser's.
-    const h100 = await barHeight(page);
     await key('F5', 1, 'F5 starts again');
+    const h100 = await barHeight(page);
     const heights = [];
-    for (const k of ['ctrl+minus', 'ctrl+minus', 'ctrl+equal', 'ctrl+plus', 'ctrl+minus', 'ctrl+0']) {
+    // Ctrl+Plus as the numeric keypad types it: on the main keys a plus is Shift+=, which the browser gives the
+    // page as Ctrl+Shift+= (see the README).
+    for (const k of ['ctrl+minus', 'ctrl+minus', 'ctrl+equal', 'ctrl+KP_Add', 'ctrl+KP_Subtract', 'ctrl+0']) {
         xdotool('key', '--clearmodifiers', k);
         await sleep(600);
         heights.push(await barHeight(page));

@@ -23,7 +23,7 @@ function check(ok, what) {
 // The Linux build's picture of step 50 (docs/screenshot.png, made by scripts/screenshot) and the most the page's
 // may differ from it: text drawn by the same FreeType on both, composited by WebGL in the browser, may differ by a
 // level here and there, and nothing more.
-const Step50Tolerance = { pixels: 200, largest: 8 };
+const Step50Tolerance = { pixels: 200, largest: 2 };
 
 const tests = {
     // The page's own loading line, title and messages; no foreign logo, no eval, nothing blocked.
@@ -125,7 +125,9 @@ const tests = {
         const printed = [];
         for (let n = 1; n <= 92; ++n) {
             await lib.press(page, n === 1 ? 'F5' : 'PageDown');
-            const said = await lib.waitForStep(page, n).catch(() => '(no step ' + n + ')');
+            const said = await lib.waitForStep(page, n).catch(() => '');
+            if (!check(said !== '', `step ${n} never came: the page says "${await lib.live(page)}"`))
+                break;
             const s = model.steps[n - 1];
             if (s.line > 0) {
                 check(said.includes('. Строка ' + s.line + ':'), `step ${n}: expected line ${s.line}, said "${said}"`);
