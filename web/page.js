@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The page's own script: checks that the browser can run the program, loads the module with a progress line,
-// starts it in the page's screen, keeps the live region and the full-screen mode for it, and shows a message
+// starts it in the page's screen (whose key events Qt takes from the browser), keeps the live region and the full-screen mode for it, and shows a message
 // where it cannot run or fails. The module comes from polyobmen.wasm beside the page, or, in the single file,
 // from the page itself.
 'use strict';
@@ -90,16 +90,6 @@
         return bytes;
     }
 
-    // The keys of the program's table that a browser would take for itself (reload, caret browsing, find,
-    // its own zoom, scrolling) stay the program's while the page shows it. The program still gets them.
-    function isProgramKey(e) {
-        const ctrl = e.ctrlKey || e.metaKey;
-        if (ctrl && !e.altKey)
-            return ['+', '=', '-', '0', 'F2'].includes(e.key);
-        return !e.altKey && ['F5', 'F7', 'F8', 'F9', 'F11', 'PageDown', 'PageUp', 'Home', 'End', 'ArrowLeft',
-            'ArrowRight', 'ArrowUp', 'ArrowDown', 'Pause', 'Escape', ' ', 'Enter', 'Tab', 'Backspace'].includes(e.key);
-    }
-
     async function start() {
         if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
             showFault('Браузер не может запустить программу',
@@ -155,10 +145,6 @@
                         which: 122, bubbles: true, cancelable: true }));
             }
         });
-        window.addEventListener('keydown', (e) => {
-            if (isProgramKey(e) && e.target === screen.querySelector('canvas'))
-                e.preventDefault();
-        }, true);
         try {
             // Qt names the module's factory for every program it builds for the web.
             await createQtAppInstance(module);
