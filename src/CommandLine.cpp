@@ -151,6 +151,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
                 QStringLiteral("%1 %2\n").arg(QLatin1String(ProgramName), QLatin1String(POLYOBMEN_VERSION))};
 
     CommandLine command;
+    command.style = parser.value(QStringLiteral("style"));
     for (const Option &o : own) {
         if (!parser.isSet(o.option))
             continue;

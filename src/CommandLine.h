@@ -25,6 +25,8 @@ struct CommandLine
     bool fullScreen = false;
     // Start at this zoom, in per cent; more than fits the screen is reduced to what fits.
     int zoomPercent = 100;
+    // The widget style that Qt's -style names, for the application object; empty for the window's own.
+    QString style{};
 };
 
 // The zooms the command line takes, in per cent.

@@ -21,7 +21,7 @@ int main(int argc, char *argv[])
         return command.exitStatus();
     }
 
-    TApplication Application(argc, argv);
+    TApplication Application(argc, argv, command.style);
     // Lets the desktop match the window with its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(POLYOBMEN_APP_ID));
     Form1 = new TForm1;

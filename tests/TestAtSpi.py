@@ -327,7 +327,7 @@ try:
         click((x, y))
         pump(0.3)
         subprocess.run(["xdotool", "key", "2", "Return"], env=env, check=True)
-        check(wait_until(lambda: buttons["Next"].description.endswith("; i: верно")),
+        check(wait_until(lambda: buttons["Next"].description.endswith("; i: верно; Верно 1 из 1")),
               "the step after a typed value hears its judgement: %r" % buttons["Next"].description)
         check(wait_until(lambda: list(cells.getSelectedRows()) == [taken]),
               "the selection follows the step: %s" % list(cells.getSelectedRows()))
@@ -336,12 +336,7 @@ try:
     click((50, 11))
     wait_until(lambda: states(buttons["Stop"]).contains(pyatspi.STATE_SHOWING))
 
-    # --- Between runs, a click or Tab goes into the cells' prediction boxes. Each box is told to have the focus
-    # before it selects or moves its caret (Orca ignores a box whose caret moved before its focus), the focus
-    # stays on the box rather than on the cell beneath it, and the box says which cell it predicts and what to
-    # type.
-    click(centre("bbStop"))
-    wait_until(lambda: states(buttons["Start"]).contains(pyatspi.STATE_ENABLED))
+    # The focus and the caret, in the order a screen reader hears them.
     focus_events = []
 
     def record_focus(event):
@@ -354,11 +349,118 @@ try:
     pyatspi.Registry.registerEventListener(record_focus, "object:state-changed:focused", "object:text-caret-moved",
                                            "object:text-selection-changed", "focus:")
 
-    def box(n):
-        return "прогноз A[%d]" % n
-
     def gained():
         return [e[1] for e in focus_events if e[0] == "object:state-changed:focused" and e[2] == 1]
+
+    # --- The trace tab's table speaks only while it shows and the learner moves in it: with the demonstration
+    # tab showing, Next and the automatic steps say nothing of its cells, and with the table focused the steps
+    # move its current cell silently. Each step shows its notification once.
+    heard = []
+
+    def record_heard(event):
+        try:
+            source = event.source
+            parent = source.parent
+            heard.append((event.type, source.getRoleName(), source.name, event.detail1,
+                          parent.getRoleName() if parent is not None else None))
+        except Exception as error:  # a source gone meanwhile
+            heard.append((event.type, None, None, event.detail1, repr(error)))
+
+    pyatspi.Registry.registerEventListener(record_heard, "focus:", "object:state-changed:focused",
+                                           "object:state-changed:selected", "object:state-changed:showing",
+                                           "object:property-change:accessible-name",
+                                           "object:property-change:accessible-description")
+
+    def from_table():
+        return [e for e in heard if "table" in (e[1] or "") or e[4] == "table" or "header" in (e[1] or "")]
+
+    def step_notices():
+        return [e[2] for e in heard
+                if e[0] == "object:state-changed:showing" and e[1] == "notification" and e[3] == 1]
+
+    def one_notice_per_step(notices, first):
+        return notices == ["Шаг %d из 92" % n for n in range(first, first + len(notices))]
+
+    def steps_until(count, seconds=10):
+        wait_until(lambda: len(step_notices()) >= count, seconds)
+        pump(0.5)
+        return step_notices()
+
+    if table is not None:
+        click(NEXT)
+        first = len(step_notices())
+        wait_until(lambda: len(step_notices()) > first)
+        pump(0.5)
+        heard.clear()
+        for at in range(taken + 3, taken + 6):
+            subprocess.run(["xdotool", "key", "Next"], env=env, check=True)
+            wait_until(lambda: step_notices()[-1:] == ["Шаг %d из 92" % at])
+        subprocess.run(["xdotool", "key", "Pause"], env=env, check=True)
+        notices = steps_until(6)
+        subprocess.run(["xdotool", "key", "Pause"], env=env, check=True)
+        pump(1.5)
+        notices = step_notices()
+        check(len(notices) >= 6 and one_notice_per_step(notices, taken + 3),
+              "on the demonstration tab, Next and Auto show one notification per step: %s" % notices)
+        check(from_table() == [], "the hidden trace table raises no focus, selection or name events: %s"
+              % from_table()[:4])
+
+        # On the trace tab, the table focused by a click on the current step's row, which goes nowhere.
+        click((322, 11))
+        wait_until(lambda: states(table).contains(pyatspi.STATE_SHOWING))
+        pump(0.3)
+        current = list(cells.getSelectedRows())[0]
+        x, y, w, h = cells.getAccessibleAt(current, 2).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        subprocess.run(["xdotool", "mousemove", str(x + w // 2), str(y + h // 2), "click", "1"], env=env,
+                       check=True)
+        wait_until(lambda: states(table).contains(pyatspi.STATE_FOCUSED))
+        pump(0.5)
+        heard.clear()
+        subprocess.run(["xdotool", "key", "Pause"], env=env, check=True)
+        notices = steps_until(3)
+        subprocess.run(["xdotool", "key", "Pause"], env=env, check=True)
+        pump(1.5)
+        notices = step_notices()
+        check(len(notices) >= 3 and one_notice_per_step(notices, current + 2),
+              "on the trace tab, Auto shows one notification per step: %s" % notices)
+        focus_moves = [e for e in from_table() if e[0] in ("focus:", "object:state-changed:focused")]
+        check(focus_moves == [], "the steps move the focused table's current cell silently: %s" % focus_moves[:4])
+
+        # ↑ browses the rows, each cell named by its column; a digit types into the open row's first variable,
+        # and Tab goes on to the next cell, a text named by its column that says what to type, focused before
+        # its caret moves.
+        heard.clear()
+        subprocess.run(["xdotool", "key", "Up"], env=env, check=True)
+        wait_until(lambda: any(e[0] == "focus:" for e in heard))
+        pump(0.3)
+        focused = [e[2] for e in heard if e[0] == "object:state-changed:focused" and e[3] == 1]
+        check(focused[-1:] and focused[-1].startswith("i: "), "↑ says the cell with its column: %s" % focused)
+        focus_events.clear()
+        open_step = list(cells.getSelectedRows())[0] + 2
+        subprocess.run(["xdotool", "key", "7", "Tab"], env=env, check=True)
+        wait_until(lambda: any(e[0] == "focus:" and e[1] == "k" for e in focus_events))
+        pump(0.5)
+        about_k = [e for e in focus_events if e[1] == "k"]
+        kinds = [e[0] for e in about_k]
+        check(kinds[:2] == ["object:state-changed:focused", "focus:"],
+              "Tab in the open row focuses the next cell's box before its caret moves: %s" % kinds)
+        check(about_k and about_k[0][3] == "text" and
+              about_k[0][4] == "k: впишите, что шаг %d запишет в k; Return — Next" % open_step,
+              "the box is a text named k that says what to type: %r" % ((about_k[0][3:] if about_k else None),))
+        check(gained()[-1:] == ["k"], "the focus ends on the box: %s" % gained()[-3:])
+        click((50, 11))
+        wait_until(lambda: states(buttons["Stop"]).contains(pyatspi.STATE_SHOWING))
+
+    # --- Between runs, a click or Tab goes into the cells' prediction boxes. Each box is told to have the focus
+    # before it selects or moves its caret (Orca ignores a box whose caret moved before its focus), the focus
+    # stays on the box rather than on the cell beneath it, and the box says which cell it predicts and what to
+    # type.
+    click(centre("bbStop"))
+    wait_until(lambda: states(buttons["Start"]).contains(pyatspi.STATE_ENABLED))
+    focus_events.clear()
+
+    def box(n):
+        return "прогноз A[%d]" % n
 
     # A click into a cell before any box is made: the cell hands the focus to its new box.
     click(centre("za5"))

@@ -95,6 +95,25 @@ private slots:
         QTEST(command.zoomPercent, "zoom");
         QTEST(command.fullScreen, "fullScreen");
     }
+    // Qt's -style is read here alone, and handed to the application object, which draws the window in it.
+    void shouldNameTheWidgetStyle_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("style");
+        QTest::newRow("none: the window's own") << QStringList{} << QString();
+        QTest::newRow("-style and its value") << QStringList{"-style", "Windows"} << "Windows";
+        QTest::newRow("-style= with its value") << QStringList{"-style=fusion"} << "fusion";
+        QTest::newRow("--style among other options")
+            << QStringList{"-platform", "xcb", "--style", "Windows", "--zoom=75"} << "Windows";
+    }
+    void shouldNameTheWidgetStyle()
+    {
+        QFETCH(QStringList, arguments);
+        const CommandLine command = parseCommandLine(QStringList{"polyobmen"} + arguments);
+        QCOMPARE(command.action, CommandLine::Action::Run);
+        QTEST(command.style, "style");
+    }
+
     void shouldReadTheCommandLineLikeGnuAndQtPrograms()
     {
         QFETCH(QStringList, arguments);

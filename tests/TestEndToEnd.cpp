@@ -59,15 +59,15 @@ const QString AllIdle = QStringLiteral("IIIIIIIIIIIII");
 // The trace tab, as designed at zoom 1: its tab, the listing's lines down its left, and the table's cells
 // beside it, below the count of right answers and the header. Row r is the r-th row in view, from 0.
 constexpr QPoint TraceTab(322, 11);
-constexpr int TraceLineHeight = 30, TraceListingWidth = 290;
+constexpr int TraceLineHeight = 30, TraceListingWidth = 274;
 QRect traceCell(int r, int column)
 {
-    static const int widths[] = {36, 50, 40, 40, 44, 44, 44, 44, 44, 44, 44, 44, 44, 44, 44};
+    static const int widths[] = {38, 58, 42, 42, 46, 46, 46, 46, 46, 46, 46, 46, 46, 46, 46};
     int left = Designed::PageOffset.x() + TraceListingWidth + 4 + 1;
     for (int c = 0; c < column; ++c)
         left += widths[c];
-    const int top = Designed::PageOffset.y() + 24 + 1 + 22 + 20 * r;
-    return QRect(left, top, column < 15 ? widths[column] - 1 : 80, 19);
+    const int top = Designed::PageOffset.y() + 24 + 1 + 26 + 24 * r;
+    return QRect(left, top, column < 15 ? widths[column] - 1 : 80, 23);
 }
 // The colour inside a cell, by its top right corner, clear of its text and of the current row's frame.
 QRgb traceCellColour(const QImage &shot, int r, int column)
@@ -83,6 +83,14 @@ int traceBarLine(const QImage &shot)
                        Designed::PageOffset.y() + (n - 1) * TraceLineHeight + 3) == qRgb(255, 255, 0))
             return n;
     return 0;
+}
+// The row in view whose step number stands on yellow, the current step's, or -1.
+int traceCurrentRow(const QImage &shot)
+{
+    for (int r = 0; traceCell(r, 0).bottom() < shot.height(); ++r)
+        if (traceCellColour(shot, r, 0) == qRgb(255, 255, 0))
+            return r;
+    return -1;
 }
 
 } // namespace
@@ -108,6 +116,8 @@ private slots:
     void runKeysActWithTheFocusOnTheTabStrip();
     void typedPredictionsAreJudgedAtTheEnd();
     void traceTabFollowsTheRunGoesToAClickedStepAndJudgesTypedCells();
+    void aClickOnATraceRowIsOneJumpAndLeavesTheRowUnderThePointer();
+    void traceTabRunBarStartsAndStepsTheRun();
     void closingDuringAnAutomaticRunExitsCleanly();
 
 private:
@@ -544,6 +554,74 @@ void TestEndToEnd::traceTabFollowsTheRunGoesToAClickedStepAndJudgesTypedCells()
                             .arg(traceCellColour(session.shot(), 5, 6), 0, 16)
                             .arg(traceCellColour(session.shot(), 6, 2), 0, 16)));
     QVERIFY(session.clickAt(DemoTab));
+}
+
+// A pupil double-clicks a row far back, or clicks it twice with a pause: the first click goes to its step,
+// the second finds the same row under the pointer, now the current one, and does nothing. The rows between
+// stay, with all that was typed in them.
+void TestEndToEnd::aClickOnATraceRowIsOneJumpAndLeavesTheRowUnderThePointer()
+{
+    QVERIFY(session.clickAt(TraceTab));
+    QVERIFY(session.waitUntil([&] { return traceBarLine(session.screenshot()) == 0; }));
+    QVERIFY(session.key({"F5"}));
+    QVERIFY(session.key(QStringList(59, QStringLiteral("Next"))));
+    const auto currentStep = [&](int step) {
+        return session.waitForView([&](const View &) {
+            return traceBarLine(session.shot()) == steps[step - 1].line &&
+                   traceCurrentRow(session.shot()) >= 0;
+        });
+    };
+    // Where the current step's row stands once the window has stood still a moment.
+    const auto settledRow = [&] {
+        QThread::msleep(700);
+        session.waitForView([](const View &) { return true; });
+        return traceCurrentRow(session.shot());
+    };
+    QVERIFY2(currentStep(60), qPrintable(QStringLiteral("bar on line %1").arg(traceBarLine(session.shot()))));
+    const int at60 = settledRow();
+    QVERIFY2(at60 >= 20, qPrintable(QStringLiteral("step 60 in view at row %1").arg(at60)));
+
+    QVERIFY(session.clickAt(traceCell(at60 - 20, 1).center(), 2));
+    QVERIFY(currentStep(40));
+    QCOMPARE(settledRow(), at60 - 20);
+    QCOMPARE(traceBarLine(session.shot()), steps[39].line);
+
+    QVERIFY(session.key(QStringList(20, QStringLiteral("Next"))));
+    QVERIFY(currentStep(60));
+    const int again60 = settledRow();
+    QVERIFY(again60 >= 15);
+    QVERIFY(session.clickAt(traceCell(again60 - 15, 1).center()));
+    QVERIFY(currentStep(45));
+    QThread::msleep(600); // beyond the double-click time: two clicks, not a double-click
+    QVERIFY(session.clickAt(traceCell(again60 - 15, 1).center()));
+    QCOMPARE(settledRow(), again60 - 15);
+    QCOMPARE(traceBarLine(session.shot()), steps[44].line);
+    QVERIFY(session.clickAt(DemoTab));
+    QVERIFY2(session.waitForView(
+                 [&](const View &v) { return v.line == steps[44].line && v.blue == steps[44].blue; }),
+             qPrintable(session.seen().toString()));
+}
+
+// The trace tab's own Start and Next, where the designed ones stand on the demonstration tab, run the lesson
+// without leaving the trace.
+void TestEndToEnd::traceTabRunBarStartsAndStepsTheRun()
+{
+    const QRgb yellow = qRgb(255, 255, 0);
+    QVERIFY(session.clickAt(TraceTab));
+    QVERIFY(session.clickAt(StartButton.center()));
+    for (int n = 1; n <= 3; ++n) {
+        if (n > 1)
+            QVERIFY(session.clickAt(NextButton.center()));
+        QVERIFY2(
+            session.waitForView([&](const View &) {
+                return traceBarLine(session.shot()) == steps[n - 1].line &&
+                       traceCellColour(session.shot(), n - 1, 0) == yellow;
+            }),
+            qPrintable(QStringLiteral("step %1: bar on line %2").arg(n).arg(traceBarLine(session.shot()))));
+    }
+    QVERIFY(session.clickAt(DemoTab));
+    QVERIFY2(session.waitForView([&](const View &v) { return v.line == steps[2].line; }),
+             qPrintable(session.seen().toString()));
 }
 
 void TestEndToEnd::closingDuringAnAutomaticRunExitsCleanly()

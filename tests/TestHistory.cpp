@@ -58,8 +58,12 @@ class TestHistory : public QObject
         QImage image;
     };
 
-    static Seen observe(TForm1 &f)
+    static Seen observe(TForm1 &f, bool tableAtTop = false)
     {
+        // A click leaves the clicked row under the pointer rather than where a fresh run scrolls: such a
+        // window is seen with its table at the top, as is the fresh one it is compared with.
+        if (tableAtTop)
+            f.tracePage_->table()->scrollToTop();
         // The commands leave the focus where the learner's last click put it; both sides are seen with it on
         // Next, where a run by keys keeps it, or on the trace table when the trace tab shows.
         if (f.tracePage_ && f.tracePage_->isVisible())
@@ -102,13 +106,16 @@ class TestHistory : public QObject
         QVERIFY(f.tracePage_ && f.tracePage_->isVisible());
     }
 
-    // A click on a cell of step k's row, scrolled into view first as the learner would.
+    // A click on a cell of step k's row, scrolled into view first as the learner would; the row stays under
+    // the pointer.
     static void clickRow(TForm1 &f, int k)
     {
         QTableView *table = f.tracePage_->table();
         const QModelIndex cell = table->model()->index(k - 1, TraceModel::FirstVariableColumn);
         table->scrollTo(cell);
-        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+        const QPoint at = table->visualRect(cell).center();
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+        QCOMPARE(table->rowAt(at.y()), k - 1);
     }
 
 private slots:
@@ -141,7 +148,7 @@ private slots:
             QTest::mouseClick(f.bbStart, Qt::LeftButton);
         }
         steps(f, k - 1);
-        const Seen fresh = observe(f);
+        const Seen fresh = observe(f, byClick);
 
         if (way == "Back") {
             steps(f, 1);
@@ -164,7 +171,7 @@ private slots:
             clickRow(f, k);
         }
         QCOMPARE(f.Shown.step, k);
-        compareSeen(observe(f), fresh);
+        compareSeen(observe(f, byClick), fresh);
         // And the run goes on from there as it went before.
         if (k < 91) {
             steps(f, 1);

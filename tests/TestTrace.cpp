@@ -6,8 +6,10 @@
 #include "Expected.h"
 #include "TestMain.h"
 
+#include "toolkit/TBitBtn.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/Zoom.h"
+#include "window/TraceBar.h"
 #include "window/TraceModel.h"
 #include "window/TracePage.h"
 #include "window/TraceTable.h"
@@ -18,6 +20,8 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QScrollBar>
+#include <QTextDocumentFragment>
+#include <QToolTip>
 
 namespace {
 
@@ -106,14 +110,10 @@ class TestTrace : public QObject
         return f.tracePage_->table()->model()->index(row, col).data().toString();
     }
 
+    // The colour the model gives a cell, which the table fills it with.
     static QColor background(TForm1 &f, int row, int col)
     {
-        return f.tracePage_->table()
-            ->model()
-            ->index(row, col)
-            .data(Qt::BackgroundRole)
-            .value<QBrush>()
-            .color();
+        return toQColor(f.tracePage_->model()->look(row, col).background);
     }
 
     // The colour the table draws inside a cell, near its top right corner, clear of its text and frame.
@@ -122,7 +122,7 @@ class TestTrace : public QObject
         QTableView *table = f.tracePage_->table();
         const QRect cell = table->visualRect(table->model()->index(row, col));
         const QImage image = grabbed(table->viewport());
-        return image.pixelColor(cell.topRight() + QPoint(-4, 4));
+        return image.pixelColor(cell.topRight() + QPoint(-2, 3));
     }
 
     static void clickCell(TForm1 &f, int row, int col)
@@ -133,8 +133,9 @@ class TestTrace : public QObject
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
     }
 
-    // Keys as the learner types them: "\t" Tab, "⇤" Shift+Tab, "⎋" Esc, "⇧" Shift+Return, "↵" Return, any
-    // other character itself, each to the widget that has the focus.
+    // Keys as the learner types them: "\t" Tab, "⇤" Shift+Tab, "⎋" Esc, "⇧" Shift+Return, "↵" Return, "↑" and
+    // "↓" the arrows, "␣" Space, "»" Ctrl+Tab, "«" Ctrl+Shift+Tab, any other character itself, each to the
+    // widget that has the focus.
     static void type(const QString &keys)
     {
         for (QChar c : keys) {
@@ -150,6 +151,16 @@ class TestTrace : public QObject
                 QTest::keyClick(to, Qt::Key_Return, Qt::ShiftModifier);
             else if (c == QChar(0x21B5))
                 QTest::keyClick(to, Qt::Key_Return);
+            else if (c == QChar(0x2191))
+                QTest::keyClick(to, Qt::Key_Up);
+            else if (c == QChar(0x2193))
+                QTest::keyClick(to, Qt::Key_Down);
+            else if (c == QChar(0x2423))
+                QTest::keyClick(to, Qt::Key_Space);
+            else if (c == QChar(0xBB))
+                QTest::keyClick(to, Qt::Key_Tab, Qt::ControlModifier);
+            else if (c == QChar(0xAB))
+                QTest::keyClick(to, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
             else
                 QTest::keyClick(to, c.toLatin1());
         }
@@ -230,7 +241,9 @@ private slots:
         // The row is marked as the code view marks the running line, and the listing's bar stands on its
         // line.
         QCOMPARE(drawn(f, step - 1, column("Шаг")), toQColor(clYellow));
-        QCOMPARE(drawn(f, step - 2, column("Шаг")), toQColor(clWhite));
+        // The row before, unmarked, where it is in view: a click leaves the clicked row where it was.
+        if (table->viewport()->rect().contains(table->visualRect(table->model()->index(step - 2, 0))))
+            QCOMPARE(drawn(f, step - 2, column("Шаг")), toQColor(clWhite));
         const QImage listing = grabbed(f.tracePage_->listing());
         const int lineHeight = 30;
         if (f.Shown.line > 0)
@@ -289,6 +302,124 @@ private slots:
             QCOMPARE(f.tracePage_->table()->model()->rowCount(), rows);
             QCOMPARE(f.Auto, mode == "automatic");
         }
+    }
+
+    // A click far back in a long trace: the clicked row stays under the pointer, so that a second click, or
+    // the second of a double-click, finds the step just reached and does nothing.
+    void shouldJumpOnceAndKeepTheClickedRowUnderThePointer_data()
+    {
+        QTest::addColumn<QString>("clicks");
+        QTest::newRow("a double-click") << "double";
+        QTest::newRow("a click, a pause and a click") << "twice";
+        QTest::newRow("one click") << "once";
+    }
+    void shouldJumpOnceAndKeepTheClickedRowUnderThePointer()
+    {
+        QFETCH(QString, clicks);
+        TForm1 f;
+        runTo(f, 60);
+        QTableView *table = f.tracePage_->table();
+        QCoreApplication::processEvents();
+        const QModelIndex cell = table->model()->index(39, column("Строка"));
+        const QPoint at = table->visualRect(cell).center();
+        QVERIFY(table->viewport()->rect().contains(at));
+        // Through the window, as the system delivers them: a double-click is a press, a release, a press
+        // that Qt takes for a double-click, and a release.
+        QWindow *window = f.windowHandle();
+        const QPoint inWindow = table->viewport()->mapTo(&f, at);
+        if (clicks == "double") {
+            QTest::mouseDClick(window, Qt::LeftButton, {}, inWindow);
+        } else {
+            QTest::mouseClick(window, Qt::LeftButton, {}, inWindow);
+            QCoreApplication::processEvents();
+            if (clicks == "twice")
+                QTest::mouseClick(window, Qt::LeftButton, {}, inWindow, 600);
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(f.Shown.step, 40);
+        QCOMPARE(table->rowAt(at.y()), 39);
+        QCOMPARE(drawn(f, 39, column("Шаг")), toQColor(clYellow));
+    }
+
+    // The open row's typed cells, as "name=text".
+    static QStringList typedInOpenRow(TForm1 &f)
+    {
+        const auto *trace = static_cast<const TraceModel *>(f.tracePage_->table()->model());
+        QStringList typed;
+        for (int c = TraceModel::FirstVariableColumn; c < TraceModel::Columns && trace->openRow() >= 0; ++c)
+            if (const QString t = text(f, trace->openRow(), c); !t.isEmpty())
+                typed << Headers[c] + "=" + t;
+        return typed;
+    }
+
+    // The learner's keys with the table focused while the run is stepped by hand: the open row takes what
+    // types in the cell it frames; Esc and Space do no harm; Ctrl+Tab and Ctrl+Shift+Tab switch the tabs.
+    void shouldKeepTheKeysOfTheTableToTheOpenRowAndTheTabs_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QStringList>("typed");
+        QTest::newRow("a digit goes into the open row's first variable")
+            << "5" << 2 << 4 << QStringList{"i=5"};
+        QTest::newRow("↑ and ↓ browse the rows and leave the digits to the cell framed")
+            << "\t\t↑↑↓5" << 2 << 4 << QStringList{"A[0]=5"};
+        QTest::newRow("a new row's typing starts at its first variable")
+            << "\t\t5↵7" << 2 << 5 << QStringList{"i=7"};
+        QTest::newRow("Space types nothing") << "␣" << 2 << 4 << QStringList{};
+        QTest::newRow("Space and Return take the step without an answer") << "␣↵" << 2 << 5 << QStringList{};
+        QTest::newRow("Esc on the table leaves the run going") << "⎋" << 2 << 4 << QStringList{};
+        QTest::newRow("Esc undoes the typing, a second Esc leaves the run going")
+            << "5⎋⎋" << 2 << 4 << QStringList{};
+        QTest::newRow("Ctrl+Tab goes to the next tab") << "»" << 0 << 4 << QStringList{};
+        QTest::newRow("Ctrl+Shift+Tab goes to the tab before") << "«" << 1 << 4 << QStringList{};
+        QTest::newRow("Ctrl+Tab while typing keeps the value and goes to the next tab")
+            << "7»" << 0 << 4 << QStringList{"i=7"};
+        QTest::newRow("Ctrl+Shift+Tab while typing keeps the value and goes to the tab before")
+            << "\t-3«" << 1 << 4 << QStringList{"k=-3"};
+    }
+    void shouldKeepTheKeysOfTheTableToTheOpenRowAndTheTabs()
+    {
+        QFETCH(QString, keys);
+        QFETCH(int, tab);
+        QFETCH(int, step);
+        QFETCH(QStringList, typed);
+        TForm1 f;
+        runTo(f, 4); // the next step, for i := 0 to 10 do, writes i
+        QTableView *table = f.tracePage_->table();
+        table->setFocus();
+        QCOMPARE(QApplication::focusWidget(), table);
+        type(keys);
+        QCOMPARE(f.PageControl1->currentIndex(), tab);
+        QCOMPARE(f.Shown.step, step);
+        QVERIFY2(f.bbStop->isEnabled(), "the run was stopped");
+        QCOMPARE(typedInOpenRow(f), typed);
+        // A box is open where a value is being typed, and nowhere else.
+        QCOMPARE(bool(qobject_cast<QLineEdit *>(QApplication::focusWidget())), tab == 2 && !typed.isEmpty());
+    }
+
+    // The open row frames the cell where typing goes, in the first variable's column when the row opens and
+    // wherever Tab takes it; the frame stays around the box that opens there.
+    void shouldFrameTheCellWhereTypingGoes()
+    {
+        TForm1 f;
+        runTo(f, 4);
+        QTableView *table = f.tracePage_->table();
+        table->setFocus();
+        const int open = 4;
+        const auto framed = [&](int col) {
+            const QRect cell = table->visualRect(table->model()->index(open, col));
+            return grabbed(table->viewport()).pixelColor(cell.left() + 1, cell.center().y()) ==
+                   toQColor(clBlue);
+        };
+        QVERIFY(framed(column("i")));
+        QVERIFY(!framed(column("k")));
+        type(QStringLiteral("\t"));
+        QVERIFY(!framed(column("i")));
+        QVERIFY(framed(column("k")));
+        type(QStringLiteral("3"));
+        QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+        QVERIFY(framed(column("k")));
     }
 
     void shouldJudgeWhatTheLearnerTypedForTheNextStep_data()
@@ -397,7 +528,8 @@ private slots:
         if (spoken.isEmpty())
             QVERIFY2(!description.contains(QStringLiteral("верно")), qPrintable(description));
         else
-            QVERIFY2(description.endsWith(QStringLiteral("; ") + spoken), qPrintable(description));
+            QVERIFY2(description.endsWith(QStringLiteral("; %1; %2").arg(spoken, score)),
+                     qPrintable(description));
 
         // The demonstration tab draws the plain record: the exercise leaves no mark on its code view, value
         // boxes or screen.
@@ -448,11 +580,17 @@ private slots:
             << "2:A[0]"
             << "5→0"
             << "wrong";
-        QTest::newRow("the open row of a judged step shows the first answer") << "A[0]=5 next back"
-                                                                              << "Верно 0 из 1"
-                                                                              << "2:A[0]"
-                                                                              << "5"
-                                                                              << "open";
+        QTest::newRow("the open row of a judged step shows the first answer as judged") << "A[0]=5 next back"
+                                                                                        << "Верно 0 из 1"
+                                                                                        << "2:A[0]"
+                                                                                        << "5"
+                                                                                        << "wrong";
+        QTest::newRow("and takes no answer in a cell left empty, nor counts one")
+            << "A[0]=5 next back A[1]=1 next"
+            << "Верно 0 из 1"
+            << "2:A[1]"
+            << ""
+            << "white";
         QTest::newRow("what was typed for a step ahead comes back when Next retakes the step before it")
             << "next next A[1]=7 back back next next"
             << ""
@@ -582,14 +720,235 @@ private slots:
                                 .arg(table->viewport()->width())));
         const auto near = [z](int got, qreal designed) { return qAbs(got - designed * z) <= 1; };
         QVERIFY(near(table->rowHeight(0), TracePage::RowHeight));
-        QVERIFY(near(table->font().pixelSize(), TracePage::TableFont));
-        QVERIFY(near(table->columnWidth(column("A[0]")), 44));
         QVERIFY(near(f.tracePage_->listing()->width(), TracePage::ListingWidth));
         QVERIFY(near(f.tracePage_->width(), 1048));
-        // The widest value and a judged cell stand whole in their columns.
-        const QFontMetrics metrics(table->font());
-        QVERIFY(metrics.horizontalAdvance(QStringLiteral("10→10")) < table->columnWidth(column("A[10]")));
+        // The back row reads the table as it reads the listing: its text is no smaller, and each header
+        // stands whole in its column.
+        QVERIFY2(table->font().pixelSize() >= Zoom::inset(f.tracePage_->listing(), TraceListing::FontHeight),
+                 qPrintable(QString::number(table->font().pixelSize())));
+        const QFontMetrics header(table->horizontalHeader()->font());
+        for (int c = 0; c < Headers.size(); ++c)
+            QVERIFY2(header.horizontalAdvance(Headers[c]) < table->columnWidth(c), qPrintable(Headers[c]));
+        // Scrolled to its end, the view shows whole rows: none under the header at the top, none cut at the
+        // bottom.
         QVERIFY(table->viewport()->rect().contains(table->visualRect(table->model()->index(39, 0))));
+        QVERIFY(table->verticalScrollBar()->value() > 0);
+        QCOMPARE(table->rowViewportPosition(table->rowAt(0)), 0);
+        QCOMPARE(table->viewport()->height() % table->rowHeight(0), 0);
+        // The run bar lies below the table, its buttons at the zoom of the designed ones.
+        const TBitBtn *next = f.tracePage_->runBar()->standIn(f.bbNext);
+        QCOMPARE(next->size(), f.bbNext->size());
+        QVERIFY(next->geometry().bottom() < f.tracePage_->height());
+        QVERIFY(next->mapTo(f.tracePage_, QPoint()).y() >= table->geometry().bottom());
+    }
+
+    // A text too wide for its cell is cut there, and shown whole on hover and to a screen reader; one that
+    // fits shows no tooltip.
+    void shouldShowAClippedCellWholeOnHoverAndToAReader_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<bool>("clipped");
+        QTest::addColumn<QString>("heard");
+        QTest::newRow("a long wrong answer") << 2 << "A[0]"
+                                             << "-2147483648↵"
+                                             << "-2147483648→0" << true << "-2147483648";
+        QTest::newRow("two typed lines where nothing is printed")
+            << 2 << "Экран"
+            << "line one⇧line two↵"
+            << "line one↵line two→—" << true << "line two";
+        QTest::newRow("a short wrong answer fits") << 2 << "A[0]"
+                                                   << "10↵"
+                                                   << "10→0" << false << "10";
+        QTest::newRow("a printed value fits") << 25 << "Экран"
+                                              << "↵"
+                                              << "  0" << false << "0";
+    }
+    void shouldShowAClippedCellWholeOnHoverAndToAReader()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, name);
+        QFETCH(QString, keys);
+        QFETCH(QString, shown);
+        QFETCH(bool, clipped);
+        QFETCH(QString, heard);
+        TForm1 f;
+        runTo(f, step - 1);
+        TraceTable *table = f.tracePage_->table();
+        if (keys != QStringLiteral("↵")) {
+            clickCell(f, step - 1, column(name));
+            type(keys);
+        } else {
+            f.bbNext->click();
+        }
+        QCOMPARE(f.Shown.step, step);
+        QCOMPARE(text(f, step - 1, column(name)), shown);
+        QCOMPARE(table->clipped(step - 1, column(name)), clipped);
+        const QRect cell = table->visualRect(table->model()->index(step - 1, column(name)));
+        QVERIFY(table->viewport()->rect().contains(cell));
+        QToolTip::hideText();
+        QHelpEvent hover(QEvent::ToolTip, cell.center(), table->viewport()->mapToGlobal(cell.center()));
+        QApplication::sendEvent(table->viewport(), &hover);
+        QCOMPARE(QToolTip::isVisible(), clipped);
+        if (clipped)
+            QVERIFY2(QTextDocumentFragment::fromHtml(QToolTip::text()).toPlainText() == shown,
+                     qPrintable(QToolTip::text()));
+        QToolTip::hideText();
+        // A reader gets the whole of what was typed.
+        QAccessibleInterface *cells = QAccessible::queryAccessibleInterface(table);
+        const QString spoken =
+            cells->tableInterface()->cellAt(step - 1, column(name))->text(QAccessible::Name);
+        QVERIFY2(spoken.contains(heard), qPrintable(spoken));
+    }
+
+    // The arrows are drawn at the text's size: the screen's line break as tall as a digit beside it.
+    void shouldDrawTheLineBreakAsLargeAsTheText()
+    {
+        TForm1 f;
+        runTo(f, 47);
+        QTableView *table = f.tracePage_->table();
+        const QImage image = grabbed(table->viewport());
+        // The height of the ink in a cell: its rows with a pixel darker than the cell's background.
+        const auto inkHeight = [&](int row) {
+            const QRect cell =
+                table->visualRect(table->model()->index(row, column("Экран"))).adjusted(2, 2, -3, -3);
+            int top = -1, bottom = -1;
+            for (int y = cell.top(); y <= cell.bottom(); ++y)
+                for (int x = cell.left(); x <= cell.right(); ++x)
+                    if (qGray(image.pixel(x, y)) < 128) {
+                        top = top < 0 ? y : top;
+                        bottom = y;
+                    }
+            return top < 0 ? 0 : bottom - top + 1;
+        };
+        QCOMPARE(text(f, 46, column("Экран")), QString(QChar(0x21B5)));
+        const int digit = inkHeight(44), lineBreak = inkHeight(46);
+        QVERIFY2(digit > 0 && lineBreak * 10 >= digit * 8,
+                 qPrintable(QStringLiteral("%1 < %2").arg(lineBreak).arg(digit)));
+    }
+
+    // The trace tab's run bar: after every command, from either tab, its Start, Next and Back are as the
+    // designed buttons are (enabled, caption, glyph, tooltip) and its count says what the designed one says;
+    // its buttons give the same commands.
+    void shouldRunFromTheTraceTabAsFromTheDemonstration_data()
+    {
+        QTest::addColumn<QStringList>("commands");
+        QTest::newRow("before a run") << QStringList{};
+        QTest::newRow("Start and Next on the bar") << QStringList{"Start", "Next", "Next"};
+        QTest::newRow("Back on the bar") << QStringList{"Start", "Next", "Next", "Next", "Back", "Back"};
+        QTest::newRow("Auto, then Pause twice") << QStringList{"Auto", "Pause", "Next", "Pause"};
+        QTest::newRow("Stop") << QStringList{"Start", "Next", "Stop"};
+        QTest::newRow("to the end of the run, and Back into it")
+            << QStringList{"Start", "end", "Back", "Next"};
+        QTest::newRow("a jump by a click on a row") << QStringList{"Start", "Next", "Next", "Next", "click"};
+        QTest::newRow("Start again after a run") << QStringList{"Start", "end", "Start"};
+    }
+    void shouldRunFromTheTraceTabAsFromTheDemonstration()
+    {
+        QFETCH(QStringList, commands);
+        TForm1 f;
+        runTo(f, 0);
+        TraceBar *bar = f.tracePage_->runBar();
+        const QList<TBitBtn *> designed{f.bbStart, f.bbNext, f.bbBack};
+        const auto same = [&](const QString &after) {
+            for (int n = 0; n < designed.size(); ++n) {
+                const TBitBtn *button = designed[n], *standIn = bar->button(n);
+                QCOMPARE(bar->standIn(button), standIn);
+                QVERIFY2(standIn->isVisible(), qPrintable(after));
+                QVERIFY2(standIn->isEnabled() == button->isEnabled(),
+                         qPrintable(after + ": " + button->text()));
+                QCOMPARE(standIn->text(), button->text());
+                QCOMPARE(standIn->Glyph(), button->Glyph());
+                QCOMPARE(standIn->toolTip(), button->toolTip());
+                QVERIFY(!standIn->toolTip().isEmpty());
+                QAccessibleInterface *spoken =
+                    QAccessible::queryAccessibleInterface(const_cast<TBitBtn *>(standIn));
+                QCOMPARE(spoken->role(), QAccessible::Button);
+                QCOMPARE(spoken->text(QAccessible::Name), button->text());
+            }
+            QCOMPARE(bar->count()->Caption(), f.lbStep->Caption());
+        };
+        same(QStringLiteral("at first"));
+        int step = 0;
+        for (const QString &command : commands) {
+            const int before = f.Shown.step;
+            if (command == "Start" || command == "Next" || command == "Back") {
+                TBitBtn *button = bar->button(int(QStringList{"Start", "Next", "Back"}.indexOf(command)));
+                QVERIFY2(button->isEnabled(), qPrintable(command));
+                QTest::mouseClick(button, Qt::LeftButton);
+                step = command == "Start" ? 1 : command == "Next" ? before + 1 : before - 1;
+            } else if (command == "Auto") {
+                f.bbAuto->click();
+                step = 1;
+            } else if (command == "Pause") {
+                f.bbPauseAuto->click();
+            } else if (command == "Stop") {
+                f.bbStop->click();
+                step = 0;
+            } else if (command == "end") {
+                while (bar->button(1)->isEnabled())
+                    QTest::mouseClick(bar->button(1), Qt::LeftButton);
+                step = Expected::StepsPerRun;
+            } else if (command == "click") {
+                clickCell(f, 1, column("i"));
+                step = 2;
+            }
+            QCOMPARE(f.Shown.step, step);
+            same(QStringLiteral("after ") + command);
+        }
+    }
+
+    // A command given on the trace tab leaves the keyboard's focus there, on the bar's button for what comes
+    // next or on the table, never on a button of the hidden demonstration tab.
+    void shouldKeepTheFocusOnTheTraceTab()
+    {
+        TForm1 f;
+        runTo(f, 0);
+        TraceBar *bar = f.tracePage_->runBar();
+        bar->button(0)->setFocus();
+        QTest::keyClick(bar->button(0), Qt::Key_Space);
+        QCOMPARE(f.Shown.step, 1);
+        QCOMPARE(QApplication::focusWidget(), bar->button(1));
+        // Pause and Stop, as their keys give them, have no button on the bar.
+        f.bbPauseAuto->click();
+        QVERIFY(f.Auto);
+        QCOMPARE(QApplication::focusWidget(), f.tracePage_->table());
+        f.bbStop->click();
+        QCOMPARE(f.Shown.step, 0);
+        QCOMPARE(QApplication::focusWidget(), f.tracePage_->table());
+        // Tab goes from the table to the bar.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), bar->button(0));
+    }
+
+    // The count of right answers is spoken, not only shown: after each step that judged, and at the end of
+    // the run, however it ended.
+    void shouldSayTheCountAtTheEndOfARun_data()
+    {
+        QTest::addColumn<bool>("stopped");
+        QTest::newRow("the run ends by itself") << false;
+        QTest::newRow("Stop ends the run") << true;
+    }
+    void shouldSayTheCountAtTheEndOfARun()
+    {
+        QFETCH(bool, stopped);
+        TForm1 f;
+        runTo(f, 1);
+        clickCell(f, 1, column("A[0]"));
+        type(QStringLiteral("5↵")); // step 2 writes 0: wrong
+        QVERIFY(f.lbStep->accessibleDescription().endsWith(QStringLiteral("; Верно 0 из 1")));
+        f.bbNext->click();
+        QVERIFY2(!f.lbStep->accessibleDescription().contains(QStringLiteral("Верно")),
+                 qPrintable(f.lbStep->accessibleDescription()));
+        if (stopped)
+            f.bbStop->click();
+        else
+            while (f.bbNext->isEnabled())
+                f.bbNext->click();
+        QVERIFY2(f.lbStep->accessibleDescription().endsWith(QStringLiteral("; Верно 0 из 1")),
+                 qPrintable(f.lbStep->accessibleDescription()));
     }
 
     void shouldBeATableToAssistiveTechnology()

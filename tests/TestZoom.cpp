@@ -120,7 +120,8 @@ private slots:
         f.SetZoom(2.0);
         auto *caption = f.findChild<TLabel *>(QStringLiteral("Label4"));
         QWidget standIn;
-        standIn.setProperty("zoomFactor", 2.0);
+        Zoom::Design standInDesign(&standIn);
+        standInDesign.apply(2.0);
         auto *label = new TLabel(&standIn);
         label->setFont(caption->font());
         label->setAutoSize(false);

@@ -351,12 +351,13 @@ bool XSession::startProgram(const ProgramOptions &options)
     return true;
 }
 
-bool XSession::clickAt(QPoint formPoint)
+bool XSession::clickAt(QPoint formPoint, int clicks)
 {
     const QPoint p = origin + (QPointF(formPoint) * scale).toPoint();
     // xdotool's --sync waits for the pointer to move, forever when it is already there: so step aside first.
     return tool("xdotool", {"mousemove", QString::number(p.x() + 1), QString::number(p.y()), "mousemove",
-                            "--sync", QString::number(p.x()), QString::number(p.y()), "click", "1"})
+                            "--sync", QString::number(p.x()), QString::number(p.y()), "click", "--repeat",
+                            QString::number(clicks), "--delay", "60", "1"})
         .has_value();
 }
 

@@ -126,7 +126,8 @@ public:
     QString display() const { return displayName; }
     QProcess &program() { return child; }
 
-    bool clickAt(QPoint formPoint);
+    // One click, or a double-click as a mouse sends it: two clicks well within the double-click time.
+    bool clickAt(QPoint formPoint, int clicks = 1);
     bool key(const QStringList &keys);
     QImage screenshot();
     static bool waitUntil(const std::function<bool()> &condition, int timeoutMs = 5000);

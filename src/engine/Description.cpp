@@ -76,10 +76,17 @@ void TForm1::DescribeStep()
             if (Verdict[j] == Judgement::Wrong)
                 said += QStringLiteral("; A[%1]: неверно, %2, а не %3").arg(j).arg(A[j]).arg(*Prediction[j]);
     }
-    // What the learner traced for this step, judged.
+    // What the learner traced for this step, judged, with the count it leaves; and the count again when the
+    // run is over, as the line above the trace shows it.
+    bool judgedHere = false;
     if (const TraceGuess *typed = Exercise.judged(Shown.step) ? Exercise.typed(Shown.step) : nullptr)
-        if (const QString judged = spokenTraceJudgement(*typed, Shown); !judged.isEmpty())
+        if (const QString judged = spokenTraceJudgement(*typed, Shown); !judged.isEmpty()) {
             said += QStringLiteral("; ") + judged;
+            judgedHere = true;
+        }
+    if (const QString score = Exercise.scoreText();
+        !score.isEmpty() && (judgedHere || Mode == RunMode::Ended || Mode == RunMode::Stopped))
+        said += QStringLiteral("; ") + score;
     for (TBitBtn *button : {bbStart, bbNext, bbPauseAuto})
         button->setAccessibleDescription(said);
     Accessibility::announce(lbStep, said);

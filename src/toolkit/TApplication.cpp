@@ -86,35 +86,24 @@ void replayHeldMessages()
 
 } // namespace
 
-TApplication::Prepared TApplication::prepare(int argc, char **argv)
+int &TApplication::prepare(int &argc, char **argv)
 {
     programName = QCoreApplication::applicationName().toLocal8Bit();
     if (programName.isEmpty() && argc > 0)
         programName = QFile::encodeName(QFileInfo(QFile::decodeName(argv[0])).fileName());
     passOn = qInstallMessageHandler(holdMessage);
     Platform::prepareEnvironment();
-
-    Prepared prepared;
-    for (int i = 1; i < argc; ++i) {
-        const QByteArray arg =
-            QByteArray(argv[i]).startsWith("--") ? QByteArray(argv[i] + 1) : QByteArray(argv[i]);
-        if (arg.startsWith("-style="))
-            prepared.style = QString::fromLocal8Bit(arg.mid(7));
-        else if (arg == "-style" && i + 1 < argc)
-            prepared.style = QString::fromLocal8Bit(argv[++i]);
-    }
-    return prepared;
+    return argc;
 }
 
-TApplication::TApplication(int &argc, char **argv) : TApplication(argc, argv, prepare(argc, argv)) {}
-
-TApplication::TApplication(int &argc, char **argv, Prepared prepared) : QApplication(argc, argv)
+TApplication::TApplication(int &argc, char **argv, const QString &style)
+    : QApplication(prepare(argc, argv), argv)
 {
     replayHeldMessages();
     Platform::applicationStarted();
     // The window is drawn for Fusion; a style named on the command line wins, if Qt has it. Either way the
     // scroll bars follow the window's zoom.
-    QStyle *base = prepared.style.isEmpty() ? nullptr : QStyleFactory::create(prepared.style);
+    QStyle *base = style.isEmpty() ? nullptr : QStyleFactory::create(style);
     setStyle(Zoom::style(base ? base : QStyleFactory::create(QStringLiteral("Fusion"))));
     // The raster engine cuts a tall gradient fill, such as a scroll bar's groove, into slices for the global
     // thread pool. The window's fills are small: starting a thread for each slice of the first frame cost

@@ -18,7 +18,8 @@ public:
     // plugin asked for, the program ends here: one line on stderr naming what is missing, and exit status 1.
     // Where the environment names no session bus or no runtime folder, the object names ones that exist, so
     // that neither libdbus nor Qt starts a bus daemon or makes a folder; a desktop session stays as it is.
-    TApplication(int &argc, char **argv);
+    // The window draws in `style`, the one that -style named, if Qt has it, and in Fusion otherwise.
+    TApplication(int &argc, char **argv, const QString &style = QString());
 
     // Calls an event handler of the program; an exception that escapes it is reported and the event loop goes
     // on. Catching it here, before it reaches Qt's own frames, leaves Qt's state whole.
@@ -38,13 +39,9 @@ public:
     std::function<void(const QString &message)> ShowException;
 
 private:
-    // What prepare() learnt from the command line before Qt took its options out of it.
-    struct Prepared
-    {
-        QString style; // the widget style named by -style, if any
-    };
-    TApplication(int &argc, char **argv, Prepared prepared);
-    static Prepared prepare(int argc, char **argv);
+    // What must happen before QApplication's constructor runs: Qt's messages held back, and the environment
+    // made ready. Returns argc, for that constructor.
+    static int &prepare(int &argc, char **argv);
 
     static void HandleException(std::exception_ptr error);
 };

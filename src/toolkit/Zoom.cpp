@@ -5,65 +5,27 @@
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
+#include <QHash>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QVariant>
 #include <QWidget>
 #include <QtMath>
 
+#include <utility>
+
 namespace Zoom {
 
 namespace {
 
-const char *const FactorProperty = "zoomFactor";
 const char *const LeftToHostProperty = "zoomLeftToHost";
 
-// What the designed layout gave one control.
-struct Designed
+// Each window's design, for the controls inside it, which know only their window.
+QHash<const QWidget *, const Design *> &designs()
 {
-    QPointer<QWidget> widget;
-    bool placed;    // its bounds come from the layout, not from a Qt widget that manages its children
-    QRect geometry; // in its parent, as designed
-    qreal fontSize; // pixels, or points where the font has no pixel size; 0 if the font is inherited
-    bool pixels;
-    QMargins margins;
-};
-
-// The designed values of one window's controls, kept with the window.
-class Design : public QObject
-{
-public:
-    explicit Design(QWidget *window) : QObject(window)
-    {
-        setObjectName(QStringLiteral("zoom-design"));
-        record(window, window);
-    }
-
-    QList<Designed> controls;
-
-private:
-    void record(QWidget *window, QWidget *w)
-    {
-        const auto *parent = w->parentWidget();
-        Designed d{.widget = w,
-                   .placed = w != window && (parent == window || dynamic_cast<const TWinContainer *>(parent)),
-                   .geometry = w->geometry(),
-                   .fontSize = 0,
-                   .pixels = true,
-                   .margins = {}};
-        if (w == window || w->testAttribute(Qt::WA_SetFont)) {
-            d.pixels = w->font().pixelSize() > 0;
-            d.fontSize = d.pixels ? w->font().pixelSize() : w->font().pointSizeF();
-        }
-        if (const auto *control = dynamic_cast<const TControl *>(w))
-            d.margins = control->Margins();
-        controls << d;
-        for (QObject *child : w->children())
-            if (auto *c = qobject_cast<QWidget *>(child);
-                c && !c->isWindow() && !c->property(LeftToHostProperty).toBool())
-                record(window, c);
-    }
-};
+    static QHash<const QWidget *, const Design *> byWindow;
+    return byWindow;
+}
 
 class ZoomStyle : public QProxyStyle
 {
@@ -91,10 +53,25 @@ QMargins scaled(const QMargins &m, qreal factor)
 
 } // namespace
 
+Design::Design(QWidget *window) : window_(window)
+{
+    designs().insert(window, this);
+}
+
+Design::~Design()
+{
+    designs().remove(window_);
+}
+
+const Design *Design::of(const QWidget *w)
+{
+    return w ? designs().value(w->window()) : nullptr;
+}
+
 qreal of(const QWidget *w)
 {
-    const QVariant factor = w ? w->window()->property(FactorProperty) : QVariant();
-    return factor.isValid() ? factor.toReal() : 1.0;
+    const Design *design = Design::of(w);
+    return design ? design->factor() : 1.0;
 }
 
 int inset(const QWidget *w, int designed)
@@ -110,14 +87,34 @@ QRect scaled(const QRect &designed, qreal factor)
     return QRect(left, top, right - left, bottom - top);
 }
 
-void apply(QWidget *window, qreal factor, QPoint origin)
+void Design::record(QWidget *w)
 {
-    auto *design = static_cast<Design *>(
-        window->findChild<QObject *>(QStringLiteral("zoom-design"), Qt::FindDirectChildrenOnly));
-    if (!design)
-        design = new Design(window);
-    window->setProperty(FactorProperty, factor);
-    for (const Designed &d : std::as_const(design->controls)) {
+    const auto *parent = w->parentWidget();
+    Control d{.widget = w,
+              .placed = w != window_ && (parent == window_ || dynamic_cast<const TWinContainer *>(parent)),
+              .geometry = w->geometry(),
+              .fontSize = 0,
+              .pixels = true,
+              .margins = {}};
+    if (w == window_ || w->testAttribute(Qt::WA_SetFont)) {
+        d.pixels = w->font().pixelSize() > 0;
+        d.fontSize = d.pixels ? w->font().pixelSize() : w->font().pointSizeF();
+    }
+    if (const auto *control = dynamic_cast<const TControl *>(w))
+        d.margins = control->Margins();
+    controls_ << d;
+    for (QObject *child : w->children())
+        if (auto *c = qobject_cast<QWidget *>(child);
+            c && !c->isWindow() && !c->property(LeftToHostProperty).toBool())
+            record(c);
+}
+
+void Design::apply(qreal factor, QPoint origin)
+{
+    if (!std::exchange(recorded_, true))
+        record(window_);
+    factor_ = factor;
+    for (const Control &d : std::as_const(controls_)) {
         QWidget *w = d.widget;
         if (!w)
             continue;
@@ -133,11 +130,11 @@ void apply(QWidget *window, qreal factor, QPoint origin)
             control->setMargins(scaled(d.margins, factor));
         if (d.placed)
             w->setGeometry(
-                scaled(d.geometry, factor).translated(w->parentWidget() == window ? origin : QPoint()));
+                scaled(d.geometry, factor).translated(w->parentWidget() == window_ ? origin : QPoint()));
     }
     // Aligned controls take their places from their containers, outermost first; text boxes lay out their
     // scroll bars anew.
-    for (const Designed &d : std::as_const(design->controls)) {
+    for (const Control &d : std::as_const(controls_)) {
         if (auto *container = dynamic_cast<TWinContainer *>(d.widget.data()))
             container->realign();
         if (auto *area = qobject_cast<QAbstractScrollArea *>(d.widget.data())) {

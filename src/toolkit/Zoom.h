@@ -2,6 +2,9 @@
 // A window designed in pixels, drawn at any zoom factor the way the classic toolkit scales a form.
 #pragma once
 
+#include <QList>
+#include <QMargins>
+#include <QPointer>
 #include <QRect>
 
 class QStyle;
@@ -9,7 +12,50 @@ class QWidget;
 
 namespace Zoom {
 
-// The zoom factor of the window that w belongs to: 1 until the window is zoomed.
+// A window's design: the designed values of its controls, and the zoom it is drawn at. The window owns it,
+// and gives it to what it builds later to lay itself out at that zoom.
+class Design
+{
+public:
+    explicit Design(QWidget *window);
+    ~Design();
+    Design(const Design &) = delete;
+    Design &operator=(const Design &) = delete;
+
+    // The zoom the window's content is drawn at: 1 until it is zoomed.
+    qreal factor() const { return factor_; }
+
+    // Draws everything inside the window at `factor`: each control that the designed layout places gets its
+    // designed bounds times the factor (the window's own children moved by `origin`), each font its designed
+    // size times the factor, each aligned control its designed margins times the factor; then the containers
+    // align their children again. Text is thus laid out and drawn at its new size, never scaled as a picture.
+    // The designed values are those the controls have at the first call. The window's own size is left to
+    // the caller.
+    void apply(qreal factor, QPoint origin = {});
+
+    // The design of the window that w belongs to, if it has one.
+    static const Design *of(const QWidget *w);
+
+private:
+    // What the designed layout gave one control.
+    struct Control
+    {
+        QPointer<QWidget> widget;
+        bool placed;    // its bounds come from the layout, not from a Qt widget that manages its children
+        QRect geometry; // in its parent, as designed
+        qreal fontSize; // pixels, or points where the font has no pixel size; 0 if the font is inherited
+        bool pixels;
+        QMargins margins;
+    };
+    void record(QWidget *w);
+
+    QWidget *window_;
+    QList<Control> controls_;
+    bool recorded_ = false;
+    qreal factor_ = 1.0;
+};
+
+// The zoom factor of the window that w belongs to: 1 until the window is zoomed, or where it has no design.
 qreal of(const QWidget *w);
 
 // Where a designed distance from a control's edge lies at w's zoom, rounded. A ring of the border between
@@ -21,15 +67,8 @@ int inset(const QWidget *w, int designed);
 // overlap by some pixels as designed still do.
 QRect scaled(const QRect &designed, qreal factor);
 
-// Draws everything inside `window` at `factor`: each control that the designed layout places gets its
-// designed bounds times the factor (the window's own children moved by `origin`), each font its designed size
-// times the factor, each aligned control its designed margins times the factor; then the containers align
-// their children again. Text is thus laid out and drawn at its new size, never scaled as a picture. The
-// designed values are those the controls have at the first call. The window's own size is left to the caller.
-void apply(QWidget *window, qreal factor, QPoint origin = {});
-
-// Leaves a control, with all it holds, out of apply(): it places itself and picks its font after the control
-// it lies on, which the zoom reaches.
+// Leaves a control, with all it holds, out of Design::apply(): it places itself and picks its font after the
+// control it lies on, which the zoom reaches.
 void leaveToHost(QWidget *control);
 
 // A style that draws as `base` does, with the scroll bars of a zoomed window as wide as the zoom makes them.

@@ -3,6 +3,7 @@
 
 #include "Unit1.h"
 
+#include "TraceBar.h"
 #include "TraceModel.h"
 #include "TracePage.h"
 #include "TraceTable.h"
@@ -25,11 +26,12 @@ void TForm1::CreateTraceTab()
 
 void TForm1::BuildTraceTab()
 {
-    tracePage_ = new TracePage(Memo1->Lines(), ACodeString.first()->font(), mOut->font(), Trace, Exercise,
-                               traceSheet_);
+    tracePage_ = new TracePage(Memo1->Lines(), ACodeString.first()->font(), mOut->font(), zoomDesign_, Trace,
+                               Exercise, traceSheet_);
     auto *fill = new QVBoxLayout(traceSheet_);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(tracePage_);
+    tracePage_->setRunBar(new TraceBar({bbStart, bbNext, bbBack}, lbStep, tracePage_));
     tracePage_->show();
     connect(tracePage_, &TracePage::stepClicked, this, [this](int step) { GoToStep(step); });
     // What the learner types into the open row reaches the exercise here, and only here.
@@ -41,6 +43,15 @@ void TForm1::BuildTraceTab()
     });
     newTrace_ = true;
     DrawTrace();
+}
+
+QWidget *TForm1::FocusStandIn(QWidget *button) const
+{
+    if (!tracePage_ || PageControl1->currentWidget() != traceSheet_)
+        return button;
+    if (QWidget *standIn = tracePage_->runBar()->standIn(button))
+        return standIn;
+    return tracePage_->table();
 }
 
 void TForm1::NewTrace()

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "TraceModel.h"
 
-#include <QBrush>
-#include <QFont>
 #include <utility>
 
 namespace {
@@ -77,14 +75,9 @@ QVariant TraceModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.row() >= rowCount() || index.column() >= Columns)
         return {};
-    if (role == CurrentRole)
-        return index.row() == current_ - 1;
-    if (role == Qt::DisplayRole || role == Qt::BackgroundRole || role == Qt::ForegroundRole) {
-        const Look shown = look(index.row(), index.column());
-        return role == Qt::DisplayRole      ? QVariant(shown.text)
-               : role == Qt::BackgroundRole ? QVariant(QBrush(toQColor(shown.background)))
-                                            : QVariant(QBrush(toQColor(shown.foreground)));
-    }
+    // The table draws its cells from look(); the text is for assistive technology and the editor.
+    if (role == Qt::DisplayRole)
+        return look(index.row(), index.column()).text;
     return index.row() < rows_ ? recordData(index.row(), index.column(), role)
                                : openData(index.column(), role);
 }
@@ -93,7 +86,14 @@ TraceModel::Look TraceModel::look(int row, int column) const
 {
     Look look;
     if (row >= rows_) {
-        look.background = OpenColor;
+        // A step taken again after Back keeps its first answer: each typed cell shows how it was judged, and
+        // takes no new one.
+        const TraceVerdict first = column >= FirstVariableColumn
+                                       ? exercise_.verdict(row + 1, column - FirstVariableColumn)
+                                       : TraceVerdict::None;
+        look.background = first == TraceVerdict::Right   ? RightColor
+                          : first == TraceVerdict::Wrong ? WrongColor
+                                                         : OpenColor;
         look.foreground = column == StepColumn ? clBlack : TypedColor;
         look.italic = column != StepColumn;
         look.text = openData(column, Qt::DisplayRole).toString();
@@ -171,17 +171,6 @@ QVariant TraceModel::openData(int column, int role) const
     case Qt::DisplayRole:
     case Qt::EditRole:
         return column == StepColumn ? QString::number(step) : typed;
-    case Qt::BackgroundRole:
-        return QBrush(toQColor(OpenColor));
-    case Qt::ForegroundRole:
-        return QBrush(toQColor(column == StepColumn ? clBlack : TypedColor));
-    case Qt::FontRole:
-        if (column != StepColumn) {
-            QFont italic;
-            italic.setItalic(true);
-            return italic;
-        }
-        return {};
     case Qt::AccessibleTextRole:
         if (column >= FirstVariableColumn)
             return exercise_.spokenOpenCell(step, column - FirstVariableColumn);

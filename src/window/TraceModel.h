@@ -23,8 +23,6 @@ public:
         ScreenColumn = FirstVariableColumn + TraceVariables
     };
     static constexpr int Columns = ScreenColumn + 1;
-    // Whether a cell lies in the current step's row.
-    static constexpr int CurrentRole = Qt::UserRole;
     // A judged cell: green where the learner was right, red where wrong.
     static constexpr TColor RightColor = 0x00A8E6A8;
     static constexpr TColor WrongColor = 0x00A8A8FF;

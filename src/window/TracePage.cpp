@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TracePage.h"
 
+#include "TraceBar.h"
 #include "TraceListing.h"
 #include "TraceModel.h"
 #include "TraceTable.h"
@@ -9,20 +10,23 @@
 
 #include <QCoreApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QScrollBar>
+#include <QToolTip>
 #include <array>
 
 namespace {
 
-// The designed column widths at zoom 1; the screen's column takes the rest.
-constexpr std::array<int, TraceModel::ScreenColumn> ColumnWidths{36, 50, 40, 40, 44, 44, 44, 44,
-                                                                 44, 44, 44, 44, 44, 44, 44};
+// The designed column widths at zoom 1, each as its header needs; the screen's column takes the rest.
+constexpr std::array<int, TraceModel::ScreenColumn> ColumnWidths{38, 58, 42, 42, 46, 46, 46, 46,
+                                                                 46, 46, 46, 46, 46, 46, 46};
 
 } // namespace
 
 TracePage::TracePage(const QStringList &lines, const QFont &codeFace, const QFont &screenFace,
-                     const QList<StepRecord> &trace, const TraceExercise &exercise, QWidget *parent)
-    : QWidget(parent), exercise_(exercise)
+                     const Zoom::Design &zoom, const QList<StepRecord> &trace, const TraceExercise &exercise,
+                     QWidget *parent)
+    : QWidget(parent), zoom_(zoom), exercise_(exercise)
 {
     listing_ = new TraceListing(lines, codeFace, this);
     score_ = new TLabel(this);
@@ -44,6 +48,8 @@ TracePage::TracePage(const QStringList &lines, const QFont &codeFace, const QFon
     table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     table_->horizontalHeader()->setSectionsClickable(false);
     table_->horizontalHeader()->setHighlightSections(false);
+    // A header fills its column nearly to the edges: cut short, "A[10]" would read as "A[1".
+    table_->horizontalHeader()->setTextElideMode(Qt::ElideNone);
     table_->setSelectionMode(QAbstractItemView::NoSelection);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     // The page turns the view itself; the keys that move the current cell scroll to it.
@@ -62,7 +68,38 @@ TracePage::TracePage(const QStringList &lines, const QFont &codeFace, const QFon
         }
     });
     connect(table_, &TraceTable::nextRequested, this, &TracePage::nextRequested);
+    table_->viewport()->installEventFilter(this);
     layOut();
+}
+
+void TracePage::setRunBar(TraceBar *bar)
+{
+    bar_ = bar;
+    bar_->setParent(this);
+    bar_->show();
+    layOut();
+}
+
+// A cell whose text is cut shows it whole on hover, in the table's face and size, spaces kept.
+bool TracePage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != table_->viewport() || event->type() != QEvent::ToolTip)
+        return QWidget::eventFilter(watched, event);
+    const auto *help = static_cast<QHelpEvent *>(event);
+    const QModelIndex cell = table_->indexAt(help->pos());
+    if (!cell.isValid() || !table_->clipped(cell.row(), cell.column())) {
+        QToolTip::hideText();
+        return true;
+    }
+    const QFont face = table_->face(cell.column(), false);
+    const QString text = model_->look(cell.row(), cell.column()).text;
+    QToolTip::showText(help->globalPos(),
+                       QStringLiteral("<p style=\"white-space:pre; font-family:'%1'; font-size:%2px\">%3</p>")
+                           .arg(face.family())
+                           .arg(face.pixelSize())
+                           .arg(text.toHtmlEscaped()),
+                       table_->viewport(), table_->visualRect(cell));
+    return true;
 }
 
 QWidget *TracePage::listing() const
@@ -73,6 +110,8 @@ QWidget *TracePage::listing() const
 void TracePage::draw(const StepRecord &shown, bool open, bool newRun)
 {
     listing_->setShown(shown.line, shown.loop);
+    if (bar_)
+        bar_->showCount();
     model_->update(shown.step, open, newRun);
     // The current step's row is the selection, in view with the open row below it.
     QItemSelectionModel *selection = table_->selectionModel();
@@ -84,14 +123,12 @@ void TracePage::draw(const StepRecord &shown, bool open, bool newRun)
     } else if (selection->hasSelection()) {
         selection->clearSelection();
     }
-    // Typing goes on in the open row, in the column the learner was in; otherwise the current row has the
-    // keyboard's place.
+    // Typing goes on in the open row's cell where it goes, its first variable's in a row just opened;
+    // otherwise the current row has the keyboard's place.
     const int row = open ? model_->openRow() : shown.step - 1;
     if (row >= 0) {
         const QModelIndex at = table_->currentIndex();
-        const int column = at.isValid() && at.column() >= TraceModel::FirstVariableColumn
-                               ? at.column()
-                               : int(TraceModel::FirstVariableColumn);
+        const int column = table_->typingColumn(row);
         if (at.row() != row || at.column() != column)
             selection->setCurrentIndex(model_->index(row, column), QItemSelectionModel::NoUpdate);
     }
@@ -134,20 +171,31 @@ void TracePage::resizeEvent(QResizeEvent *event)
 void TracePage::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    if (laidOutAt_ != Zoom::of(this) || laidOutSize_ != size())
+    if (laidOutAt_ != zoom_.factor() || laidOutSize_ != size())
         layOut();
 }
 
 void TracePage::layOut()
 {
-    const qreal zoom = Zoom::of(this);
+    const qreal zoom = zoom_.factor();
     laidOutAt_ = zoom;
     laidOutSize_ = size();
     const auto px = [zoom](int designed) { return qRound(designed * zoom); };
     const int left = px(ListingWidth) + px(4);
-    listing_->setGeometry(0, 0, px(ListingWidth), height());
+    const int barHeight = bar_ ? px(TraceBar::Height) : 0;
+    const int above = height() - barHeight;
+    if (bar_) {
+        bar_->setGeometry(0, above, width(), barHeight);
+        bar_->layOut();
+    }
+    listing_->setGeometry(0, 0, px(ListingWidth), above);
     score_->setGeometry(left + px(4), 0, qMax(0, width() - left - px(4)), px(ScoreHeight));
-    table_->setGeometry(left, px(ScoreHeight), qMax(0, width() - left), qMax(0, height() - px(ScoreHeight)));
+    // As many whole rows as fit under the header: scrolled to its end, the view puts the last row at its
+    // bottom, and a row cut there would stand half under the header at its top.
+    const int rowHeight = qMax(1, px(RowHeight));
+    const int chrome = px(HeaderHeight) + 2 * table_->frameWidth();
+    const int shown = qMax(1, (above - px(ScoreHeight) - chrome) / rowHeight);
+    table_->setGeometry(left, px(ScoreHeight), qMax(0, width() - left), chrome + shown * rowHeight);
 
     QFont font = table_->font();
     font.setPixelSize(qMax(1, px(TableFont)));
@@ -157,7 +205,7 @@ void TracePage::layOut()
     bold.setBold(true);
     score_->setFont(bold);
     QHeaderView *rows = table_->verticalHeader();
-    rows->setDefaultSectionSize(qMax(1, px(RowHeight)));
+    rows->setDefaultSectionSize(rowHeight);
     table_->horizontalHeader()->setFixedHeight(qMax(1, px(HeaderHeight)));
     table_->horizontalHeader()->setMinimumSectionSize(px(20));
     int rest = table_->width() - 2 * table_->frameWidth();

@@ -3,8 +3,10 @@
 // row per step taken, in which the learner may type what the next step will do.
 #pragma once
 
+#include "TraceListing.h"
 #include "engine/StepRecord.h"
 #include "engine/TraceExercise.h"
+#include "toolkit/Zoom.h"
 
 #include <QList>
 #include <QSize>
@@ -12,7 +14,7 @@
 #include <QWidget>
 
 class TLabel;
-class TraceListing;
+class TraceBar;
 class TraceModel;
 class TraceTable;
 
@@ -21,9 +23,10 @@ class TracePage : public QWidget
     Q_OBJECT
 
 public:
-    // The listing in the code view's face, the screen's column in the screen's.
+    // The listing in the code view's face, the screen's column in the screen's, all at the window's zoom.
     TracePage(const QStringList &lines, const QFont &codeFace, const QFont &screenFace,
-              const QList<StepRecord> &trace, const TraceExercise &exercise, QWidget *parent);
+              const Zoom::Design &zoom, const QList<StepRecord> &trace, const TraceExercise &exercise,
+              QWidget *parent);
 
     // Draws what the window shows: the listing's bar and marks from `shown`, the table's rows and the count
     // of right answers.
@@ -33,13 +36,17 @@ public:
     TraceModel *model() const { return model_; }
     TLabel *score() const { return score_; }
     QWidget *listing() const;
+    // The run bar below the listing and the table; the page places it and shows its count with each step.
+    void setRunBar(TraceBar *bar);
+    TraceBar *runBar() const { return bar_; }
 
-    // The designed sizes, at zoom 1, in pixels.
-    static constexpr int ListingWidth = 290;
+    // The designed sizes, at zoom 1, in pixels. The table's text is as large as the listing's, for the back
+    // row; the listing is as wide as its longest line needs, and the table's columns as their headers.
+    static constexpr int ListingWidth = 274;
     static constexpr int ScoreHeight = 24;
-    static constexpr int RowHeight = 20;
-    static constexpr int HeaderHeight = 22;
-    static constexpr int TableFont = 13;
+    static constexpr int RowHeight = 24;
+    static constexpr int HeaderHeight = 26;
+    static constexpr int TableFont = TraceListing::FontHeight;
 
 signals:
     // The learner clicked the row of this step.
@@ -47,6 +54,7 @@ signals:
     void nextRequested();
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
 
@@ -57,11 +65,13 @@ private:
     // Scrolls the current step's row into view, with the open row below it; says whether the view turned.
     bool keepInView();
 
+    const Zoom::Design &zoom_;
     const TraceExercise &exercise_;
     TraceListing *listing_;
     TLabel *score_;
     TraceTable *table_;
     TraceModel *model_;
+    TraceBar *bar_ = nullptr;
     qreal laidOutAt_ = 0;
     QSize laidOutSize_;
 };

@@ -46,6 +46,9 @@ TForm1::~TForm1()
     for (TInplaceEdit *edit : PredictionEdit)
         if (edit)
             edit->disconnect(this);
+    // A box open in the trace commits what it holds as it loses the focus: the window hides while the
+    // trace it writes into is still there.
+    hide();
 }
 
 QList<TPanel *> TForm1::ValueBoxes() const

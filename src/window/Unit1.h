@@ -10,6 +10,7 @@
 
 #include "toolkit/TInplaceEdit.h"
 #include "toolkit/TTimer.h"
+#include "toolkit/Zoom.h"
 
 #include <QList>
 #include <QPointer>
@@ -143,6 +144,9 @@ private:
     void DrawTrace();
     // A run's first step: the trace starts afresh, without what was typed into the last run's.
     void NewTrace();
+    // Where the focus goes in place of a run button: the button itself, or, while the trace tab shows, the
+    // trace's run bar's button for it, or the table where the bar has none.
+    QWidget *FocusStandIn(QWidget *button) const;
     // The value boxes: i, k, then the cells.
     QList<TPanel *> ValueBoxes() const;
     // The exercise. Between runs each cell holds a box in which the learner types a predicted value; a run
@@ -185,7 +189,10 @@ private:
     class FocusFollows
     {
     public:
-        FocusFollows(const QWidget *form, QWidget *next) : focused_(form->focusWidget()), next_(next) {}
+        FocusFollows(const TForm1 *form, QWidget *next)
+            : focused_(form->focusWidget()), next_(form->FocusStandIn(next))
+        {
+        }
         ~FocusFollows()
         {
             if (focused_ && (!focused_->isEnabled() || focused_->isHidden()))
@@ -244,6 +251,8 @@ private:
 
     // The window's zoom, also while the projector view draws the content at its own.
     qreal zoomFactor_ = 1.0;
+    // The designed layout, and the zoom the content is drawn at; the trace tab lays itself out by it.
+    Zoom::Design zoomDesign_{this};
     bool projectorView_ = false;
     // The content's zoom that the keys chose in the projector view; without one, the largest that fits.
     std::optional<qreal> projectorZoom_;

@@ -76,7 +76,7 @@ void TForm1::SetZoom(qreal factor)
 
 void TForm1::ApplyZoom()
 {
-    Zoom::apply(this, zoomFactor_);
+    zoomDesign_.apply(zoomFactor_);
     setFixedSize(scaledSize(DesignedSize, zoomFactor_));
 }
 
@@ -159,7 +159,7 @@ void TForm1::ZoomProjectorView()
     const qreal fit = projectorFit(size());
     const qreal zoom = projectorZoom_ ? qMin(*projectorZoom_, fit) : fit;
     const QSize content = scaledSize(DesignedSize, zoom);
-    Zoom::apply(this, zoom, QPoint((width() - content.width()) / 2, (height() - content.height()) / 2));
+    zoomDesign_.apply(zoom, QPoint((width() - content.width()) / 2, (height() - content.height()) / 2));
 }
 
 // The window has moved or changed its size, which the window manager may have done.

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: MIT
+// The trace tab's run bar: Start, Next and Back as the demonstration tab has them, and the step count, so
+// that a learner with only a mouse runs the lesson from the trace.
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QWidget>
+
+class TBitBtn;
+class TLabel;
+
+// Each button stands in for a designed one: a click clicks the designed button, so the command and its
+// checks are the designed button's own, and the caption, glyph, enabled state and tooltip follow the designed
+// button's at every moment. The count copies the designed count's caption when the window draws a step.
+class TraceBar : public QWidget
+{
+    Q_OBJECT
+
+public:
+    TraceBar(const QList<TBitBtn *> &designed, TLabel *designedCount, QWidget *parent);
+
+    // The bar's button that stands in for a designed one; null for one that has none here.
+    TBitBtn *standIn(const QWidget *designed) const;
+    TBitBtn *button(int n) const { return buttons_[n].second; }
+    TLabel *count() const { return count_; }
+    void showCount();
+    // Places the buttons and the count at the window's zoom, in fonts taken from the designed controls.
+    void layOut();
+
+    // The designed height at zoom 1, as the demonstration tab's bar.
+    static constexpr int Height = 42;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    // Designed button, stand-in.
+    QList<QPair<TBitBtn *, TBitBtn *>> buttons_;
+    TLabel *designedCount_;
+    TLabel *count_;
+};
