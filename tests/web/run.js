@@ -25,6 +25,9 @@ function check(ok, what) {
 // level here and there, and nothing more.
 const Step50Tolerance = { pixels: 200, largest: 2 };
 
+// The trace tab as tests/TestEndToEnd.cpp finds it: the listing's width, the table's header and rows beside it.
+const TraceListingWidth = 274;
+
 const tests = {
     // The page's own loading line, title and messages; no foreign logo, no eval, nothing blocked.
     async pageIsOursAndRunsUnderItsPolicy(browser, url) {
@@ -85,7 +88,7 @@ const tests = {
         const traceBar = async () => {
             const form = lib.formIn(await lib.screenshot(page), d);
             for (let n = 1; n <= 19; ++n)
-                if (lib.rgb(form, d.pageOffset[0] + 290 - 3, d.pageOffset[1] + (n - 1) * 30 + 3) === lib.Yellow)
+                if (lib.rgb(form, d.pageOffset[0] + TraceListingWidth - 3, d.pageOffset[1] + (n - 1) * 30 + 3) === lib.Yellow)
                     return n;
             return 0;
         };
@@ -94,7 +97,7 @@ const tests = {
             bar = await traceBar();
         check(bar === 14, 'the trace tab shows its bar on line ' + bar);
         // The top row in view, in the step column.
-        const [rx, ry] = lib.pagePoint(shot, d, d.pageOffset[0] + 290 + 4 + 1 + 18, d.pageOffset[1] + 24 + 1 + 22 + 10);
+        const [rx, ry] = lib.pagePoint(shot, d, d.pageOffset[0] + TraceListingWidth + 4 + 1 + 19, d.pageOffset[1] + 24 + 1 + 26 + 12);
         await page.mouse.click(rx, ry);
         await page.waitForFunction(() => !document.getElementById('live').textContent.startsWith('Шаг 50 '),
             { timeout: 5000, polling: 20 }).catch(() => {});
