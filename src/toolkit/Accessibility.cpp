@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Accessibility.h"
 
+#include "Platform.h"
 #include "TLabel.h"
 #include "TPanel.h"
 
@@ -304,6 +305,7 @@ void announce(TLabel *announcer, const QString &text)
         return;
     announcer->setAccessibleDescription(text);
     raise(announcer, QAccessible::ObjectShow);
+    Platform::announce(announcer->Caption() + QStringLiteral(". ") + text);
 }
 
 void captionChanged(TLabel *label, bool cameOrWent)

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: MIT
-// What differs between the window systems the program runs on, in one place: X11 (Platform_x11.cpp) and
-// Windows (Platform_windows.cpp); the build picks one. The form, the engine and the rest of the toolkit are
-// the same code everywhere.
+// What differs between the window systems the program runs on, in one place: X11 (Platform_x11.cpp),
+// Windows (Platform_windows.cpp) and a web page (Platform_web.cpp); the build picks one. The form, the engine
+// and the rest of the toolkit are the same code everywhere.
 #pragma once
 
 #include <QFont>
+#include <QMargins>
 
 class QByteArray;
 class QKeyEvent;
 class QString;
+class QWidget;
 
 namespace Platform {
 
@@ -39,6 +41,23 @@ bool isFrameChange(const QByteArray &eventType, void *message);
 // its place on the keyboard (evdev's, which X.org, Xwayland and Xvfb use). Windows: by its virtual key, which
 // Windows' Cyrillic layouts keep Latin.
 Qt::Key physicalLetter(const QKeyEvent &event);
+
+// The frame round a top-level window until the window system tells the real one. X11 and Windows: a title bar
+// and thin borders, as common window managers and Windows draw them. Web: none (see prepareWindow).
+QMargins likelyFrame();
+
+// Before the main window is first shown. X11 and Windows: nothing. Web: the window goes without Qt's title
+// bar, whose close button would end the program and leave the page with a frozen picture.
+void prepareWindow(QWidget *window);
+
+// A step's description for a screen reader, as the announcer shows it. X11 and Windows: nothing, as Qt's own
+// accessibility hands the announcer to the reader. Web: the page's live region says it, as Qt gives the
+// browser no accessible object at all.
+void announce(const QString &text);
+
+// The projector view was switched on or off. X11 and Windows: nothing. Web: the page follows it with the
+// browser's full-screen mode, and brings the window back when the browser leaves it.
+void projectorViewChanged(bool on);
 
 // Shows the text of --help, --version or a wrong command line: on stdout (stderr for an error) where there is
 // one. Windows: a program with a window has no console of its own; where it was given no output either (as

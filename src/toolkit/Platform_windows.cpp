@@ -38,6 +38,17 @@ Qt::Key physicalLetter(const QKeyEvent &event)
     return key >= 'A' && key <= 'Z' ? Qt::Key(Qt::Key_A + (key - 'A')) : Qt::Key_unknown;
 }
 
+QMargins likelyFrame()
+{
+    return QMargins(5, 30, 5, 5);
+}
+
+void prepareWindow(QWidget *) {}
+
+void announce(const QString &) {}
+
+void projectorViewChanged(bool) {}
+
 void showCommandLineText(const QString &text, const QString &boxText, bool error)
 {
     // A program with a window gets standard handles only where its starter gave them: a redirection, a pipe,

@@ -161,6 +161,17 @@ Qt::Key physicalLetter(const QKeyEvent &event)
     return Qt::Key_unknown;
 }
 
+QMargins likelyFrame()
+{
+    return QMargins(5, 30, 5, 5);
+}
+
+void prepareWindow(QWidget *) {}
+
+void announce(const QString &) {}
+
+void projectorViewChanged(bool) {}
+
 void showCommandLineText(const QString &text, const QString &, bool error)
 {
     std::fputs(text.toLocal8Bit().constData(), error ? stderr : stdout);

@@ -13,9 +13,6 @@
 
 namespace {
 
-// The frame that common window managers draw, until the real one is known: a title bar and thin borders.
-constexpr QMargins LikelyFrame(5, 30, 5, 5);
-
 // The smallest zoom the window is ever drawn at: below it the form's font would be hard to read.
 constexpr qreal SmallestZoom = 0.5;
 
@@ -50,6 +47,7 @@ qreal steppedZoom(qreal current, int direction, qreal fit)
 
 qreal TForm1::ShowOnScreen(qreal zoom, bool projectorView)
 {
+    Platform::prepareWindow(this);
     SetZoom(qMin(zoom, FittingZoom()));
     if (projectorView) {
         SetProjectorView(true);
@@ -57,7 +55,8 @@ qreal TForm1::ShowOnScreen(qreal zoom, bool projectorView)
     }
     PlaceOnScreen();
     awaitingFrame_ = true;
-    show();
+    // Not show(), which opens the window full screen where the platform shows every window so, as a web page.
+    setVisible(true);
     return zoomFactor_;
 }
 
@@ -84,7 +83,7 @@ void TForm1::ApplyZoom()
 QMargins TForm1::FrameMargins() const
 {
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    return !frame.isNull() ? frame : lastFrame_ ? *lastFrame_ : LikelyFrame;
+    return !frame.isNull() ? frame : lastFrame_ ? *lastFrame_ : Platform::likelyFrame();
 }
 
 qreal TForm1::FittingZoom() const
@@ -145,6 +144,7 @@ void TForm1::SetProjectorView(bool on)
         setMinimumSize(0, 0);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         showFullScreen();
+        Platform::projectorViewChanged(true);
     } else {
         projectorView_ = false;
         zoomDesign_.apply(zoomFactor_);
@@ -164,6 +164,7 @@ void TForm1::SetProjectorView(bool on)
         const QMargins frame = FrameMargins();
         setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), size));
         setFixedSize(size);
+        Platform::projectorViewChanged(false);
     }
 }
 

@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: MIT
+// What the page's tests and benchmarks share: the page folder served on 127.0.0.1, Debian's Chromium driven over
+// its DevTools protocol, screenshots of the window read as the desktop tests read them (tests/XSession.cpp),
+// and the program's run as the tests expect it (tests/TestEndToEnd.cpp).
+'use strict';
+const { spawn, execFileSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const readline = require('readline');
+const puppeteer = require('puppeteer-core');
+const { PNG } = require('pngjs');
+
+// The designed places of the controls, from tests/Designed.h, compiled once per build folder.
+function designed(buildDir, top) {
+    const tool = path.join(buildDir, 'designed');
+    const source = path.join(top, 'tests/web/designed.cpp');
+    if (!fs.existsSync(tool) || fs.statSync(tool).mtimeMs < fs.statSync(path.join(top, 'tests/Designed.h')).mtimeMs ||
+        fs.statSync(tool).mtimeMs < fs.statSync(source).mtimeMs)
+        execFileSync('g++', ['-std=c++20', '-fPIC', '-I/usr/include/x86_64-linux-gnu/qt6',
+            '-I/usr/include/x86_64-linux-gnu/qt6/QtCore', source, '-o', tool, '-lQt6Core']);
+    return JSON.parse(execFileSync(tool, { encoding: 'utf8' }));
+}
+
+// Serves a folder with web/serve.py; resolves to its address and a way to stop it.
+function serve(folder, top) {
+    return new Promise((resolve, reject) => {
+        const server = spawn('python3', [path.join(top, 'web/serve.py'), folder, '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+        readline.createInterface({ input: server.stdout }).once('line', (url) => resolve({ url, stop: () => server.kill() }));
+        server.once('exit', (code) => reject(new Error('serve.py ended with ' + code)));
+    });
+}
+
+const ChromiumFlags = ['--no-sandbox', '--disable-gpu', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
+    '--disable-default-apps', '--disable-extensions', '--hide-scrollbars', '--font-render-hinting=none'];
+
+async function chromium(viewport = { width: 1280, height: 800 }) {
+    const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'polyobmen-chromium-'));
+    const browser = await puppeteer.launch({
+        executablePath: '/usr/bin/chromium', headless: true, userDataDir: profile, args: ChromiumFlags,
+        defaultViewport: { ...viewport, deviceScaleFactor: 1 },
+    });
+    const close = browser.close.bind(browser);
+    browser.close = async () => {
+        await close();
+        fs.rmSync(profile, { recursive: true, force: true });
+    };
+    return browser;
+}
+
+// Opens the page and waits for the program's first frame; the page's console, its faults and every breach of
+// its content security policy are kept on page.log.
+async function open(browser, url, { timeout = 60000 } = {}) {
+    const page = await browser.newPage();
+    page.log = [];
+    page.on('console', (m) => page.log.push(m.type() + ': ' + m.text()));
+    page.on('pageerror', (e) => page.log.push('pageerror: ' + e.message));
+    await page.evaluateOnNewDocument(() => {
+        window.violations = [];
+        document.addEventListener('securitypolicyviolation',
+            (e) => window.violations.push(e.violatedDirective + ' ' + e.blockedURI));
+    });
+    const t0 = Date.now();
+    await page.goto(url);
+    await page.waitForFunction(() => document.documentElement.dataset.started === 'yes' ||
+        !document.getElementById('fault').hidden, { timeout, polling: 50 });
+    page.startedAfter = Date.now() - t0;
+    return page;
+}
+
+async function fault(page) {
+    return page.evaluate(() => document.getElementById('fault').hidden ? '' : document.getElementById('fault').innerText);
+}
+
+async function live(page) {
+    return page.evaluate(() => document.getElementById('live').textContent);
+}
+
+// Waits for the live region to say step n ("Шаг n из 92. …"), or any text when n is 0; returns the text.
+async function waitForStep(page, n, timeout = 10000) {
+    await page.waitForFunction((n) => {
+        const text = document.getElementById('live').textContent;
+        return n === 0 ? text !== '' : text.startsWith('Шаг ' + n + ' из ');
+    }, { timeout, polling: 10 }, n);
+    return live(page);
+}
+
+// A picture of the page as {width, height, data (RGBA)}, after the browser has drawn what the program drew.
+async function screenshot(page) {
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+    return PNG.sync.read(await page.screenshot({ type: 'png' }));
+}
+
+function readPng(file) {
+    return PNG.sync.read(fs.readFileSync(file));
+}
+
+function writePng(file, image) {
+    const png = new PNG({ width: image.width, height: image.height });
+    image.data.copy(png.data);
+    fs.writeFileSync(file, PNG.sync.write(png));
+}
+
+function crop(image, x, y, width, height) {
+    const data = Buffer.alloc(width * height * 4);
+    for (let row = 0; row < height; ++row)
+        image.data.copy(data, row * width * 4, ((y + row) * image.width + x) * 4, ((y + row) * image.width + x + width) * 4);
+    return { width, height, data };
+}
+
+// The window's place in the page: centred in the page's screen at 100 %.
+function formIn(image, d) {
+    return crop(image, Math.floor((image.width - d.form[0]) / 2), Math.floor((image.height - d.form[1]) / 2),
+        d.form[0], d.form[1]);
+}
+
+// How two pictures of the same size differ: the pixels that differ, and the largest difference of a channel.
+function difference(a, b) {
+    let pixels = 0, largest = 0;
+    for (let i = 0; i < a.data.length; i += 4) {
+        let d = 0;
+        for (let c = 0; c < 3; ++c)
+            d = Math.max(d, Math.abs(a.data[i + c] - b.data[i + c]));
+        if (d > 0)
+            ++pixels;
+        largest = Math.max(largest, d);
+    }
+    return { pixels, largest };
+}
+
+const rgb = (image, x, y) => {
+    const i = (y * image.width + x) * 4;
+    return (image.data[i] << 16) | (image.data[i + 1] << 8) | image.data[i + 2];
+};
+const Yellow = 0xffff00, ReadPaint = 0xffc280, IdlePaint = 0xffffdc;
+
+// What the window shows, read from a picture of the form as tests/XSession.cpp reads it: the line with the
+// yellow bar (0 for none, -1 for no single clear one), the blue lines, and each box as I(dle), W(ritten),
+// R(ead) or ?.
+function viewOf(form, d) {
+    const code = d.places.CodePanel;
+    const view = { line: 0, blue: [], boxes: '' };
+    for (let n = 1; n <= 19; ++n) {
+        const top = code[1] + d.codeRowHeight * (n - 1);
+        let yellow = 0, blue = 0;
+        for (let y = top; y < top + d.codeRowHeight; ++y)
+            for (let x = code[0]; x < code[0] + code[2]; ++x) {
+                const c = rgb(form, x, y);
+                if (c === Yellow)
+                    ++yellow;
+                if ((c & 0xff) >= 220 && (c >> 16) <= 40 && ((c >> 8) & 0xff) <= 40)
+                    ++blue;
+            }
+        if (yellow > code[2] * d.codeRowHeight * 2 / 5)
+            view.line = view.line === 0 ? n : -1;
+        else if (yellow > code[2] * 2)
+            view.line = -1;
+        if (blue >= 20)
+            view.blue.push(n);
+    }
+    for (const name of ['za0', 'za1', 'za2', 'za3', 'za4', 'za5', 'za6', 'za7', 'za8', 'za9', 'za10', 'z_i', 'z_k']) {
+        const [x, y] = d.places[name];
+        const c = rgb(form, x + 6, y + 6);
+        view.boxes += c === IdlePaint ? 'I' : c === Yellow ? 'W' : c === ReadPaint ? 'R' : '?';
+    }
+    return view;
+}
+
+// The demonstrated program's run, as an independent model: for each of the 92 steps the line it runs, what it
+// writes (name and value), and what it prints (a value, or "\n").
+function runModel() {
+    const A = [], steps = [];
+    const step = (line, writes = {}, printed = undefined) => steps.push({ line, writes, printed });
+    for (let i = 0; i <= 10; ++i) {
+        step(6, { i });
+        A[i] = i;
+        step(7, { ['A[' + i + ']']: i });
+    }
+    step(6);
+    for (let i = 0; i <= 10; ++i) {
+        step(8, { i });
+        step(9, {}, A[i]);
+    }
+    step(8);
+    step(10, {}, '\n');
+    step(11, { i: 0 });
+    for (let i = 0; i <= 4; ++i) {
+        const k = A[i];
+        step(13, { k });
+        A[i] = A[i + 5];
+        step(14, { ['A[' + i + ']']: A[i] });
+        A[i + 5] = k;
+        step(15, { ['A[' + (i + 5) + ']']: k });
+        step(11, i < 4 ? { i: i + 1 } : {});
+    }
+    for (let i = 0; i <= 10; ++i) {
+        step(17, { i });
+        step(18, {}, A[i]);
+    }
+    step(17);
+    step(0);
+    return { steps, final: A };
+}
+
+// Keys to the page's focused window, one by one as the program takes them.
+async function press(page, key, times = 1, modifiers = []) {
+    for (let i = 0; i < times; ++i) {
+        for (const m of modifiers)
+            await page.keyboard.down(m);
+        await page.keyboard.press(key);
+        for (const m of modifiers.slice().reverse())
+            await page.keyboard.up(m);
+    }
+}
+
+// A point of the form, in the page.
+function pagePoint(image, d, x, y) {
+    return [Math.floor((image.width - d.form[0]) / 2) + x, Math.floor((image.height - d.form[1]) / 2) + y];
+}
+
+module.exports = { designed, serve, chromium, open, fault, live, waitForStep, screenshot, readPng, writePng, crop,
+    formIn, difference, viewOf, runModel, press, pagePoint, rgb, Yellow };

@@ -1,0 +1,220 @@
+// SPDX-License-Identifier: MIT
+// The page in real Chromium and Firefox windows on a private Xvfb, driven by real key events from xdotool as a
+// learner's keyboard drives it: every key of the key table, F5 never reloading the page, the live region after a
+// step, and the single file opened from its path. The browsers are launched by the DevTools or WebDriver BiDi
+// protocol only to read the page (its live region, pictures of it); no key goes that way.
+// Usage: node real.js BUILD-WEB TOP [chromium|firefox ...]
+'use strict';
+const { spawn, execFileSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+const lib = require('./lib');
+
+const [buildDir, top, ...which] = process.argv.slice(2);
+const d = lib.designed(buildDir, top);
+const failures = [];
+let current = '';
+function check(ok, what) {
+    if (!ok) {
+        failures.push(current + ': ' + what);
+        console.log('  FAIL ' + what);
+    }
+    return ok;
+}
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+function startXvfb() {
+    const work = fs.mkdtempSync(path.join(os.tmpdir(), 'polyobmen-xvfb-'));
+    const fd = fs.openSync(path.join(work, 'display'), 'w');
+    const xvfb = spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1400x1000x24', '-nolisten', 'tcp'],
+        { stdio: ['ignore', 'ignore', 'ignore', fd] });
+    for (let i = 0; i < 200; ++i) {
+        const text = fs.readFileSync(path.join(work, 'display'), 'utf8').trim();
+        if (text)
+            return { display: ':' + text, stop: () => { xvfb.kill(); fs.rmSync(work, { recursive: true, force: true }); } };
+        execFileSync('sleep', ['0.05']);
+    }
+    throw new Error('Xvfb did not start');
+}
+
+const xdotool = (...args) => execFileSync('xdotool', args, { encoding: 'utf8' }).trim();
+
+async function launch(name) {
+    const common = { headless: false, defaultViewport: null, protocolTimeout: 120000 };
+    if (name === 'chromium')
+        return puppeteer.launch({ ...common, executablePath: '/usr/bin/chromium',
+            userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'polyobmen-chromium-')),
+            args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
+                '--disable-background-networking', '--disable-component-update', '--disable-sync',
+                '--disable-default-apps', '--window-position=0,0', '--window-size=1300,900', '--password-store=basic'] });
+    return puppeteer.launch({ ...common, browser: 'firefox', executablePath: '/usr/bin/firefox-esr',
+        args: ['-width', '1300', '-height', '900'],
+        extraPrefsFirefox: { 'webgl.force-enabled': true, 'browser.shell.checkDefaultBrowser': false,
+            'full-screen-api.transition-duration.enter': '0 0', 'full-screen-api.transition-duration.leave': '0 0',
+            'full-screen-api.warning.timeout': 0 } });
+}
+
+// Where the page's form is on the X screen: the page's own origin on the screen, and the form centred in it.
+async function formOnScreen(page) {
+    return page.evaluate((w, h) => ({
+        x: Math.round(window.mozInnerScreenX ?? (window.screenX + (window.outerWidth - window.innerWidth) / 2)) +
+            Math.floor((window.innerWidth - w) / 2),
+        y: Math.round(window.mozInnerScreenY ?? (window.screenY + window.outerHeight - window.innerHeight)) +
+            Math.floor((window.innerHeight - h) / 2),
+    }), d.form[0], d.form[1]);
+}
+
+// The step the live region names, 0 when it names none.
+async function step(page) {
+    const m = /^Шаг (\d+) из 92/.exec(await lib.live(page));
+    return m ? Number(m[1]) : 0;
+}
+async function waitFor(page, condition, timeout = 5000) {
+    const end = Date.now() + timeout;
+    for (;;) {
+        if (await condition())
+            return true;
+        if (Date.now() > end)
+            return false;
+        await sleep(50);
+    }
+}
+// The yellow bar's height on the page: the code view's row at the window's zoom.
+async function barHeight(page) {
+    const image = await lib.screenshot(page);
+    let first = -1, last = -1;
+    for (let y = 0; y < image.height; ++y) {
+        let row = 0;
+        for (let x = 0; x < image.width; x += 2)
+            if (lib.rgb(image, x, y) === lib.Yellow)
+                ++row;
+        if (row > 100) {
+            if (first < 0)
+                first = y;
+            last = y;
+        }
+    }
+    return first < 0 ? 0 : last - first + 1;
+}
+
+async function keyTable(page, name) {
+    const key = async (k, expectStep, what) => {
+        xdotool('key', '--clearmodifiers', k);
+        if (expectStep !== undefined)
+            check(await waitFor(page, async () => await step(page) === expectStep),
+                `${what}: expected step ${expectStep}, the page says "${await lib.live(page)}"`);
+    };
+    await page.evaluate(() => { window.notReloaded = true; });
+    await key('F5', 1, 'F5 starts');
+    await key('Next', 2, 'PageDown');
+    await key('Right', 3, '→');
+    await key('F7', 4, 'F7');
+    await key('F8', 5, 'F8');
+    await key('Prior', 4, 'PageUp');
+    await key('Left', 3, '←');
+    await key('Home', 1, 'Home');
+    await key('space', 2, 'Space presses the focused Next');
+    await key('Return', 3, 'Return presses the focused Next');
+    await key('KP_Enter', 4, 'Enter presses the focused Next');
+    // F5 while a run goes on: Start is disabled, so nothing at all, and the browser does not reload.
+    xdotool('key', 'F5');
+    xdotool('key', 'shift+F5');
+    await sleep(1500);
+    check(await page.evaluate(() => window.notReloaded === true).catch(() => false), 'F5 reloaded the page');
+    check(await step(page) === 4, 'F5 during a run changed the step: ' + await lib.live(page));
+    await key('Escape');
+    check(await waitFor(page, async () => !(await lib.live(page)).startsWith('Шаг 4 ')), 'Esc did not stop: ' + await lib.live(page));
+    await key('shift+F5', 1, 'Shift+F5 starts');
+    await key('ctrl+F2');
+    check(await waitFor(page, async () => !(await lib.live(page)).startsWith('Шаг 1 ')), 'Ctrl+F2 did not stop');
+    await key('F9', 1, 'F9 runs automatically');
+    check(await waitFor(page, async () => await step(page) >= 2, 4000), 'Auto does not go on');
+    await key('p');
+    const paused = await step(page);
+    await sleep(2200);
+    check(await step(page) === paused, `P did not pause: step ${paused}, then ${await step(page)}`);
+    await key('Pause');
+    check(await waitFor(page, async () => await step(page) > paused, 4000), 'Pause did not go on');
+    await key('Escape');
+    await sleep(500);
+    // The zoom keys: the program's, never the browser's.
+    await key('F5', 1, 'F5 starts again');
+    const h100 = await barHeight(page);
+    const heights = [];
+    // Ctrl+Plus as the numeric keypad types it: on the main keys a plus is Shift+=, which the browser gives the
+    // page as Ctrl+Shift+= (see the README).
+    for (const k of ['ctrl+minus', 'ctrl+minus', 'ctrl+equal', 'ctrl+KP_Add', 'ctrl+KP_Subtract', 'ctrl+0']) {
+        xdotool('key', '--clearmodifiers', k);
+        await sleep(600);
+        heights.push(await barHeight(page));
+    }
+    console.log(`  ${name}: the bar is ${h100} pixels high at 100 %, then ${heights.join(', ')}`);
+    check(h100 === 29 && heights.join() === '26,22,26,29,26,29', 'the zoom keys give bars of ' + heights.join(', '));
+    check(await page.evaluate(() => window.devicePixelRatio) === 1, "the browser's own zoom changed");
+    // F11: the projector view in the browser's full-screen mode, and back.
+    xdotool('key', 'F11');
+    check(await waitFor(page, async () => await barHeight(page) > 29, 5000), 'F11 did not enlarge the window');
+    const full = await page.evaluate(() => !!document.fullscreenElement);
+    console.log(`  ${name}: F11 ${full ? 'entered' : 'did not enter'} the browser's full-screen mode`);
+    xdotool('key', 'F11');
+    check(await waitFor(page, async () => await barHeight(page) === 29, 5000), 'F11 did not come back');
+    check(await page.evaluate(() => window.notReloaded === true).catch(() => false), 'the page was reloaded');
+}
+
+async function main() {
+    const x = startXvfb();
+    process.env.DISPLAY = x.display;
+    const server = await lib.serve(path.join(buildDir, 'site'), top);
+    try {
+        for (const name of which.length ? which : ['chromium', 'firefox']) {
+            current = name;
+            const t0 = Date.now();
+            const before = failures.length;
+            let browser;
+            try {
+                browser = await launch(name);
+                const page = (await browser.pages())[0] || await browser.newPage();
+                await page.goto(server.url);
+                await page.waitForFunction(() => document.documentElement.dataset.started === 'yes' ||
+                    !document.getElementById('fault').hidden, { timeout: 90000, polling: 100 });
+                check(await lib.fault(page) === '', 'the page shows a fault: ' + await lib.fault(page));
+                // A click on the window's grey, as a learner gives the page the keyboard.
+                const at = await formOnScreen(page);
+                xdotool('mousemove', String(at.x + 700), String(at.y + 40), 'click', '1');
+                await sleep(300);
+                await keyTable(page, name);
+                const said = await lib.live(page);
+                check(/^Шаг 1 из 92\. Строка 6: for i := 0 to 10 do; записано i = 0/.test(said),
+                    'the live region after a step says ' + said);
+                // The single file, from its path.
+                await page.goto('file://' + path.resolve(buildDir, 'polyobmen.html'));
+                await page.waitForFunction(() => document.documentElement.dataset.started === 'yes' ||
+                    !document.getElementById('fault').hidden, { timeout: 90000, polling: 100 });
+                check(await lib.fault(page) === '', 'the single file shows a fault: ' + await lib.fault(page));
+                const at2 = await formOnScreen(page);
+                xdotool('mousemove', String(at2.x + 700), String(at2.y + 40), 'click', '1');
+                await sleep(300);
+                xdotool('key', 'F5');
+                check(await waitFor(page, async () => await step(page) === 1), 'the single file does not start by F5');
+            } catch (e) {
+                check(false, 'threw ' + (e.stack || e));
+            } finally {
+                await browser?.close().catch(() => {});
+            }
+            console.log(`${failures.length === before ? 'PASS' : 'FAIL'} ${name}, real key events (${Date.now() - t0} ms)`);
+        }
+    } finally {
+        server.stop();
+        x.stop();
+    }
+    if (failures.length) {
+        console.log(`${failures.length} failure(s):\n` + failures.join('\n'));
+        process.exit(1);
+    }
+}
+main().catch((e) => {
+    console.error(e);
+    process.exit(1);
+});
