@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -98,6 +99,7 @@ private slots:
     void commandLineAnswersOnItsOutput();
     void leavesNothingInTheRegistryOrProfile();
     void loadsNoDirect3DAtStartUp();
+    void pKeyPausesOnTheRussianLayout();
 };
 
 void TestWine::initTestCase()
@@ -317,6 +319,37 @@ void TestWine::loadsNoDirect3DAtStartUp()
     QVERIFY2(loaded.contains(QLatin1String("user32.dll")) && loaded.contains(QLatin1String("gdi32.dll")),
              qPrintable(log.left(2000)));
     QVERIFY2(!loaded.contains(QLatin1String("d3d9.dll")), qPrintable(loaded.join(QLatin1Char(' '))));
+}
+
+// School PCs are left on the Russian layout, where the P key types "з": it pauses all the same, by its place
+// on the keyboard. Wine takes its Windows layout from the X keyboard's as it starts, and matches the X
+// keyboard's letters against its own tables in the locale's character set, whose Russian one is KOI8-R: in
+// another locale it gives the P key no virtual key of a letter at all. The locale is made for this test
+// alone.
+void TestWine::pKeyPausesOnTheRussianLayout()
+{
+    QTemporaryDir locales;
+    QVERIFY(locales.isValid());
+    QProcess localedef;
+    localedef.start(QStringLiteral("localedef"),
+                    {"-i", "ru_RU", "-f", "KOI8-R", locales.filePath(QStringLiteral("ru_RU.KOI8-R"))});
+    QVERIFY2(localedef.waitForFinished(60000) && localedef.exitCode() == 0,
+             localedef.readAllStandardError().constData());
+
+    XSession session;
+    QVERIFY2(session.startServer({QSize(1280, 1024), 0, true}), qPrintable(session.error()));
+    QVERIFY2(session.setKeyboard({"-layout", "ru"}), qPrintable(session.error()));
+    ProgramOptions options;
+    options.environment.insert(QStringLiteral("LOCPATH"), locales.path());
+    options.environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("ru_RU.KOI8-R"));
+    QVERIFY2(session.startProgram(options), qPrintable(session.error()));
+    QVERIFY(session.key({"F9"}));
+    QVERIFY2(session.waitForView([](const View &v) { return v.buttons == AutoButtons; }, 5000),
+             qPrintable(session.seen().toString()));
+    // The P key by its keycode, which names its place.
+    QVERIFY(session.key({"33"}));
+    QVERIFY2(session.waitForView([](const View &v) { return v.buttons == ManualButtons; }, 5000),
+             qPrintable(session.seen().toString()));
 }
 
 QTEST_GUILESS_MAIN(TestWine)
