@@ -324,8 +324,8 @@ void TestWine::loadsNoDirect3DAtStartUp()
 // School PCs are left on the Russian layout, where the P key types "з": it pauses all the same, by its place
 // on the keyboard. Wine takes its Windows layout from the X keyboard's as it starts, and matches the X
 // keyboard's letters against its own tables in the locale's character set, whose Russian one is KOI8-R: in a
-// UTF-8 locale it gives the P key the virtual key VK_OEM_102, as no Windows does, and no program can tell it is
-// P. The locale is made for this test alone.
+// UTF-8 locale it gives the P key the virtual key VK_OEM_102, as no Windows does, and no program can tell it
+// is P. The locale is made for this test alone.
 void TestWine::pKeyPausesOnTheRussianLayout()
 {
     QTemporaryDir locales;
