@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // The page's own script: checks that the browser can run the program, loads the module with a progress line,
-// starts it in the page's screen (whose key events Qt takes from the browser), keeps the live region and the full-screen mode for it, and shows a message
-// where it cannot run or fails. The module comes from polyobmen.wasm beside the page, or, in the single file,
-// from the page itself.
+// starts it in the page's screen (whose key events Qt takes from the browser; the zoom keys with Shift it hands
+// on unshifted), keeps the live region and the full-screen mode for it, and shows a message where it cannot run
+// or fails. The module comes from polyobmen.wasm beside the page, or, in the single file, from the page itself.
 'use strict';
 (function () {
     const $ = (id) => document.getElementById(id);
@@ -164,6 +164,19 @@
         // The program's first frame is drawn once its posted events have run, in the next animation frame.
         setTimeout(() => requestAnimationFrame(() => performance.mark('polyobmen-first-frame')), 0);
     }
+
+    // The zoom keys with Shift: on the main keys a plus is Shift and the =/+ key, which the browser gives as
+    // Ctrl+Shift+"+", and Qt's web platform, unlike its X11 and Windows ones, tries no shortcut without the
+    // Shift, so the window would leave the key to the browser, which zooms the page. At the places of =/+, -/_
+    // and 0 (the same on the US and the Russian layout) the window gets them as the unshifted key, as the
+    // desktop program takes Ctrl+Plus; the event stays the browser's own, and Qt keeps it from the browser.
+    const shiftedZoomKeys = { Equal: ['+', '='], Minus: ['_', '-'], Digit0: [')', '0'] };
+    for (const type of ['keydown', 'keyup'])
+        window.addEventListener(type, (e) => {
+            const place = shiftedZoomKeys[e.code];
+            if (place && e.ctrlKey && e.shiftKey && !e.altKey && !e.metaKey && e.key === place[0])
+                Object.defineProperties(e, { key: { value: place[1] }, shiftKey: { value: false } });
+        }, true);
 
     // A fault anywhere on the page ends the program: a message takes its place rather than a frozen window.
     window.addEventListener('error', (e) => showFault('Программа остановилась из-за ошибки',

@@ -139,20 +139,41 @@ async function keyTable(page, name) {
     check(await waitFor(page, async () => await step(page) > paused, 4000), 'Pause did not go on');
     await key('Escape');
     await sleep(500);
-    // The zoom keys: the program's, never the browser's.
+    // The zoom keys: the program's, never the browser's, on the US and the Russian layout alike. They go by
+    // keycode, the key's place (19 is 0, 20 is -/_, 21 is =/+): on the main keys a plus is Shift and the =/+
+    // key, which the browser gives the page as Ctrl+Shift+"+" and zooms itself by where the page lets it.
     await key('F5', 1, 'F5 starts again');
     const h100 = await barHeight(page);
-    const heights = [];
-    // Ctrl+Plus as the numeric keypad types it: on the main keys a plus is Shift+=, which the browser gives the
-    // page as Ctrl+Shift+= (see the README).
-    for (const k of ['ctrl+minus', 'ctrl+minus', 'ctrl+equal', 'ctrl+KP_Add', 'ctrl+KP_Subtract', 'ctrl+0']) {
-        xdotool('key', '--clearmodifiers', k);
-        await sleep(600);
-        heights.push(await barHeight(page));
+    check(h100 === 29, `the bar is ${h100} pixels high at 100 %`);
+    const zoomKeys = [
+        ['ctrl+20', 26, 'Ctrl+Minus'],
+        ['ctrl+shift+20', 22, 'Ctrl+Shift+Minus'],
+        ['ctrl+21', 26, 'Ctrl+='],
+        ['ctrl+shift+21', 29, 'Ctrl+Plus (Ctrl+Shift+=)'],
+        ['ctrl+KP_Subtract', 26, 'Ctrl and the keypad minus'],
+        ['ctrl+KP_Add', 29, 'Ctrl and the keypad plus'],
+        ['ctrl+20', 26, 'Ctrl+Minus'],
+        ['ctrl+19', 29, 'Ctrl+0'],
+        ['ctrl+20', 26, 'Ctrl+Minus'],
+        ['ctrl+shift+19', 29, 'Ctrl+Shift+0'],
+    ];
+    for (const layout of ['us', 'ru']) {
+        execFileSync('setxkbmap', ['-layout', layout]);
+        await sleep(300);
+        const heights = [];
+        for (const [k, height, what] of zoomKeys) {
+            xdotool('key', '--clearmodifiers', k);
+            const ok = await waitFor(page, async () => await barHeight(page) === height, 1500);
+            heights.push(await barHeight(page));
+            check(ok, `${what} on the ${layout} layout: the bar is ${heights.at(-1)} pixels high, not ${height}`);
+            check(await page.evaluate(() => window.devicePixelRatio) === 1,
+                `${what} on the ${layout} layout changed the browser's own zoom`);
+            if (!ok)
+                break;
+        }
+        console.log(`  ${name}, ${layout} layout: the bar is ${heights.join(', ')} pixels high after the zoom keys`);
     }
-    console.log(`  ${name}: the bar is ${h100} pixels high at 100 %, then ${heights.join(', ')}`);
-    check(h100 === 29 && heights.join() === '26,22,26,29,26,29', 'the zoom keys give bars of ' + heights.join(', '));
-    check(await page.evaluate(() => window.devicePixelRatio) === 1, "the browser's own zoom changed");
+    execFileSync('setxkbmap', ['-layout', 'us']);
     // F11: the projector view in the browser's full-screen mode, and back.
     xdotool('key', 'F11');
     check(await waitFor(page, async () => await barHeight(page) > 29, 5000), 'F11 did not enlarge the window');
