@@ -11,8 +11,9 @@
         'откуда взята эта страница.';
     let faulted = false;
 
-    // Replaces the window (or the loading line) with a message; the first one stays.
-    function showFault(title, text) {
+    // Replaces the window (or the loading line) with a message; the first one stays. A message of the program's
+    // own fault points to the desktop builds too.
+    function showFault(title, text, { desktopToo = true } = {}) {
         if (faulted)
             return;
         faulted = true;
@@ -23,7 +24,7 @@
         const heading = document.createElement('h1');
         heading.textContent = title;
         fault.append(heading);
-        for (const line of [text, desktop]) {
+        for (const line of desktopToo ? [text, desktop] : [text]) {
             const p = document.createElement('p');
             p.textContent = line;
             fault.append(p);
@@ -90,7 +91,25 @@
         return bytes;
     }
 
+    // The variant that the address names (a teacher links "…/?variant=7"), as the program's command line takes
+    // it; undefined for none, null for a value that names no variant.
+    function variantArgument() {
+        const value = new URLSearchParams(location.search).get('variant');
+        if (value === null)
+            return undefined;
+        return /^[0-9]{1,2}$/.test(value.trim()) ? '--variant=' + Number(value) : null;
+    }
+
     async function start() {
+        const variant = variantArgument();
+        if (variant === null) {
+            const value = new URLSearchParams(location.search).get('variant');
+            showFault('В адресе страницы неверный номер варианта',
+                'В адресе указан вариант «' + value + '», а номер варианта — целое число от 0 до 99, например ' +
+                '«?variant=7» в конце адреса. Исправьте адрес или уберите из него «?variant=…», чтобы открыть ' +
+                'программу без варианта (вариант 0).', { desktopToo: false });
+            return;
+        }
         if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
             showFault('Браузер не может запустить программу',
                 'Этот браузер не поддерживает WebAssembly, на котором работает программа, или он выключен. ' +
@@ -118,7 +137,7 @@
         const module = {
             wasmBinary: bytes,
             qtContainerElements: [screen],
-            arguments: [],
+            arguments: variant ? [variant] : [],
             print: (text) => console.log(text),
             printErr: (text) => console.warn(text),
             onAbort: (what) => showFault('Программа остановилась из-за ошибки',

@@ -50,6 +50,12 @@ QMargins likelyFrame();
 // bar, whose close button would end the program and leave the page with a frozen picture.
 void prepareWindow(QWidget *window);
 
+// Whether the main window follows the size of its screen's free area: zoomed down to fit where it shrinks,
+// centred, and grown again up to the zoom it was shown at or the keys chose. X11 and Windows: no, a desktop's
+// screen keeps its size while the program runs. Web: yes, the screen is the page, which the browser's window
+// gives its size.
+bool followsScreenSize();
+
 // A step's description for a screen reader, as the announcer shows it. X11 and Windows: nothing, as Qt's own
 // accessibility hands the announcer to the reader. Web: the page's live region says it, as Qt gives the
 // browser no accessible object at all.

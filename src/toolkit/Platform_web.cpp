@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The platform seam in a web page (see Platform.h): the window without Qt's title bar, and the page's live
-// region and full-screen mode, which the page's script (web/polyobmen.js) keeps.
+// The platform seam in a web page (see Platform.h): the window without Qt's title bar, following the page's
+// size, and the page's live region and full-screen mode, which the page's script (web/page.js) keeps.
 #include "Platform.h"
 
 #include <QKeyEvent>
@@ -53,6 +53,11 @@ void prepareWindow(QWidget *window)
     // The flags in full: Qt's web platform draws a title bar for the title hint that every window gets by
     // default, frameless or not.
     window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+}
+
+bool followsScreenSize()
+{
+    return true;
 }
 
 void announce(const QString &text)

@@ -45,6 +45,11 @@ QMargins likelyFrame()
 
 void prepareWindow(QWidget *) {}
 
+bool followsScreenSize()
+{
+    return false;
+}
+
 void announce(const QString &) {}
 
 void projectorViewChanged(bool) {}

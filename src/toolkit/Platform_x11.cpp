@@ -168,6 +168,11 @@ QMargins likelyFrame()
 
 void prepareWindow(QWidget *) {}
 
+bool followsScreenSize()
+{
+    return false;
+}
+
 void announce(const QString &) {}
 
 void projectorViewChanged(bool) {}

@@ -194,6 +194,9 @@ private:
     void SettleOnScreen();
     // Draws the window at zoomFactor_.
     void ApplyZoom();
+    // The screen's free area has changed its size (where the window follows it, as in a web page): the window
+    // takes the zoom it was shown at or the keys chose, or the largest that fits below it, and is centred.
+    void FollowScreen();
 
     // Lives for one command: if the command disables the widget that has the keyboard focus, the focus goes
     // to `next`, the button the learner most likely wants now, instead of along the tab chain to the tab
@@ -263,6 +266,9 @@ private:
 
     // The window's zoom, also while the projector view draws the content at its own.
     qreal zoomFactor_ = 1.0;
+    // The zoom the window was shown at or the keys last chose, which a screen too small for it takes away only
+    // while it is too small.
+    qreal chosenZoom_ = 1.0;
     // The designed layout, and the zoom the content is drawn at; the trace tab lays itself out by it.
     Zoom::Design zoomDesign_{this};
     bool projectorView_ = false;

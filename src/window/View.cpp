@@ -48,6 +48,9 @@ qreal steppedZoom(qreal current, int direction, qreal fit)
 qreal TForm1::ShowOnScreen(qreal zoom, bool projectorView)
 {
     Platform::prepareWindow(this);
+    chosenZoom_ = zoom;
+    if (Platform::followsScreenSize())
+        connect(screen(), &QScreen::availableGeometryChanged, this, &TForm1::FollowScreen);
     SetZoom(qMin(zoom, FittingZoom()));
     if (projectorView) {
         SetProjectorView(true);
@@ -123,6 +126,14 @@ void TForm1::StepZoom(int direction)
     }
     const qreal fit = FittingZoom();
     SetZoom(direction == 0 ? qMin(1.0, fit) : steppedZoom(zoomFactor_, direction, fit));
+    chosenZoom_ = direction == 0 ? 1.0 : zoomFactor_;
+}
+
+void TForm1::FollowScreen()
+{
+    // In the projector view only the zoom to return to changes; the view follows its own size.
+    SetZoom(qMin(chosenZoom_, FittingZoom()));
+    PlaceOnScreen();
 }
 
 void TForm1::SetProjectorView(bool on)

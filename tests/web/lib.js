@@ -22,6 +22,17 @@ function designed(buildDir, top) {
     return JSON.parse(execFileSync(tool, { encoding: 'utf8' }));
 }
 
+// Each variant's listing and count of steps, from the engine's Variant (tests/web/variants.cpp), compiled once
+// per build folder and again when the variants change.
+function variants(buildDir, top) {
+    const tool = path.join(buildDir, 'variants');
+    const sources = ['tests/web/variants.cpp', 'src/engine/Variant.cpp', 'src/engine/Variant.h'].map((f) => path.join(top, f));
+    if (!fs.existsSync(tool) || sources.some((f) => fs.statSync(tool).mtimeMs < fs.statSync(f).mtimeMs))
+        execFileSync('g++', ['-std=c++20', '-fPIC', '-I/usr/include/x86_64-linux-gnu/qt6',
+            '-I/usr/include/x86_64-linux-gnu/qt6/QtCore', sources[0], sources[1], '-o', tool, '-lQt6Core']);
+    return JSON.parse(execFileSync(tool, { encoding: 'utf8' }));
+}
+
 // Serves a folder with web/serve.py; resolves to its address and a way to stop it.
 function serve(folder, top) {
     return new Promise((resolve, reject) => {
@@ -219,5 +230,5 @@ function pagePoint(image, d, x, y) {
     return [Math.floor((image.width - d.form[0]) / 2) + x, Math.floor((image.height - d.form[1]) / 2) + y];
 }
 
-module.exports = { designed, serve, chromium, open, fault, live, waitForStep, screenshot, readPng, writePng, crop,
+module.exports = { designed, variants, serve, chromium, open, fault, live, waitForStep, screenshot, readPng, writePng, crop,
     formIn, difference, viewOf, runModel, press, pagePoint, rgb, Yellow };

@@ -28,6 +28,22 @@ const Step50Tolerance = { pixels: 200, largest: 2 };
 // The trace tab as tests/TestEndToEnd.cpp finds it: the listing's width, the table's header and rows beside it.
 const TraceListingWidth = 274;
 
+// Where the window stands in a picture of the page: the box round everything not of the colour that Qt's
+// screen has round the window (read at the page's corner, which the window leaves free in these tests).
+function windowBox(image) {
+    const around = lib.rgb(image, 0, 0);
+    let left = image.width, top = image.height, right = -1, bottom = -1;
+    for (let y = 0; y < image.height; ++y)
+        for (let x = 0; x < image.width; ++x)
+            if (lib.rgb(image, x, y) !== around) {
+                left = Math.min(left, x);
+                right = Math.max(right, x);
+                top = Math.min(top, y);
+                bottom = Math.max(bottom, y);
+            }
+    return right < 0 ? null : { x: left, y: top, width: right - left + 1, height: bottom - top + 1 };
+}
+
 const tests = {
     // The page's own loading line, title and messages; no foreign logo, no eval, nothing blocked.
     async pageIsOursAndRunsUnderItsPolicy(browser, url) {
@@ -163,6 +179,82 @@ const tests = {
         check(end.includes('Программа закончена') && end.includes('Верно 10 из 11') &&
             end.includes('A[3]: неверно, 8, а не 3'), 'the end of the run says ' + end);
         await page.close();
+    },
+
+    // The browser's window resized: the window fits the page as it fits a small screen, centred, and grows
+    // again up to 100 %, or up to the zoom the keys chose.
+    async resizingThePageRefitsTheWindow(browser, url) {
+        const start = [1280, 800];
+        const page = await lib.open(browser, url);
+        await page.setViewport({ width: start[0], height: start[1], deviceScaleFactor: 1 });
+        // The largest zoom that fits, in whole percent, as the desktop window takes it on a small screen.
+        const fit = (w, h) => Math.max(0.5, Math.floor(Math.min(w / d.form[0], h / d.form[1]) * 100 + 1e-9) / 100);
+        const expected = (zoom, [w, h]) => {
+            const width = Math.round(d.form[0] * zoom), height = Math.round(d.form[1] * zoom);
+            return { x: Math.floor((w - width) / 2), y: Math.floor((h - height) / 2), width, height };
+        };
+        const near = (seen, want) => seen && ['x', 'y', 'width', 'height'].every((k) => Math.abs(seen[k] - want[k]) <= 1);
+        const rows = [
+            // what happens, a key with Ctrl first or none, the page's size, the window's zoom then
+            ['the page of the start shows the window at 100 %', null, start, 1],
+            ['a smaller page fits the window in it', null, [800, 560], fit(800, 560)],
+            ['the page grown back shows it at 100 % again', null, start, 1],
+            ['a page larger than the window leaves it at 100 %, centred', null, [1600, 1000], 1],
+            ['Ctrl+Minus chooses 90 %', 'Minus', [1600, 1000], 0.9],
+            ['a page too small for 90 % fits the window in it', null, [720, 500], fit(720, 500)],
+            ['the page grown back shows the chosen 90 %, not 100 %', null, start, 0.9],
+            ['Ctrl+0 brings back 100 %', 'Digit0', start, 1],
+            ['a page narrow only fits the window by its width', null, [900, 1000], fit(900, 1000)],
+            ['a page low only fits the window by its height', null, [1600, 640], fit(1600, 640)],
+        ];
+        for (const [what, key, size, zoom] of rows) {
+            if (key)
+                await lib.press(page, key, 1, ['Control']);
+            else
+                await page.setViewport({ width: size[0], height: size[1], deviceScaleFactor: 1 });
+            const want = expected(zoom, size);
+            let seen = null;
+            for (let i = 0; i < 30 && !near(seen, want); ++i)
+                seen = windowBox(await lib.screenshot(page));
+            check(near(seen, want), `${what}: at ${size.join('×')} the window is ${JSON.stringify(seen)}, at ` +
+                `${Math.round(zoom * 100)} % it would be ${JSON.stringify(want)}`);
+        }
+        await page.close();
+    },
+
+    // "?variant=N" opens the window at variant N, in the folder and in the single file: step 2 runs line 7, whose
+    // text is the variant's fill, and the run has the variant's count of steps.
+    async anAddressWithAVariantOpensTheWindowAtIt(browser, url) {
+        const variants = lib.variants(buildDir, top);
+        const single = 'file://' + path.resolve(buildDir, 'polyobmen.html');
+        check(variants[7].listing[6] !== variants[0].listing[6], "variant 7's line 7 is variant 0's");
+        for (const [address, n] of [[url, 0], [url + '?variant=7', 7], [url + '?variant=42', 42],
+            [url + '?variant=07', 7], [single + '?variant=93', 93]]) {
+            const page = await lib.open(browser, address);
+            check(await lib.fault(page) === '', `${address} shows a fault: ${await lib.fault(page)}`);
+            await lib.press(page, 'F5');
+            await lib.press(page, 'PageDown');
+            const said = await lib.waitForStep(page, 2).catch(() => lib.live(page));
+            const want = `Шаг 2 из ${variants[n].steps}. Строка 7: ${variants[n].listing[6].trim()}`;
+            check(said.startsWith(want), `${address}: step 2 says "${said}", variant ${n} would say "${want}…"`);
+            await page.close();
+        }
+    },
+
+    // A variant that is no number from 0 to 99: the page says so in Russian in place of the window, which it
+    // never starts.
+    async anAddressWithABadVariantSaysSo(browser, url) {
+        for (const value of ['100', '-1', 'abc', '', '7x', '1e1', '3.0']) {
+            const page = await lib.open(browser, url + '?variant=' + encodeURIComponent(value), { timeout: 15000 });
+            const text = await lib.fault(page);
+            const state = await page.evaluate(() => ({ started: document.documentElement.dataset.started,
+                screen: document.getElementById('screen').hidden, canvas: !!document.querySelector('canvas') }));
+            check(/вариант/.test(text) && /от 0 до 99/.test(text) && text.includes(`«${value}»`),
+                `?variant=${value}: the page says "${text}"`);
+            check(state.started === undefined && state.screen && !state.canvas,
+                `?variant=${value}: the window is there behind the message: ${JSON.stringify(state)}`);
+            await page.close();
+        }
     },
 
     // Without WebGL the page says so in Russian, and points to the desktop builds.
