@@ -187,6 +187,52 @@ private slots:
         QVERIFY(!box->isEnabled());
     }
 
+    // Both exercises judge against the variant's own run: its final array for the predictions, its steps for
+    // the trace. The designed program's answers are wrong for another variant wherever the two differ.
+    void shouldJudgeTheExercisesByTheVariant_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("predictedFrom");
+        QTest::newRow("variant 7, its own answer") << 7 << 7;
+        QTest::newRow("variant 7, the designed program's answer") << 7 << 0;
+        QTest::newRow("variant 99, its own answer") << 99 << 99;
+        QTest::newRow("variant 1, the answer of variant 2") << 1 << 2;
+    }
+    void shouldJudgeTheExercisesByTheVariant()
+    {
+        QFETCH(int, number);
+        QFETCH(int, predictedFrom);
+        const Variant v = Variant::of(number);
+        const Array predicted = Variant::of(predictedFrom).answer(), answer = v.answer();
+        TForm1 f;
+        QVERIFY(f.SetVariant(number));
+        for (int j = 0; j < Variant::Cells; ++j)
+            f.Prediction[j] = predicted[j];
+        // The trace: what the learner expects the first swap's k := A[i] to write into k, typed into its
+        // row before the step, right for the variant.
+        const QList<TraceStep> pure = runVariant(v);
+        const int readK = Variant::FirstSwapStep + 1;
+        f.bbStart->click();
+        while (f.Shown.step < readK - 1)
+            f.bbNext->click();
+        QVERIFY(f.Exercise.type(readK, 1, QString::number(*pure[readK - 1].k.value)));
+        f.bbNext->click();
+        QCOMPARE(f.Exercise.verdict(readK, 1), TraceVerdict::Right);
+        QCOMPARE(f.Exercise.scoreText(), QStringLiteral("Верно 1 из 1"));
+        while (!f.RunEnded())
+            f.bbNext->click();
+        int right = 0;
+        for (int j = 0; j < Variant::Cells; ++j) {
+            right += predicted[j] == answer[j];
+            QCOMPARE(f.Verdict[j],
+                     predicted[j] == answer[j] ? TForm1::Judgement::Right : TForm1::Judgement::Wrong);
+        }
+        QCOMPARE(f.lbVerdict->Caption(), right == Variant::Cells
+                                             ? QStringLiteral("Все ответы верны!")
+                                             : QStringLiteral("Верно %1 из 11").arg(right));
+        QCOMPARE(right == Variant::Cells, number == predictedFrom);
+    }
+
     // Back to variant 0, the window is the designed one again, to the pixel, on every tab.
     void shouldShowTheDesignedWindowAgainAtVariantZero()
     {
