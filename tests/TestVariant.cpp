@@ -206,8 +206,11 @@ private slots:
         const Array predicted = Variant::of(predictedFrom).answer(), answer = v.answer();
         TForm1 f;
         QVERIFY(f.SetVariant(number));
-        for (int j = 0; j < Variant::Cells; ++j)
+        f.MakePredictionEdits();
+        for (int j = 0; j < Variant::Cells; ++j) {
+            f.PredictionEdit[j]->setText(QString::number(predicted[j]));
             f.Prediction[j] = predicted[j];
+        }
         // The trace: what the learner expects the first swap's k := A[i] to write into k, typed into its
         // row before the step, right for the variant.
         const QList<TraceStep> pure = runVariant(v);
