@@ -9,7 +9,7 @@ const path = require('path');
 const lib = require('../../tests/web/lib');
 
 const [buildDir, top] = process.argv.slice(2);
-const Runs = Number(process.env.STARTUP_RUNS || 7), Steps = Number(process.env.STEP_RUNS || 60);
+const Runs = Number(process.env.STARTUP_RUNS || 7), Steps = Number(process.env.STEP_RUNS || 300);
 const median = (xs) => {
     const s = xs.slice().sort((a, b) => a - b);
     return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
@@ -55,6 +55,70 @@ async function firstFrames(browser, url) {
     return times;
 }
 
+// Before the page's own scripts: every animation frame callback the page asks for is timed, its start and its
+// end kept on window.frameCallbacks; Qt's web platform paints the window in one.
+function timeFrames() {
+    const request = window.requestAnimationFrame.bind(window);
+    window.untimedAnimationFrame = request;
+    window.frameCallbacks = [];
+    window.requestAnimationFrame = (callback) => request((time) => {
+        const start = performance.now();
+        try {
+            callback(time);
+        } finally {
+            window.frameCallbacks.push({ start, end: performance.now() });
+        }
+    });
+}
+
+// Inside the page: `count` steps by PageDown (F5 first, again after the last step), each dispatched as the
+// browser dispatches a key to the window's canvas, and for each
+//   latency: from the dispatch to the end of the frame that shows the step, after the browser's rendering of
+//     it (a message posted from the last animation frame callback runs only then); it includes the wait for
+//     the display's next frame, which the program does not spend;
+//   work: the same less that wait: the key's handling (the step, the description, the update requested) plus
+//     the frame from the start of Qt's paint to its end, which is the main thread's time for the step;
+//   frames: how many animation frames it took until the live region and a paint both came.
+async function stepTimes(count) {
+    const canvas = document.querySelector('#screen canvas');
+    const live = document.getElementById('live');
+    const frame = () => new Promise((resolve) => window.untimedAnimationFrame(() => {
+        const last = performance.now();
+        const channel = new MessageChannel();
+        channel.port1.onmessage = () => resolve({ last, end: performance.now() });
+        channel.port2.postMessage(0);
+    }));
+    const keys = { F5: 116, PageDown: 34 };
+    const press = (key) => {
+        for (const type of ['keydown', 'keyup'])
+            canvas.dispatchEvent(new KeyboardEvent(type, { key, code: key, keyCode: keys[key], which: keys[key],
+                bubbles: true, cancelable: true }));
+    };
+    const work = [], latency = [], frames = [];
+    await frame();
+    for (let step = 0; work.length < count; ++step) {
+        const before = live.textContent;
+        const said = /^Шаг (\d+) из (\d+)/.exec(before);
+        const key = !said || said[1] === said[2] ? 'F5' : 'PageDown';
+        window.frameCallbacks = [];
+        const t0 = performance.now();
+        press(key);
+        const handled = performance.now();
+        let n = 0, end;
+        do {
+            ({ end } = await frame());
+            ++n;
+        } while ((live.textContent === before || !window.frameCallbacks.some((c) => c.start >= handled)) && n < 10);
+        const painted = window.frameCallbacks.filter((c) => c.start >= handled);
+        if (live.textContent === before || !painted.length)
+            throw new Error(`${key} brought no step and paint: "${live.textContent}"`);
+        latency.push(end - t0);
+        work.push(handled - t0 + end - painted[0].start);
+        frames.push(n);
+    }
+    return { work, latency, frames };
+}
+
 async function main() {
     const site = path.join(buildDir, 'site');
     const files = ['index.html', 'page.css', 'page.js', 'polyobmen.js', 'polyobmen.wasm'];
@@ -80,23 +144,17 @@ async function main() {
         result('web_first_frame_minimal_ms', median(minimal));
         result('web_first_frame_ratio', median(program) / median(minimal), 1.3, '');
 
-        // A step with its repaint: the main thread's busy time from the key to the frame that shows the step.
-        const page = await lib.open(browser, servers[0].url);
-        const cdp = await page.createCDPSession();
-        await cdp.send('Performance.enable');
-        const busy = async () => (await cdp.send('Performance.getMetrics')).metrics
-            .find((m) => m.name === 'TaskDuration').value * 1000;
-        const steps = [];
-        for (let run = 0; steps.length < Steps; ++run)
-            for (let n = 1; n <= 92 && steps.length < Steps; ++n) {
-                const before = await busy();
-                await lib.press(page, n === 1 ? 'F5' : 'PageDown');
-                await lib.waitForStep(page, n);
-                await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
-                steps.push(await busy() - before);
-            }
-        result('web_step_busy_median_ms', median(steps), 4, 'ms');
-        result('web_step_busy_max_ms', Math.max(...steps));
+        // A step with its repaint, timed inside the page (see stepTimes).
+        const page = await browser.newPage();
+        await page.evaluateOnNewDocument(timeFrames);
+        await page.goto(servers[0].url);
+        await page.waitForFunction(() => document.documentElement.dataset.started === 'yes', { timeout: 60000, polling: 50 });
+        const { work, latency, frames } = await page.evaluate(stepTimes, Steps);
+        result('web_step_work_median_ms', median(work), 4, 'ms');
+        result('web_step_work_max_ms', Math.max(...work));
+        result('web_step_latency_median_ms', median(latency));
+        result('web_step_frames_max', Math.max(...frames));
+        result('web_steps_timed', work.length);
     } finally {
         await browser.close();
         servers.forEach((s) => s.stop());
