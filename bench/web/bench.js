@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The page's measures (scripts/web --bench): what a browser transfers, the first frame in headless Chromium
-// against a minimal Qt window built and served alike, and the main thread's time for a step with its repaint.
+// against a minimal Qt window built and served alike, and the time of a step with its repaint (see stepOnce).
 // Usage: node bench.js BUILD-WEB TOP
 'use strict';
 const { execFileSync } = require('child_process');
@@ -71,52 +71,40 @@ function timeFrames() {
     });
 }
 
-// Inside the page: `count` steps by PageDown (F5 first, again after the last step), each dispatched as the
-// browser dispatches a key to the window's canvas, and for each
-//   latency: from the dispatch to the end of the frame that shows the step, after the browser's rendering of
-//     it (a message posted from the last animation frame callback runs only then); it includes the wait for
-//     the display's next frame, which the program does not spend;
-//   work: the same less that wait: the key's handling (the step, the description, the update requested) plus
-//     the frame from the start of Qt's paint to its end, which is the main thread's time for the step;
-//   frames: how many animation frames it took until the live region and a paint both came.
-async function stepTimes(count) {
+// Inside the page: one step by PageDown (F5 first, and again after the last step), dispatched as the browser
+// dispatches a key to the window's canvas; with `idle`, no key, only the wait for the next frame. It returns
+//   latency: from the dispatch to the end of the frame that shows the step, after the browser's rendering of it
+//     (a message posted from an animation frame callback runs only then); it includes the wait for the
+//     display's next frame, which nobody spends;
+//   program: the key's handling (the step, its description, the update it asks for) and Qt's paint in the
+//     animation frame, each timed round itself: the program's own share of the main thread.
+async function stepOnce(idle) {
     const canvas = document.querySelector('#screen canvas');
     const live = document.getElementById('live');
     const frame = () => new Promise((resolve) => window.untimedAnimationFrame(() => {
-        const last = performance.now();
         const channel = new MessageChannel();
-        channel.port1.onmessage = () => resolve({ last, end: performance.now() });
+        channel.port1.onmessage = () => resolve(performance.now());
         channel.port2.postMessage(0);
     }));
-    const keys = { F5: 116, PageDown: 34 };
-    const press = (key) => {
+    const before = live.textContent;
+    const said = /^Шаг (\d+) из (\d+)/.exec(before);
+    const key = !said || said[1] === said[2] ? 'F5' : 'PageDown', code = key === 'F5' ? 116 : 34;
+    window.frameCallbacks = [];
+    const t0 = performance.now();
+    if (!idle)
         for (const type of ['keydown', 'keyup'])
-            canvas.dispatchEvent(new KeyboardEvent(type, { key, code: key, keyCode: keys[key], which: keys[key],
-                bubbles: true, cancelable: true }));
-    };
-    const work = [], latency = [], frames = [];
-    await frame();
-    for (let step = 0; work.length < count; ++step) {
-        const before = live.textContent;
-        const said = /^Шаг (\d+) из (\d+)/.exec(before);
-        const key = !said || said[1] === said[2] ? 'F5' : 'PageDown';
-        window.frameCallbacks = [];
-        const t0 = performance.now();
-        press(key);
-        const handled = performance.now();
-        let n = 0, end;
-        do {
-            ({ end } = await frame());
-            ++n;
-        } while ((live.textContent === before || !window.frameCallbacks.some((c) => c.start >= handled)) && n < 10);
-        const painted = window.frameCallbacks.filter((c) => c.start >= handled);
-        if (live.textContent === before || !painted.length)
-            throw new Error(`${key} brought no step and paint: "${live.textContent}"`);
-        latency.push(end - t0);
-        work.push(handled - t0 + end - painted[0].start);
-        frames.push(n);
-    }
-    return { work, latency, frames };
+            canvas.dispatchEvent(new KeyboardEvent(type, { key, code: key, keyCode: code, which: code, bubbles: true,
+                cancelable: true }));
+    const handled = performance.now();
+    let end = await frame();
+    // Qt asks for its frame after the key's own task: the frame that paints may be the one after.
+    for (let n = 0; !idle && !window.frameCallbacks.some((c) => c.start >= handled) && n < 10; ++n)
+        end = await frame();
+    const painted = window.frameCallbacks.filter((c) => c.start >= handled);
+    if (!idle && (live.textContent === before || !painted.length))
+        throw new Error(`${key} brought no step and paint: "${live.textContent}"`);
+    return { latency: end - t0,
+        program: handled - t0 + painted.reduce((sum, c) => sum + c.end - c.start, 0) };
 }
 
 async function main() {
@@ -144,17 +132,37 @@ async function main() {
         result('web_first_frame_minimal_ms', median(minimal));
         result('web_first_frame_ratio', median(program) / median(minimal), 1.3, '');
 
-        // A step with its repaint, timed inside the page (see stepTimes).
+        // A step with its repaint. The main thread's busy time (Chromium's TaskDuration, the time its tasks ran)
+        // round one step run inside the page, less the median of the same round an idle frame, which the
+        // protocol's own calls and the waiting for the frame cost too; nothing polls the page meanwhile.
         const page = await browser.newPage();
         await page.evaluateOnNewDocument(timeFrames);
         await page.goto(servers[0].url);
         await page.waitForFunction(() => document.documentElement.dataset.started === 'yes', { timeout: 60000, polling: 50 });
-        const { work, latency, frames } = await page.evaluate(stepTimes, Steps);
-        result('web_step_work_median_ms', median(work), 4, 'ms');
-        result('web_step_work_max_ms', Math.max(...work));
-        result('web_step_latency_median_ms', median(latency));
-        result('web_step_frames_max', Math.max(...frames));
-        result('web_steps_timed', work.length);
+        const cdp = await page.createCDPSession();
+        await cdp.send('Performance.enable');
+        const busy = async () => (await cdp.send('Performance.getMetrics')).metrics
+            .find((m) => m.name === 'TaskDuration').value * 1000;
+        const measure = async (idle) => {
+            const before = await busy();
+            const times = await page.evaluate(stepOnce, idle);
+            return { ...times, busy: await busy() - before };
+        };
+        const idle = [], steps = [];
+        for (let i = 0; i < Steps; ++i) {
+            idle.push((await measure(true)).busy);
+            steps.push(await measure(false));
+        }
+        // The limit holds the program's own share; the main thread's whole busy time adds the browser's work for
+        // the frame, which without a graphics card is SwiftShader's, and the latency adds the wait for the frame.
+        const baseline = median(idle);
+        const own = steps.map((s) => s.program);
+        result('web_step_program_median_ms', median(own), 4, 'ms');
+        result('web_step_program_p90_ms', own.sort((a, b) => a - b)[Math.floor(own.length * 0.9)]);
+        result('web_step_main_thread_median_ms', median(steps.map((s) => s.busy - baseline)));
+        result('web_step_idle_frame_main_thread_median_ms', baseline);
+        result('web_step_latency_median_ms', median(steps.map((s) => s.latency)));
+        result('web_steps_timed', steps.length);
     } finally {
         await browser.close();
         servers.forEach((s) => s.stop());
