@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TraceBar.h"
 
+#include "engine/Keys.h"
 #include "toolkit/TBitBtn.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/Zoom.h"
@@ -13,6 +14,9 @@ namespace {
 // the count, spaced as Back and the count are there.
 constexpr QRect ButtonPlaces[]{{0, 1, 81, 40}, {81, 1, 75, 40}, {168, 1, 75, 40}};
 constexpr QRect CountPlace{255, 14, 150, 13};
+// The worksheets' button at the bar's right end, as wide as Start, its right edge the table's: the room
+// between it and the count is left for what the bar may hold later.
+constexpr int SheetsWidth = 81;
 
 } // namespace
 
@@ -32,6 +36,13 @@ TraceBar::TraceBar(const QList<TBitBtn *> &designed, TLabel *designedCount, QWid
     }
     count_ = new TLabel(this);
     count_->setAutoSize(false);
+    sheets_ = new TBitBtn(this);
+    sheets_->setText(QStringLiteral("Листы…"));
+    sheets_->setGlyph(QStringLiteral(":/glyphs/sheets.bmp"));
+    sheets_->setToolTip(Keys::tooltip(Keys::Command::Sheets));
+    if (!designed.isEmpty())
+        sheets_->setFocusPolicy(designed.first()->focusPolicy());
+    connect(sheets_, &QAbstractButton::clicked, this, &TraceBar::sheetsRequested);
     showCount();
     layOut();
 }
@@ -59,6 +70,11 @@ void TraceBar::layOut()
     }
     count_->setFont(designedCount_->font());
     count_->setGeometry(Zoom::scaled(CountPlace, zoom));
+    if (!buttons_.isEmpty())
+        sheets_->setFont(buttons_.first().first->font());
+    const QRect place =
+        Zoom::scaled(QRect(0, ButtonPlaces[0].y(), SheetsWidth, ButtonPlaces[0].height()), zoom);
+    sheets_->setGeometry(place.translated(width() - place.width(), 0));
 }
 
 bool TraceBar::eventFilter(QObject *watched, QEvent *event)

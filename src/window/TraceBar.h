@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The trace tab's run bar: Start, Next and Back as the demonstration tab has them, and the step count, so
-// that a learner with only a mouse runs the lesson from the trace.
+// that a learner with only a mouse runs the lesson from the trace; at its right end the teacher's button for
+// the worksheets.
 #pragma once
 
 #include <QList>
@@ -24,12 +25,17 @@ public:
     TBitBtn *standIn(const QWidget *designed) const;
     TBitBtn *button(int n) const { return buttons_[n].second; }
     TLabel *count() const { return count_; }
+    // "Листы…", which asks for the worksheets' dialog.
+    TBitBtn *sheets() const { return sheets_; }
     void showCount();
     // Places the buttons and the count at the window's zoom, in fonts taken from the designed controls.
     void layOut();
 
     // The designed height at zoom 1, as the demonstration tab's bar.
     static constexpr int Height = 42;
+
+signals:
+    void sheetsRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -39,4 +45,5 @@ private:
     QList<QPair<TBitBtn *, TBitBtn *>> buttons_;
     TLabel *designedCount_;
     TLabel *count_;
+    TBitBtn *sheets_;
 };
