@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -148,27 +149,40 @@ private slots:
     {
         QTest::addColumn<int>("tab");
         QTest::addColumn<QString>("how");
-        QTest::addColumn<bool>("automatic");
-        QTest::newRow("Ctrl+P on the demonstration tab") << 0 << "Ctrl+P" << false;
-        QTest::newRow("Ctrl+P on the listing tab") << 1 << "Ctrl+P" << false;
-        QTest::newRow("Ctrl+P on the trace tab") << 2 << "Ctrl+P" << false;
-        QTest::newRow("Ctrl+P with the focus on the tab strip") << 1 << "tab strip" << false;
-        QTest::newRow("Ctrl+P on the Russian layout, where the key types З") << 0 << "Ctrl+З" << false;
-        QTest::newRow("the trace bar's button") << 2 << "button" << false;
-        QTest::newRow("Ctrl+P during an automatic run, which goes on") << 0 << "Ctrl+P" << true;
-        QTest::newRow("the trace bar's button during an automatic run") << 2 << "button" << true;
+        QTest::addColumn<QString>("run");
+        QTest::newRow("Ctrl+P on the demonstration tab") << 0 << "Ctrl+P"
+                                                         << "by hand";
+        QTest::newRow("Ctrl+P on the listing tab") << 1 << "Ctrl+P"
+                                                   << "by hand";
+        QTest::newRow("Ctrl+P on the trace tab") << 2 << "Ctrl+P"
+                                                 << "by hand";
+        QTest::newRow("Ctrl+P with the focus on the tab strip") << 1 << "tab strip"
+                                                                << "by hand";
+        QTest::newRow("Ctrl+P with the focus in a prediction box, between runs") << 0 << "prediction box"
+                                                                                 << "none";
+        QTest::newRow("Ctrl+P on the Russian layout, where the key types З") << 0 << "Ctrl+З"
+                                                                             << "by hand";
+        QTest::newRow("the trace bar's button") << 2 << "button"
+                                                << "by hand";
+        QTest::newRow("the trace bar's button between runs") << 2 << "button"
+                                                             << "none";
+        QTest::newRow("Ctrl+P during an automatic run, which goes on") << 0 << "Ctrl+P"
+                                                                       << "automatic";
+        QTest::newRow("the trace bar's button during an automatic run") << 2 << "button"
+                                                                        << "automatic";
     }
     void shouldOpenTheDialogFromEveryTab()
     {
         QFETCH(int, tab);
         QFETCH(QString, how);
-        QFETCH(bool, automatic);
+        QFETCH(QString, run);
+        const bool automatic = run == "automatic";
         TForm1 f;
         showActive(f);
         f.PageControl1->setCurrentIndex(tab);
         if (automatic)
             f.bbAuto->click();
-        else
+        else if (run == "by hand")
             f.bbStart->click();
         const int step = f.Shown.step;
         QVERIFY(!openedDialog(f));
@@ -185,6 +199,10 @@ private slots:
         } else {
             if (how == "tab strip")
                 f.PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
+            if (how == "prediction box") {
+                QTest::mouseClick(f.ZA[0], Qt::LeftButton);
+                QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+            }
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
         }
         SheetsDialog *dialog = openedDialog(f);
@@ -206,6 +224,30 @@ private slots:
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
         QCOMPARE(f.Auto, automatic);
         QCOMPARE(f.Shown.step, automatic ? step + 1 : step);
+        // The window has the keys again, without a click.
+        QTRY_COMPARE(QApplication::activeWindow(), &f);
+    }
+
+    // The dialog's text is as large as the window's at its zoom, for a teacher at a projector.
+    void shouldDrawTheDialogAtTheWindowsZoom_data()
+    {
+        QTest::addColumn<qreal>("zoom");
+        QTest::newRow("at 100 %") << 1.0;
+        QTest::newRow("at 200 %") << 2.0;
+    }
+    void shouldDrawTheDialogAtTheWindowsZoom()
+    {
+        QFETCH(qreal, zoom);
+        TForm1 f;
+        showActive(f);
+        f.SetZoom(zoom);
+        SheetsDialog *dialog = open(f);
+        QVERIFY(dialog);
+        for (QWidget *w : dialog->findChildren<QWidget *>())
+            QVERIFY2(w->font().pixelSize() == qRound(QApplication::font().pixelSize() * zoom),
+                     qPrintable(w->metaObject()->className()));
+        auto *summary = field<QLabel>(dialog, QStringLiteral("Будет записано"));
+        QVERIFY(summary->width() >= summary->fontMetrics().horizontalAdvance(summary->text()));
     }
 
     // The trace bar's button stands at the bar's right end at every zoom, as the bar's others grow, with the

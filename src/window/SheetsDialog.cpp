@@ -220,8 +220,12 @@ void SheetsDialog::save()
 // nothing from the run, and the class keeps watching it while the teacher prints.
 void TForm1::ShowSheetsDialog()
 {
-    if (!sheetsDialog_)
+    if (!sheetsDialog_) {
         sheetsDialog_ = new SheetsDialog(this);
+        // Closed, the dialog gives the keys back to the window: a window manager does that itself, a web page's
+        // Qt does not, and the run's keys would reach nothing until a click.
+        connect(sheetsDialog_, &QDialog::finished, this, [this] { activateWindow(); });
+    }
     sheetsDialog_->setZoom(zoomDesign_.factor());
     sheetsDialog_->open();
 }
