@@ -222,8 +222,8 @@ void TForm1::ShowSheetsDialog()
 {
     if (!sheetsDialog_) {
         sheetsDialog_ = new SheetsDialog(this);
-        // Closed, the dialog gives the keys back to the window: a window manager does that itself, a web page's
-        // Qt does not, and the run's keys would reach nothing until a click.
+        // Closed, the dialog gives the keys back to the window: a window manager does that itself, a web
+        // page's Qt does not, and the run's keys would reach nothing until a click.
         connect(sheetsDialog_, &QDialog::finished, this, [this] { activateWindow(); });
     }
     sheetsDialog_->setZoom(zoomDesign_.factor());
