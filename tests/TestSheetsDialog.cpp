@@ -54,13 +54,19 @@ int writeByCommandLine(const QStringList &arguments, const QString &folder)
     return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
 }
 
-// A control of the dialog by the name a screen reader hears.
-template <typename T> T *field(QWidget *dialog, const QString &name)
+// A control of the dialog by the name a screen reader hears, or by its description.
+template <typename T>
+T *field(QWidget *dialog, const QString &name, QAccessible::Text text = QAccessible::Name)
 {
     for (T *w : dialog->findChildren<T *>())
-        if (QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name) == name)
+        if (QAccessible::queryAccessibleInterface(w)->text(text) == name)
             return w;
     return nullptr;
+}
+// The line that says what will be written.
+QLabel *summaryLine(QWidget *dialog)
+{
+    return field<QLabel>(dialog, QStringLiteral("что будет записано"), QAccessible::Description);
 }
 
 // Types a number into a spin box as a teacher does: the old one selected and typed over.
@@ -246,7 +252,7 @@ private slots:
         for (QWidget *w : dialog->findChildren<QWidget *>())
             QVERIFY2(w->font().pixelSize() == qRound(QApplication::font().pixelSize() * zoom),
                      qPrintable(w->metaObject()->className()));
-        auto *summary = field<QLabel>(dialog, QStringLiteral("Будет записано"));
+        auto *summary = summaryLine(dialog);
         QVERIFY(summary->width() >= summary->fontMetrics().horizontalAdvance(summary->text()));
     }
 
@@ -325,7 +331,7 @@ private slots:
         auto *withKey = field<QCheckBox>(dialog, QStringLiteral("Ключ с ответами после листов"));
         if (withKey->isChecked() != key)
             QTest::mouseClick(withKey, Qt::LeftButton);
-        QCOMPARE(field<QLabel>(dialog, QStringLiteral("Будет записано"))->text(), summary);
+        QCOMPARE(summaryLine(dialog)->text(), summary);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
         QCOMPARE(offered, suggested);
@@ -369,7 +375,7 @@ private slots:
         typeNumber(field<QSpinBox>(dialog, QStringLiteral("Первый вариант")), from);
         QCOMPARE(saveButton(dialog)->isEnabled(), from <= to);
         if (from > to)
-            QCOMPARE(field<QLabel>(dialog, QStringLiteral("Будет записано"))->text(),
+            QCOMPARE(summaryLine(dialog)->text(),
                      QStringLiteral("Первый вариант больше последнего: записывать нечего."));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
         QTest::mouseClick(saveButton(dialog), Qt::LeftButton);
@@ -422,30 +428,45 @@ private slots:
         QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("locked/sheets.pdf"))));
     }
 
-    // Each field has a name a screen reader says, and Tab goes through them in the order they stand.
+    // Each field has a name a screen reader says, and what it is for; Save tells what it will write, which
+    // follows the fields.
     void shouldNameEveryFieldForAScreenReader_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("role");
-        QTest::newRow("the first variant") << "Первый вариант" << int(QAccessible::SpinBox);
-        QTest::newRow("the last variant") << "Последний вариант" << int(QAccessible::SpinBox);
-        QTest::newRow("the answer key") << "Ключ с ответами после листов" << int(QAccessible::CheckBox);
-        QTest::newRow("the line of what will be written") << "Будет записано" << int(QAccessible::StaticText);
-        QTest::newRow("save") << "Сохранить PDF…" << int(QAccessible::Button);
-        QTest::newRow("close") << "Закрыть" << int(QAccessible::Button);
+        QTest::addColumn<QString>("description");
+        const QString variant = "номер варианта, от 0 до 99",
+                      written = "57 страниц: 30 листов и ключ на 27 страницах";
+        QTest::newRow("the first variant") << "Первый вариант" << int(QAccessible::SpinBox) << variant;
+        QTest::newRow("the last variant") << "Последний вариант" << int(QAccessible::SpinBox) << variant;
+        QTest::newRow("the answer key") << "Ключ с ответами после листов" << int(QAccessible::CheckBox) << "";
+        QTest::newRow("the line of what will be written")
+            << written << int(QAccessible::StaticText) << "что будет записано";
+        QTest::newRow("save") << "Сохранить PDF…" << int(QAccessible::Button) << written;
+        QTest::newRow("close") << "Закрыть" << int(QAccessible::Button) << "";
     }
     void shouldNameEveryFieldForAScreenReader()
     {
         QFETCH(QString, name);
         QFETCH(int, role);
+        QFETCH(QString, description);
         TForm1 f;
         showActive(f);
         SheetsDialog *dialog = open(f);
         QWidget *found = field<QWidget>(dialog, name);
         QVERIFY(found);
-        QCOMPARE(int(QAccessible::queryAccessibleInterface(found)->role()), role);
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(found);
+        QCOMPARE(int(spoken->role()), role);
+        QCOMPARE(spoken->text(QAccessible::Description), description);
         QVERIFY(found->isVisible());
+        if (role == QAccessible::Button && !description.isEmpty()) {
+            QTest::mouseClick(field<QCheckBox>(dialog, QStringLiteral("Ключ с ответами после листов")),
+                              Qt::LeftButton);
+            QCOMPARE(spoken->text(QAccessible::Description),
+                     QStringLiteral("30 страниц: 30 листов, без ключа"));
+        }
     }
+
     void shouldGoThroughTheFieldsByTabInTheirOrder()
     {
         TForm1 f;

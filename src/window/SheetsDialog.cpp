@@ -80,8 +80,9 @@ SheetsDialog::SheetsDialog(QWidget *parent) : QDialog(parent), askFileName_(askW
     key_->setChecked(true);
     key_->setAccessibleName(QStringLiteral("Ключ с ответами после листов"));
 
+    // A reader hears the line itself, and the save button tells it again as its description.
     summary_ = new QLabel(this);
-    summary_->setAccessibleName(QStringLiteral("Будет записано"));
+    summary_->setAccessibleDescription(QStringLiteral("что будет записано"));
 
     save_ = new QPushButton(QStringLiteral("Сохранить PDF…"), this);
     save_->setDefault(true);
@@ -105,12 +106,12 @@ SheetsDialog::SheetsDialog(QWidget *parent) : QDialog(parent), askFileName_(askW
     setTabOrder(key_, save_);
     setTabOrder(save_, close_);
 
-    connect(from_, &QSpinBox::valueChanged, this, &SheetsDialog::update);
-    connect(to_, &QSpinBox::valueChanged, this, &SheetsDialog::update);
-    connect(key_, &QCheckBox::toggled, this, &SheetsDialog::update);
+    connect(from_, &QSpinBox::valueChanged, this, &SheetsDialog::showSummary);
+    connect(to_, &QSpinBox::valueChanged, this, &SheetsDialog::showSummary);
+    connect(key_, &QCheckBox::toggled, this, &SheetsDialog::showSummary);
     connect(save_, &QPushButton::clicked, this, &SheetsDialog::save);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
-    update();
+    showSummary();
     from_->setFocus();
 }
 
@@ -170,9 +171,10 @@ QString SheetsDialog::suggestedName() const
     return QStringLiteral("polyobmen-varianty-%1-%2.pdf").arg(from()).arg(to());
 }
 
-void SheetsDialog::update()
+void SheetsDialog::showSummary()
 {
     summary_->setText(summary());
+    save_->setAccessibleDescription(summary());
     save_->setEnabled(from() <= to());
 }
 

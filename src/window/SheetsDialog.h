@@ -42,7 +42,7 @@ public:
     static QString counted(int n, const QStringList &forms);
 
 private:
-    void update();
+    void showSummary();
     void save();
 
     QSpinBox *from_;
