@@ -256,8 +256,8 @@ private slots:
         QVERIFY(summary->width() >= summary->fontMetrics().horizontalAdvance(summary->text()));
     }
 
-    // The trace bar's button stands at the bar's right end at every zoom, as the bar's others grow, with the
-    // room between it and the count left free; its tooltip names its key.
+    // The trace bar's button stands at the bar's right end at every zoom, as the bar's others grow, clear of the
+    // count and the variant's box; its tooltip names its key.
     void shouldPlaceTheTraceBarsButtonAtTheRightEnd_data()
     {
         QTest::addColumn<qreal>("zoom");
@@ -278,7 +278,9 @@ private slots:
         QCOMPARE(sheets->y(), bar->button(0)->y());
         QCOMPARE(sheets->font(), bar->button(0)->font());
         QCOMPARE(sheets->width(), bar->button(0)->width());
+        // Clear of the count and the variant's box before it.
         QVERIFY(sheets->x() - bar->count()->geometry().right() > 200 * zoom);
+        QVERIFY(sheets->x() - bar->variantBox()->geometry().right() > 100 * zoom);
         QCOMPARE(sheets->toolTip(), QStringLiteral("Листы (Ctrl+P/З)"));
         QCOMPARE(sheets->text(), QStringLiteral("Листы…"));
         // Its caption and glyph fit inside it.

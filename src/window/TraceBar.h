@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The trace tab's run bar: Start, Next and Back as the demonstration tab has them, and the step count, so
-// that a learner with only a mouse runs the lesson from the trace; at its right end the teacher's button for
-// the worksheets.
+// that a learner with only a mouse runs the lesson from the trace; the choice of the program's variant; and
+// at its right end the teacher's button for the worksheets.
 #pragma once
 
 #include <QList>
 #include <QPair>
 #include <QWidget>
 
+class QSpinBox;
 class TBitBtn;
 class TLabel;
 
@@ -25,6 +26,8 @@ public:
     TBitBtn *standIn(const QWidget *designed) const;
     TBitBtn *button(int n) const { return buttons_[n].second; }
     TLabel *count() const { return count_; }
+    // The variant of the program, 0 to 99, which the window changes between runs.
+    QSpinBox *variantBox() const { return variant_; }
     // "Листы…", which asks for the worksheets' dialog.
     TBitBtn *sheets() const { return sheets_; }
     void showCount();
@@ -45,5 +48,7 @@ private:
     QList<QPair<TBitBtn *, TBitBtn *>> buttons_;
     TLabel *designedCount_;
     TLabel *count_;
+    TLabel *variantLabel_;
+    QSpinBox *variant_;
     TBitBtn *sheets_;
 };
