@@ -289,8 +289,8 @@ private:
 
     // The window's zoom, also while the projector view draws the content at its own.
     qreal zoomFactor_ = 1.0;
-    // The zoom the window was shown at or the keys last chose, which a screen too small for it takes away only
-    // while it is too small.
+    // The zoom the window was shown at or the keys last chose, which a screen too small for it takes away
+    // only while it is too small.
     qreal chosenZoom_ = 1.0;
     // The designed layout, and the zoom the content is drawn at; the trace tab lays itself out by it.
     Zoom::Design zoomDesign_{this};

@@ -14,7 +14,8 @@ int main()
     QJsonArray variants;
     for (int n = 0; n < Variant::Count; ++n) {
         const Variant v = Variant::of(n);
-        variants.append(QJsonObject{{"listing", QJsonArray::fromStringList(v.listing())}, {"steps", v.steps()}});
+        variants.append(
+            QJsonObject{{"listing", QJsonArray::fromStringList(v.listing())}, {"steps", v.steps()}});
     }
     std::fputs(QJsonDocument(variants).toJson(QJsonDocument::Compact).constData(), stdout);
 }
