@@ -201,6 +201,34 @@ Samples timeBackAtTheLastStep(TForm1 &form, int samples)
     return s;
 }
 
+// Another variant chosen between runs, and the window painted whole: the code view's and the listing's
+// lines, the title, the task line and, on the trace tab, its listing and an emptied table. The variants
+// take turns through all 100, so that each change is a real one.
+void timeVariantChanges(TForm1 &form, const char *where, const char *key, int samples)
+{
+    drain();
+    std::vector<std::int64_t> ns;
+    for (int i = 0; i < samples; ++i) {
+        const int number = (i * 37 + 1) % Variant::Count;
+        const auto t0 = Clock::now();
+        const bool changed = form.SetVariant(number);
+        repaint(form, Repaint::Full);
+        ns.push_back(std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - t0).count());
+        if (!changed) {
+            std::fprintf(stderr, "The window refused variant %d.\n", number);
+            std::exit(2);
+        }
+        drain();
+    }
+    form.SetVariant(0);
+    drain();
+    std::printf(
+        "Variant changed and the whole window painted, %s: median %.3f ms, worst %.3f ms (%d changes)\n",
+        where, Stats::medianMs(ns), Stats::worstMs(ns), samples);
+    std::printf("RESULT variant_%s_median_ms=%.3f\nRESULT variant_%s_worst_ms=%.3f\n", key,
+                Stats::medianMs(ns), key, Stats::worstMs(ns));
+}
+
 // Goes through the rest of the run, untimed, until it ends by itself, and paints what that left pending.
 void runToTheEnd(TForm1 &form)
 {
@@ -540,6 +568,7 @@ int main(int argc, char *argv[])
     measure(form, View{"", "", {}}, runs, jumps);
     reportWidgetCosts(form);
     reportHistory(form);
+    timeVariantChanges(form, "demonstration tab", "demo", jumps);
 
     // Other states of the window go here, each with its own infix: the trace tab, where every step adds a row
     // to the table and a click jumps; and the same steps with the window drawn twice as large, as on a
@@ -547,6 +576,7 @@ int main(int argc, char *argv[])
     measure(form,
             View{"With the trace tab showing: ", "_trace", [](TForm1 &f) { BenchAccess(f).showTraceTab(); }},
             runs, jumps);
+    timeVariantChanges(form, "trace tab", "trace", jumps);
     measure(form, View{"At zoom 2: ", "_zoom2", [](TForm1 &f) { f.SetZoom(2.0); }}, runs, 0);
     return 0;
 }

@@ -52,9 +52,9 @@ QList<Option> ownOptions()
          QStringLiteral("a zoom in per cent, %1").arg(zooms)},
         {QCommandLineOption(
              QStringLiteral("variant"),
-             QStringLiteral("The variant of the program, %1; 0, the default, is the program as "
-                            "designed. The window shows variant 0 only, as yet; with --output, "
-                            "writes the variant's sheet and its key.")
+             QStringLiteral("The variant of the program that the window shows, %1; 0, the "
+                            "default, is the program as designed. With --output, writes the variant's "
+                            "sheet and its key instead.")
                  .arg(variants),
              QStringLiteral("number")),
          [](CommandLine &c, const QString &value) { return variantNumber(value, &c.variant); },
@@ -98,9 +98,6 @@ QString sheetsMistake(const CommandLine &c, bool sheets, bool variant, bool noKe
             .arg(QLatin1String(sheets ? "--sheets" : "--no-key"));
     if (!c.output.isEmpty() && !sheets && !variant)
         return QStringLiteral("--output needs the variants to write: --sheets=FROM-TO or --variant=N");
-    if (variant && c.variant != 0 && c.output.isEmpty())
-        return QStringLiteral("the window shows variant 0 only, as yet: --variant=N takes --output=FILE.pdf, "
-                              "which writes its sheet");
     return {};
 }
 

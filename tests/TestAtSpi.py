@@ -490,6 +490,31 @@ try:
               about_box[0][4] == "Введите прогноз: чему будет равен A[%d] в конце программы" % n,
               "%s into cell %d: the box is a text named %r that says what to type: %r"
               % (key, n, box(n), about_box[0][3:] if about_box else None))
+
+    # --- Another variant, chosen between runs in the trace tab's bar: a spin button named Вариант. The title,
+    # the task line and the code's lines follow it, and so does what a step says of its line.
+    click((322, 11))
+    spins = wait_until(lambda: [o for o in walk(app) if o.getRoleName() == "spin button"], 10) or []
+    check([(o.name, o.queryValue().currentValue) for o in spins] == [("Вариант", 0.0)],
+          "the trace tab's bar has one spin button, Вариант, at 0: %s" % [(o.name,) for o in spins])
+    click((495, 672))
+    press("ctrl+a")
+    press("7")
+    press("Return")
+    wait_until(lambda: spins and spins[0].queryValue().currentValue == 7.0)
+    pump(0.5)
+    check(any(f.name == "Обработка массивов. Полуобмен. Вариант 7" for f in app),
+          "the window's title names variant 7: %s" % [f.name for f in app])
+    check(any(o.name == "Вариант 7. Задание: определить чему окажутся равны элементы этого массива."
+              for o in walk(app) if o.getRoleName() == "label"), "the task line names variant 7")
+    check([c for c in lists[0]][6].name == "7: A[i] := 90-9*i;",
+          "line 7 is variant 7's: %s" % [c for c in lists[0]][6].name)
+    press("F5")
+    press("Next")
+    wait_until(lambda: buttons["Next"].description.startswith("Строка 7"))
+    check(buttons["Next"].description.startswith("Строка 7: A[i] := 90-9*i; записано A[0] = 90; прочитано i = 0"),
+          "the second step of variant 7 says its own line and value: %s" % buttons["Next"].description)
+    check(not states(spins[0]).contains(pyatspi.STATE_ENABLED), "during the run the variant cannot change")
 finally:
     stop_all()
 

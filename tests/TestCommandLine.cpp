@@ -98,13 +98,8 @@ private slots:
         QTest::newRow("a variant with a sign fails")
             << QStringList{"--variant=+5"} << A::Fail
             << "polyobmen: invalid value '+5' for '--variant': " + variants << 2;
-        QTest::newRow("a variant other than 0 opens no window as yet")
-            << QStringList{"--variant=5"} << A::Fail
-            << "polyobmen: the window shows variant 0 only, as yet: --variant=N takes --output=FILE.pdf, "
-               "which "
-               "writes its sheet\n" +
-                   TryHelp
-            << 2;
+        QTest::newRow("a variant opens the window at it")
+            << QStringList{"--variant=57"} << A::Run << QString() << 0;
         QTest::newRow("variant 0 opens the window") << QStringList{"--variant=0"} << A::Run << QString() << 0;
         const QString sheets =
             QStringLiteral("it takes variants as FROM-TO or one number, 0 to 99, the first no "

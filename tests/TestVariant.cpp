@@ -8,9 +8,14 @@
 
 #include "engine/Variant.h"
 #include "engine/VariantRun.h"
+#include "toolkit/Fonts.h"
 #include "window/Unit1.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QSet>
+#include <QSpinBox>
+#include <QTextBlock>
+#include <QTextDocument>
 
 namespace {
 
@@ -52,14 +57,34 @@ private slots:
     }
 
     // Every step of the window's run against the pure run, as the trace tab shows them: the line, each value
-    // written or read, what was printed. The sheets' trace forms come from the pure run.
-    void shouldRunVariantZeroAsTheWindowDoes()
+    // written or read, what was printed; and what the window shows of the variant on the way: its listing,
+    // its count of steps, every value whole in its cell and each printed row on one line of the screen box.
+    // The sheets' trace forms come from the pure run, whose rows the Pascal compiler checks.
+    void shouldRunEveryVariantAsTheWindowDoes_data()
     {
-        const QList<TraceStep> pure = runVariant(Variant::of(0));
+        QTest::addColumn<int>("number");
+        for (int n = 0; n < Variant::Count; ++n)
+            QTest::addRow("variant %d", n) << n;
+    }
+    void shouldRunEveryVariantAsTheWindowDoes()
+    {
+        QFETCH(int, number);
+        const Variant v = Variant::of(number);
+        const QList<TraceStep> pure = runVariant(v);
         TForm1 f;
+        QVERIFY(f.SetVariant(number));
+        QCOMPARE(f.Memo1->Lines(), v.listing());
+        for (int n = 0; n < f.ACodeString.size(); ++n)
+            QCOMPARE(f.ACodeString[n]->Caption(), v.listing()[n]);
         f.bbStart->click();
-        while (!f.RunEnded())
+        while (!f.RunEnded()) {
+            QCOMPARE(f.lbStep->Caption(), QStringLiteral("Шаг %1 из %2").arg(f.Shown.step).arg(v.steps()));
+            if (f.Shown.step == Variant::FirstSwapStep || f.Shown.step == v.steps() - 1)
+                for (TPanel *cell : f.ValueBoxes())
+                    QVERIFY2(Fonts::textWidth(cell->font(), cell->Caption()) <= cell->width(),
+                             qPrintable(cell->Caption()));
             f.bbNext->click();
+        }
         QCOMPARE(f.Trace.size(), pure.size());
         for (int s = 0; s < pure.size(); ++s) {
             const StepRecord &window = f.Trace[s];
@@ -70,11 +95,164 @@ private slots:
             QVERIFY2(seen == pure[s],
                      qPrintable(QStringLiteral("step %1, line %2").arg(s + 1).arg(seen.line)));
         }
-        const QList<TraceStep> swaps = swapLoopSteps(Variant::of(0));
-        QCOMPARE(swaps.first().step, 48);
-        QCOMPARE(swaps.size(), 21);
+        QCOMPARE(shown(f.A), shown(v.answer()));
+        QCOMPARE(f.mOut->toPlainText(),
+                 v.rows().join(QStringLiteral("\n\n")) + "\n" + Expected::EndMessage + "\n");
+        QTextDocument *screen = f.mOut->document();
+        for (QTextBlock row = screen->begin(); row.isValid(); row = row.next()) {
+            screen->documentLayout()->blockBoundingRect(row);
+            QVERIFY2(row.layout()->lineCount() <= 1, qPrintable(row.text()));
+        }
+        const QList<TraceStep> swaps = swapLoopSteps(v);
+        QCOMPARE(swaps.first().step, Variant::FirstSwapStep);
+        QCOMPARE(swaps.size(), v.swapSteps());
         for (const TraceStep &s : swaps)
             QVERIFY(s.line >= 11 && s.line <= 16);
+    }
+
+    // The variant changes between runs only: before the first, after Stop and after a run that ended. A
+    // change leaves nothing of the other program: no trace, no step count, no screen, no predictions; a
+    // refused one leaves the run as it was, and it goes on.
+    void shouldChangeTheVariantBetweenRunsOnly_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<bool>("changes");
+        QTest::newRow("before any run") << "" << true;
+        QTest::newRow("during a run by hand") << "Start Next" << false;
+        QTest::newRow("during an automatic run") << "Auto" << false;
+        QTest::newRow("paused") << "Auto Pause" << false;
+        QTest::newRow("after Stop") << "Start Next Stop" << true;
+        QTest::newRow("after a run that ended") << "Run" << true;
+        QTest::newRow("after Back at the end") << "Run Back" << false;
+    }
+    void shouldChangeTheVariantBetweenRunsOnly()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, changes);
+        TForm1 f;
+        showActive(f);
+        QTest::mouseClick(f.ZA[3], Qt::LeftButton);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(f.Prediction[3], std::optional<std::int32_t>(8));
+        f.PageControl1->setCurrentIndex(2); // the trace tab, with the variant's box
+        QSpinBox *box = f.findChild<QSpinBox *>(QStringLiteral("variant"));
+        QVERIFY(box);
+        for (const QString &command : before.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (command == QLatin1String("Run")) {
+                f.bbStart->click();
+                while (!f.RunEnded())
+                    f.bbNext->click();
+            } else {
+                f.findChild<TBitBtn *>("bb" + (command == QLatin1String("Pause") ? "PauseAuto" : command))
+                    ->click();
+            }
+        }
+        const int step = f.Shown.step;
+        QCOMPARE(box->isEnabled(), changes);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("7"));
+        QTest::keyClick(box, Qt::Key_Return);
+        // The window's own call, as --variant makes it, follows the same rule.
+        QCOMPARE(f.SetVariant(7), changes);
+        QCOMPARE(f.Program.number, changes ? 7 : 0);
+        QCOMPARE(box->value(), f.Program.number);
+        if (!changes) {
+            QCOMPARE(f.Shown.step, step);
+            QCOMPARE(f.windowTitle(), QStringLiteral("Обработка массивов. Полуобмен."));
+            QCOMPARE(f.ACodeString[6]->Caption(), Expected::Listing[6]);
+            return;
+        }
+        const Variant v = Variant::of(7);
+        QCOMPARE(f.windowTitle(), QStringLiteral("Обработка массивов. Полуобмен. Вариант 7"));
+        QCOMPARE(
+            f.Label4->Caption(),
+            QStringLiteral("Вариант 7. Задание: определить чему окажутся равны элементы этого массива."));
+        QCOMPARE(f.Memo1->Lines(), v.listing());
+        QCOMPARE(f.ACodeString[6]->Caption(), v.listing()[6]);
+        QVERIFY(f.Trace.isEmpty());
+        QCOMPARE(f.lbStep->Caption(), QString());
+        QCOMPARE(f.mOut->toPlainText(), QString());
+        QVERIFY(!f.bbBack->isEnabled());
+        QCOMPARE(f.Prediction[3], std::nullopt);
+        QCOMPARE(f.PredictionEdit[3]->text(), QString());
+        QCOMPARE(f.lbVerdict->Caption(), QString());
+        // The next run is the variant's, whole, and its steps are spoken with the variant's line.
+        f.bbStart->click();
+        f.bbNext->click();
+        QCOMPARE(f.lbStep->Caption(), QStringLiteral("Шаг 2 из %1").arg(v.steps()));
+        QVERIFY2(f.bbNext->accessibleDescription().startsWith("Строка 7: A[i] := " + v.fillText() + ";"),
+                 qPrintable(f.bbNext->accessibleDescription()));
+        QVERIFY(!box->isEnabled());
+    }
+
+    // Both exercises judge against the variant's own run: its final array for the predictions, its steps for
+    // the trace. The designed program's answers are wrong for another variant wherever the two differ.
+    void shouldJudgeTheExercisesByTheVariant_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<int>("predictedFrom");
+        QTest::newRow("variant 7, its own answer") << 7 << 7;
+        QTest::newRow("variant 7, the designed program's answer") << 7 << 0;
+        QTest::newRow("variant 99, its own answer") << 99 << 99;
+        QTest::newRow("variant 1, the answer of variant 2") << 1 << 2;
+    }
+    void shouldJudgeTheExercisesByTheVariant()
+    {
+        QFETCH(int, number);
+        QFETCH(int, predictedFrom);
+        const Variant v = Variant::of(number);
+        const Array predicted = Variant::of(predictedFrom).answer(), answer = v.answer();
+        TForm1 f;
+        QVERIFY(f.SetVariant(number));
+        f.MakePredictionEdits();
+        for (int j = 0; j < Variant::Cells; ++j) {
+            f.PredictionEdit[j]->setText(QString::number(predicted[j]));
+            f.Prediction[j] = predicted[j];
+        }
+        // The trace: what the learner expects the first swap's k := A[i] to write into k, typed into its
+        // row before the step, right for the variant.
+        const QList<TraceStep> pure = runVariant(v);
+        const int readK = Variant::FirstSwapStep + 1;
+        f.bbStart->click();
+        while (f.Shown.step < readK - 1)
+            f.bbNext->click();
+        QVERIFY(f.Exercise.type(readK, 1, QString::number(*pure[readK - 1].k.value)));
+        f.bbNext->click();
+        QCOMPARE(f.Exercise.verdict(readK, 1), TraceVerdict::Right);
+        QCOMPARE(f.Exercise.scoreText(), QStringLiteral("Верно 1 из 1"));
+        while (!f.RunEnded())
+            f.bbNext->click();
+        int right = 0;
+        for (int j = 0; j < Variant::Cells; ++j) {
+            right += predicted[j] == answer[j];
+            QCOMPARE(f.Verdict[j],
+                     predicted[j] == answer[j] ? TForm1::Judgement::Right : TForm1::Judgement::Wrong);
+        }
+        QCOMPARE(f.lbVerdict->Caption(), right == Variant::Cells
+                                             ? QStringLiteral("Все ответы верны!")
+                                             : QStringLiteral("Верно %1 из 11").arg(right));
+        QCOMPARE(right == Variant::Cells, number == predictedFrom);
+    }
+
+    // Back to variant 0, the window is the designed one again, to the pixel, on every tab.
+    void shouldShowTheDesignedWindowAgainAtVariantZero()
+    {
+        TForm1 fresh, f;
+        fresh.show();
+        f.show();
+        QVERIFY(f.SetVariant(42));
+        f.bbStart->click();
+        f.bbNext->click();
+        f.bbStop->click();
+        QVERIFY(f.SetVariant(0));
+        QCOMPARE(f.windowTitle(), fresh.windowTitle());
+        for (int tab : {0, 1, 2}) {
+            fresh.PageControl1->setCurrentIndex(tab);
+            f.PageControl1->setCurrentIndex(tab);
+            QVERIFY2(grabbed(&f) == grabbed(&fresh), qPrintable(QStringLiteral("tab %1").arg(tab)));
+        }
     }
 
     void shouldKeepEveryVariantWithinTheRules_data()
@@ -88,25 +266,23 @@ private slots:
         QFETCH(int, number);
         const Variant v = Variant::of(number);
         QCOMPARE(v.number, number);
-        // Only the fill, the writes' width, the swap loop's bound and the partner differ from the designed
-        // listing.
+        // Only the fill, the swap loop's bound and the partner differ from the designed listing.
         const QStringList listing = v.listing();
         QCOMPARE(listing.size(), Expected::Listing.size());
         for (int line = 1; line <= listing.size(); ++line)
-            if (!QList<int>{7, 9, 11, 14, 15, 18}.contains(line))
+            if (!QList<int>{7, 11, 14, 15}.contains(line))
                 QCOMPARE(listing[line - 1], Expected::Listing[line - 1]);
         QVERIFY(v.bound >= 1 && v.bound <= 5);
         for (int i = 0; i <= v.bound; ++i) {
             QVERIFY2(v.partner(i) >= 0 && v.partner(i) <= 10, "the partner leaves the array");
             QVERIFY2(v.partner(i) != i, "A[i] swapped with itself");
         }
-        // Every value fits a cell and leaves a blank before it in its printed field, so the rows' columns
-        // stay apart and aligned.
-        for (std::int32_t value : v.filled()) {
-            QVERIFY(value >= -99 && value <= 999);
-            QVERIFY(QString::number(value).size() < v.width);
-        }
-        QVERIFY(v.width == 3 || v.width == 4);
+        // Every value has two characters at most, which a cell shows at its size, and leaves a blank before
+        // it in the designed field of 3, so the rows' columns stay apart and aligned and a row of eleven
+        // stays on one line of the screen box.
+        QCOMPARE(v.width, 3);
+        for (std::int32_t value : v.filled())
+            QVERIFY2(value >= -9 && value <= 99, qPrintable(QString::number(value)));
         for (const QString &row : v.rows())
             QCOMPARE(row.size(), Variant::Cells * v.width);
         // The run's steps, counted from the step machine's states, and its writes, which leave the answer.
@@ -184,9 +360,8 @@ private slots:
                                                      << "i+5" << 4 << 3 << "5 6 7 8 9 0 1 2 3 4 10";
         QTest::newRow("variant 1, the shortest run") << 1 << "2*i-7"
                                                      << "i+8" << 1 << 3 << "9 11 -3 -1 1 3 5 7 -7 -5 13";
-        QTest::newRow("variant 7, a value of three digits")
-            << 7 << "100-10*i"
-            << "i+1" << 3 << 4 << "90 80 70 60 100 50 40 30 20 10 0";
+        QTest::newRow("variant 7, a falling fill") << 7 << "90-9*i"
+                                                   << "i+1" << 3 << 3 << "81 72 63 54 90 45 36 27 18 9 0";
         QTest::newRow("variant 42") << 42 << "2*i-7"
                                     << "10-i" << 2 << 3 << "13 11 9 -1 1 3 5 7 -3 -5 -7";
         QTest::newRow("variant 77, mod") << 77 << "(3*i+5) mod 11"

@@ -84,7 +84,7 @@ void TForm1::DrawShown()
                                                                                : int(text.size()));
     }
 
-    lbStep->setCaption(Shown.step > 0 ? QStringLiteral("Шаг %1 из %2").arg(Shown.step).arg(StepsPerRun)
+    lbStep->setCaption(Shown.step > 0 ? QStringLiteral("Шаг %1 из %2").arg(Shown.step).arg(Program.steps())
                                       : QString());
     bbBack->setEnabled(MayGoBack() && Shown.step > 1);
     DrawTrace();

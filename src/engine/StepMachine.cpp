@@ -1,17 +1,9 @@
 // SPDX-License-Identifier: MIT
-// The step machine: one line of the demonstrated program per call, and the end of every run.
+// The step machine: one line of the demonstrated program per call, and the end of every run. The program is
+// the window's variant: its fill, its partner, its bound and its field width stand where the designed program
+// has i, i+5, 4 and 3.
 
 #include "window/Unit1.h"
-
-namespace {
-
-// A value as Pascal's write(x:3) prints it: right-aligned in three characters, wider when it needs more.
-QString printForm(std::int32_t value)
-{
-    return QString::number(value).rightJustified(3, QLatin1Char(' '));
-}
-
-} // namespace
 
 void TForm1::DoStep()
 {
@@ -29,7 +21,7 @@ void TForm1::DoStep()
     case 10: // A[i] := i;
         SelectLine(7);
         PaintRead(z_i);
-        A[x_i] = x_i;
+        A[x_i] = Program.fill(x_i);
         ShowValue(ZA[x_i], A[x_i], false);
         ResetCells();
         PaintCellsWritten(SetOf({x_i}));
@@ -54,7 +46,7 @@ void TForm1::DoStep()
         PaintIdle(z_i);
         ResetCells();
         PaintCellsRead(SetOf({x_i}));
-        ScreenWrite(printForm(A[x_i]));
+        ScreenWrite(Program.printed(A[x_i]));
         next = 50;
         break;
     case 50: // for i := 0 to 10 do, next pass
@@ -88,32 +80,36 @@ void TForm1::DoStep()
         PaintCellsRead(SetOf({x_i}));
         next = 83;
         break;
-    case 83: // A[i] := A[i+5];
+    case 83: { // A[i] := A[i+5];
         SelectLine(14);
-        A[x_i] = A[x_i + 5];
+        const int partner = Program.partner(x_i);
+        A[x_i] = A[partner];
         ShowValue(ZA[x_i], A[x_i], false);
         ResetCells();
         PaintCellsWritten(SetOf({x_i}));
-        PaintCellsRead(SetOf({x_i + 5}));
+        PaintCellsRead(SetOf({partner}));
         PaintIdle(z_k);
         next = 85;
         break;
-    case 85: // A[i+5] := k;
+    }
+    case 85: { // A[i+5] := k;
         SelectLine(15);
-        A[x_i + 5] = x_k;
-        ShowValue(ZA[x_i + 5], A[x_i + 5], false);
+        const int partner = Program.partner(x_i);
+        A[partner] = x_k;
+        ShowValue(ZA[partner], A[partner], false);
         ResetCells();
-        PaintCellsWritten(SetOf({x_i + 5}));
+        PaintCellsWritten(SetOf({partner}));
         PaintRead(z_k);
         next = 90;
         break;
+    }
     case 90: // for i := 0 to 4  do, next pass
         SelectLine(11);
         ResetCells();
         ++x_i;
         shows(z_i, x_i);
         PaintIdle(z_k);
-        next = x_i > 4 ? 100 : 80;
+        next = x_i > Program.bound ? 100 : 80;
         break;
     case 100: // for i := 0 to 10 do, entering the second print loop
         SelectLine(17);
@@ -127,7 +123,7 @@ void TForm1::DoStep()
         PaintIdle(z_i);
         ResetCells();
         PaintCellsRead(SetOf({x_i}));
-        ScreenWrite(printForm(A[x_i]));
+        ScreenWrite(Program.printed(A[x_i]));
         next = 120;
         break;
     case 120: // for i := 0 to 10 do, next pass

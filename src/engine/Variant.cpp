@@ -5,8 +5,10 @@
 
 namespace {
 
-// What line 7 may store. Every value for i = 0 to 10 lies within -99 and 999, so that it fits a cell, and
-// Pascal's integer arithmetic gives the same as C++'s here: no operand of mod is negative.
+// What line 7 may store. Every value for i = 0 to 10 lies within -9 and 99: two characters at most, which a
+// cell shows at its designed size, and which write(x:3) prints with a blank before it, so that a row of
+// eleven stays on one line of the screen box. Pascal's integer arithmetic gives the same as C++'s here: no
+// operand of mod or div is negative.
 struct Fill
 {
     const char *text;
@@ -19,7 +21,7 @@ constexpr Fill Fills[] = {
     {"i+3", [](std::int32_t i) { return i + 3; }},
     {"3*i mod 11", [](std::int32_t i) { return 3 * i % 11; }},
     {"20-2*i", [](std::int32_t i) { return 20 - 2 * i; }},
-    {"i*i", [](std::int32_t i) { return i * i; }},
+    {"i*(i+1) div 2", [](std::int32_t i) { return i * (i + 1) / 2; }},
     {"5*i mod 11", [](std::int32_t i) { return 5 * i % 11; }},
     {"7*i mod 11", [](std::int32_t i) { return 7 * i % 11; }},
     {"2*i+1", [](std::int32_t i) { return 2 * i + 1; }},
@@ -31,14 +33,14 @@ constexpr Fill Fills[] = {
     {"i*(10-i)", [](std::int32_t i) { return i * (10 - i); }},
     {"i-5", [](std::int32_t i) { return i - 5; }},
     {"4*i mod 11", [](std::int32_t i) { return 4 * i % 11; }},
-    {"100-10*i", [](std::int32_t i) { return 100 - 10 * i; }},
+    {"90-9*i", [](std::int32_t i) { return 90 - 9 * i; }},
     {"5-i", [](std::int32_t i) { return 5 - i; }},
     {"(i+7) mod 11", [](std::int32_t i) { return (i + 7) % 11; }},
-    {"11*i", [](std::int32_t i) { return 11 * i; }},
+    {"9*i", [](std::int32_t i) { return 9 * i; }},
     {"2*i-7", [](std::int32_t i) { return 2 * i - 7; }},
     {"9*i mod 11", [](std::int32_t i) { return 9 * i % 11; }},
     {"3*i+2", [](std::int32_t i) { return 3 * i + 2; }},
-    {"i*i-10*i", [](std::int32_t i) { return i * i - 10 * i; }},
+    {"6*i mod 11", [](std::int32_t i) { return 6 * i % 11; }},
     {"(i*i+1) mod 11", [](std::int32_t i) { return (i * i + 1) % 11; }},
     {"15-i", [](std::int32_t i) { return 15 - i; }},
     {"5*i", [](std::int32_t i) { return 5 * i; }},
@@ -79,18 +81,7 @@ std::uint32_t mix(std::uint32_t x)
     return x;
 }
 
-// The narrowest field that leaves at least one blank before every value, and never narrower than the
-// designed 3.
-int narrowestWidth(const Variant &v)
-{
-    int width = 3;
-    for (int i = 0; i < Variant::Cells; ++i)
-        width = std::max(width, int(QString::number(v.fill(i)).size()) + 1);
-    return width;
-}
-
-// The variant a hash picks: fill, partner and bound from its bits, and now and then a field one wider than
-// needed.
+// The variant a hash picks: fill, partner and bound from its bits.
 Variant picked(int number, std::uint32_t h)
 {
     Variant v;
@@ -100,10 +91,6 @@ Variant picked(int number, std::uint32_t h)
     v.partnerIndex = int(h % PartnerCount);
     h /= PartnerCount;
     v.bound = 1 + int(h % std::uint32_t(Variant::largestBound(v.partnerIndex)));
-    h /= 8; // past the bound's bits
-    v.width = narrowestWidth(v);
-    if (v.width == 3 && h % 4 == 0)
-        v.width = 4;
     return v;
 }
 

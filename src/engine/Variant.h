@@ -9,10 +9,9 @@
 
 // The numbers of one variant of the program, and what follows from them without stepping through it.
 //
-// A variant changes four places of the listing and nothing else: what line 7 stores in A[i] (the fill), the
-// element that lines 14 and 15 swap with A[i] (the partner), the bound of the swap loop on line 11, and the
-// field width of the writes on lines 9 and 18. Variant 0 is the program as designed: A[i] := i, A[i+5],
-// "to 4", width 3.
+// A variant changes three places of the listing and nothing else: what line 7 stores in A[i] (the fill), the
+// element that lines 14 and 15 swap with A[i] (the partner), and the bound of the swap loop on line 11.
+// Variant 0 is the program as designed: A[i] := i, A[i+5], "to 4".
 //
 // The variant number alone decides the rest, the same on every platform: the fill and the partner come from
 // fixed tables, picked by an integer mixing function of the number; a variant never shares its fill or its
@@ -32,7 +31,9 @@ struct Variant
     int partnerIndex = 0;
     // The swap loop runs "for i := 0 to bound".
     int bound = 4;
-    // write(A[i]:width).
+    // write(A[i]:width) on lines 9 and 18: 3 in every variant, as in the designed program. A wider field
+    // would make a row of eleven longer than a line of the screen box, and every value fits this one with a
+    // blank before it.
     int width = 3;
 
     // Variant `number`, 0 to 99; any other number gives variant 0.

@@ -9,6 +9,8 @@
 #include "TraceTable.h"
 #include "toolkit/Zoom.h"
 
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 void TForm1::CreateTraceTab()
@@ -41,8 +43,23 @@ void TForm1::BuildTraceTab()
         if (Mode == RunMode::Manual)
             bbNext->click();
     });
+    // The variant changes as the learner leaves the box or presses Return, not at every digit typed.
+    QSpinBox *variant = tracePage_->runBar()->variantBox();
+    connect(variant, &QSpinBox::valueChanged, this, [this](int number) { SetVariant(number); });
     newTrace_ = true;
     DrawTrace();
+}
+
+void TForm1::ShowVariantChoice()
+{
+    if (!tracePage_)
+        return;
+    QSpinBox *variant = tracePage_->runBar()->variantBox();
+    if (variant->value() != Program.number) {
+        const QSignalBlocker quiet(variant);
+        variant->setValue(Program.number);
+    }
+    variant->setEnabled(MayChangeVariant());
 }
 
 QWidget *TForm1::FocusStandIn(QWidget *button) const
@@ -65,4 +82,5 @@ void TForm1::DrawTrace()
     if (!tracePage_)
         return;
     tracePage_->draw(Shown, Mode == RunMode::Manual, std::exchange(newTrace_, false));
+    ShowVariantChoice();
 }

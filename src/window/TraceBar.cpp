@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "TraceBar.h"
 
+#include "engine/Variant.h"
 #include "toolkit/TBitBtn.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/Zoom.h"
 
 #include <QEvent>
+#include <QSpinBox>
 
 namespace {
 
@@ -13,6 +15,9 @@ namespace {
 // the count, spaced as Back and the count are there.
 constexpr QRect ButtonPlaces[]{{0, 1, 81, 40}, {81, 1, 75, 40}, {168, 1, 75, 40}};
 constexpr QRect CountPlace{255, 14, 150, 13};
+// The variant's label and box, after the count.
+constexpr QRect VariantLabelPlace{420, 14, 50, 13};
+constexpr QRect VariantPlace{472, 9, 52, 23};
 
 } // namespace
 
@@ -32,6 +37,20 @@ TraceBar::TraceBar(const QList<TBitBtn *> &designed, TLabel *designedCount, QWid
     }
     count_ = new TLabel(this);
     count_->setAutoSize(false);
+
+    variantLabel_ = new TLabel(this);
+    variantLabel_->setAutoSize(false);
+    variantLabel_->setCaption(QStringLiteral("Вариант:"));
+    variantLabel_->setAlignment(taRightJustify);
+    variant_ = new QSpinBox(this);
+    variant_->setObjectName(QStringLiteral("variant"));
+    variant_->setRange(0, Variant::Count - 1);
+    variant_->setKeyboardTracking(false);
+    variant_->setAccessibleName(QStringLiteral("Вариант"));
+    variant_->setToolTip(QStringLiteral("Вариант программы, 0–%1: у каждого ученика свои числа. "
+                                        "Меняется между запусками; 0 — программа урока")
+                             .arg(Variant::Count - 1));
+    variant_->setAccessibleDescription(variant_->toolTip());
     showCount();
     layOut();
 }
@@ -59,6 +78,10 @@ void TraceBar::layOut()
     }
     count_->setFont(designedCount_->font());
     count_->setGeometry(Zoom::scaled(CountPlace, zoom));
+    variantLabel_->setFont(designedCount_->font());
+    variantLabel_->setGeometry(Zoom::scaled(VariantLabelPlace, zoom));
+    variant_->setFont(designedCount_->font());
+    variant_->setGeometry(Zoom::scaled(VariantPlace, zoom));
 }
 
 bool TraceBar::eventFilter(QObject *watched, QEvent *event)

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The trace tab's run bar: Start, Next and Back as the demonstration tab has them, and the step count, so
-// that a learner with only a mouse runs the lesson from the trace.
+// that a learner with only a mouse runs the lesson from the trace; and the choice of the program's variant.
 #pragma once
 
 #include <QList>
 #include <QPair>
 #include <QWidget>
 
+class QSpinBox;
 class TBitBtn;
 class TLabel;
 
@@ -24,6 +25,8 @@ public:
     TBitBtn *standIn(const QWidget *designed) const;
     TBitBtn *button(int n) const { return buttons_[n].second; }
     TLabel *count() const { return count_; }
+    // The variant of the program, 0 to 99, which the window changes between runs.
+    QSpinBox *variantBox() const { return variant_; }
     void showCount();
     // Places the buttons and the count at the window's zoom, in fonts taken from the designed controls.
     void layOut();
@@ -39,4 +42,6 @@ private:
     QList<QPair<TBitBtn *, TBitBtn *>> buttons_;
     TLabel *designedCount_;
     TLabel *count_;
+    TLabel *variantLabel_;
+    QSpinBox *variant_;
 };

@@ -26,6 +26,16 @@ public:
         setAccessibleName(QStringLiteral("Программа"));
     }
 
+    void setLines(const QStringList &lines)
+    {
+        if (lines == lines_)
+            return;
+        lines_ = lines;
+        laidOutAt_ = 0;
+        describe();
+        update();
+    }
+
     void setShown(int line, const LineSet &loop)
     {
         if (line == line_ && loop == loop_)
@@ -37,8 +47,7 @@ public:
                 update(lineRect(n));
         line_ = line;
         loop_ = loop;
-        setAccessibleDescription(
-            line > 0 ? QStringLiteral("строка %1: %2").arg(line).arg(lines_[line - 1].trimmed()) : QString());
+        describe();
     }
 
     // The designed sizes at zoom 1.
@@ -89,6 +98,13 @@ protected:
     }
 
 private:
+    void describe()
+    {
+        setAccessibleDescription(
+            line_ > 0 ? QStringLiteral("строка %1: %2").arg(line_).arg(lines_[line_ - 1].trimmed())
+                      : QString());
+    }
+
     QRect lineRect(int n) const
     {
         const int top = Zoom::inset(this, LineHeight * (n - 1)), bottom = Zoom::inset(this, LineHeight * n);

@@ -107,6 +107,11 @@ QWidget *TracePage::listing() const
     return listing_;
 }
 
+void TracePage::setListing(const QStringList &lines)
+{
+    listing_->setLines(lines);
+}
+
 void TracePage::draw(const StepRecord &shown, bool open, bool newRun)
 {
     listing_->setShown(shown.line, shown.loop);

@@ -31,6 +31,8 @@ public:
     // Draws what the window shows: the listing's bar and marks from `shown`, the table's rows and the count
     // of right answers.
     void draw(const StepRecord &shown, bool open, bool newRun);
+    // The program's lines, for another variant.
+    void setListing(const QStringList &lines);
 
     TraceTable *table() const { return table_; }
     TraceModel *model() const { return model_; }

@@ -60,23 +60,17 @@ QList<TPanel *> TForm1::ValueBoxes() const
     return boxes;
 }
 
-// Puts the program's text into Memo1, builds the code view from its lines, binds the cells, marks the loops'
-// lines and sets the start-up state.
+// Builds the code view's lines, binds the cells, shows the program and sets the start-up state.
 void TForm1::FormCreate(QObject *)
 {
-    // Variant 0's listing is the one text of the program: the window's, the sheets' and the one the Pascal
-    // compiler checks.
-    Memo1->setLines(Variant::of(0).listing());
-    const QStringList lines = Memo1->Lines();
-    ACodeString.resize(lines.size());
-    for (qsizetype i = 0; i < lines.size(); ++i) {
+    ACodeString.resize(Program.listing().size());
+    for (qsizetype i = 0; i < ACodeString.size(); ++i) {
         auto *code = new TLabel(this);
         code->setFontSize(18);
         code->setFontBold(true);
         code->setAlign(alTop);
         code->setTransparent(false);
         code->setColor(clWhite);
-        code->setCaption(lines[i]);
         code->setParent(CodePanel);
         code->show();
         ACodeString[i] = code;
@@ -94,9 +88,9 @@ void TForm1::FormCreate(QObject *)
     }
     for (int n = 0; n <= 10; ++n)
         ZA[n] = findChild<TPanel *>(QStringLiteral("za%1").arg(n));
-    MarkLines(SetOf({4, 6, 7, 11, 12, 13, 14, 15, 16}));
+    ShowProgram();
+    ShowStartUp();
 
-    NextStep = 0;
     bbStart->setEnabled(true);
     bbNext->setEnabled(false);
     bbStop->setEnabled(false);

@@ -7,6 +7,7 @@
 #include "engine/Sets.h"
 #include "engine/StepRecord.h"
 #include "engine/TraceExercise.h"
+#include "engine/Variant.h"
 #include "ui_Unit1.h"
 
 #include "toolkit/TInplaceEdit.h"
@@ -44,13 +45,18 @@ public:
     enum class Judgement { None, Right, Wrong };
     std::array<Judgement, 11> Verdict{};
 
+    // The program the window demonstrates: the designed one, variant 0, unless the learner chose another.
+    Variant Program;
+    // Chooses the variant of the program between runs: the code view, the listing, the title and the task
+    // line show it, and the last run's trace and the predictions, made for the other program, are cleared.
+    // Refused during a run, and for a number that names no variant.
+    bool SetVariant(int number);
+    bool MayChangeVariant() const { return Mode != RunMode::Manual && Mode != RunMode::Automatic; }
+
     // The text that stands on the screen at the end of every run.
     static inline const QString EndMessage = QStringLiteral("Программа закончена...");
     // The caption of a value box whose value the program has not given yet.
     static inline const QString Unknown = QStringLiteral("?!");
-    // The steps of a whole run: Start or Auto performs the first, the last ends the run.
-    static constexpr int StepsPerRun = 92;
-
     // The window's client area as designed, at zoom 1.
     static constexpr QSize DesignedSize{1056, 692};
     // The zooms that Ctrl+Plus and Ctrl+Minus step through.
@@ -119,6 +125,14 @@ private:
     void PaintCellsWritten(CellSet S) { PaintCells(S, BoxUse::Written); }
     // The part of the shown record that a value box draws; null for any other control.
     BoxShown *Shows(const TPanel *box);
+
+    // Puts the variant's listing into the code view, the listing tab and the trace's listing, and its number
+    // into the title and the task line.
+    void ShowProgram();
+    // The display as the window first shows it: no run, no values, the loops' lines marked.
+    void ShowStartUp();
+    // The trace bar's choice of the variant: its number, open between runs only.
+    void ShowVariantChoice();
 
     // The step machine: performs the step state that NextStep names.
     void DoStep();
@@ -260,6 +274,9 @@ private:
     QWidget *traceSheet_ = nullptr;
     TracePage *tracePage_ = nullptr;
     bool newTrace_ = false;
+    // The title and the task line as designed, which variant 0 shows.
+    QString designedTitle_;
+    QString designedTask_;
 
     // The window's zoom, also while the projector view draws the content at its own.
     qreal zoomFactor_ = 1.0;
