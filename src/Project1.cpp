@@ -29,10 +29,11 @@ int writeSheets(const CommandLine &command, int argc, char *argv[])
     Platform::prepareEnvironment();
     const QApplication application(count, arguments.data());
     Fonts::install();
-    if (const QString error =
+    if (const QString reason =
             Sheets::write(command.output, command.sheetsFrom, command.sheetsTo, command.answerKey);
-        !error.isEmpty()) {
-        const QString message = QStringLiteral("%1: %2\n").arg(QLatin1String(ProgramName), error);
+        !reason.isEmpty()) {
+        const QString message = QStringLiteral("%1: cannot write '%2': %3\n")
+                                    .arg(QLatin1String(ProgramName), command.output, reason);
         Platform::showCommandLineText(message, message, true);
         return 1;
     }

@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
@@ -340,18 +341,33 @@ private slots:
             QCOMPARE(joined(pages.last().first()), QStringLiteral("Ответы Вариант %1").arg(sheets.first()));
     }
 
+    void shouldSayWhenItCannotWriteTheFile_data()
+    {
+        QTest::addColumn<QString>("output");
+        QTest::addColumn<bool>("leavesFolderEmpty");
+        QTest::newRow("a folder that is not there") << "no/such/folder.pdf" << true;
+        // The PDF writer takes no notice of a device that drops its bytes: the file's own error must be read.
+        QTest::newRow("a full disk") << "full.pdf" << false;
+    }
     void shouldSayWhenItCannotWriteTheFile()
     {
+        QFETCH(QString, output);
+        QFETCH(bool, leavesFolderEmpty);
         QTemporaryDir folder;
+        if (!leavesFolderEmpty)
+            QVERIFY(QFile::link(QStringLiteral("/dev/full"), folder.filePath(output)));
         QString errors;
-        QCOMPARE(writeSheets({QStringLiteral("--sheets=1-2"), QStringLiteral("--output=no/such/folder.pdf")},
+        QCOMPARE(writeSheets({QStringLiteral("--sheets=1-2"), QStringLiteral("--output=") + output},
                              folder.path(), &errors),
                  1);
         // One line, naming the file, and the system's reason after it.
         QVERIFY2(!errors.trimmed().contains(QLatin1Char('\n')) &&
-                     errors.startsWith(QStringLiteral("polyobmen: cannot write 'no/such/folder.pdf': ")),
+                     errors.startsWith(QStringLiteral("polyobmen: cannot write '%1': ").arg(output)) &&
+                     errors.trimmed().size() >
+                         QStringLiteral("polyobmen: cannot write '%1': ").arg(output).size(),
                  qPrintable(errors));
-        QVERIFY(QDir(folder.path()).isEmpty());
+        if (leavesFolderEmpty)
+            QVERIFY(QDir(folder.path()).isEmpty());
     }
 };
 

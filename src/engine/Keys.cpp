@@ -32,6 +32,8 @@ const QList<Entry> &table()
         {Command::ZoomIn, QStringLiteral("Zoom in"), {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}},
         {Command::ZoomOut, QStringLiteral("Zoom out"), {Qt::CTRL | Qt::Key_Minus}},
         {Command::ZoomBack, QStringLiteral("Zoom back"), {Qt::CTRL | Qt::Key_0}},
+        // Printing's key in every program; named by the trace bar's button for it.
+        {Command::Sheets, QStringLiteral("Листы"), {Qt::CTRL | Qt::Key_P}},
     };
     return keys;
 }
@@ -160,6 +162,9 @@ void TForm1::KeyCommand(Keys::Command command)
         break;
     case Command::ZoomBack:
         StepZoom(0);
+        break;
+    case Command::Sheets:
+        ShowSheetsDialog();
         break;
     }
 }

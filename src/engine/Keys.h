@@ -25,6 +25,8 @@ enum class Command {
     ZoomIn,
     ZoomOut,
     ZoomBack,
+    // The dialog that writes the pupils' worksheets.
+    Sheets,
 };
 
 struct Entry

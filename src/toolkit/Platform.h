@@ -61,6 +61,11 @@ void announce(const QString &text);
 // browser's full-screen mode, and brings the window back when the browser leaves it.
 void projectorViewChanged(bool on);
 
+// Whether a file the program makes is handed to the browser, which downloads it (web), rather than written
+// where the user says in a save dialog (X11 and Windows), where the program can tell what went wrong. A page
+// learns nothing of a download: neither where it went nor whether it failed.
+bool downloadsFiles();
+
 // Shows the text of --help, --version or a wrong command line: on stdout (stderr for an error) where there is
 // one. Windows: a program with a window has no console of its own; where it was given no output either (as
 // when started from Explorer or a prompt without redirection), a message box shows boxText, the same laid out

@@ -97,4 +97,9 @@ void showCommandLineText(const QString &text, const QString &, bool error)
     std::fputs(text.toUtf8().constData(), error ? stderr : stdout);
 }
 
+bool downloadsFiles()
+{
+    return true;
+}
+
 } // namespace Platform

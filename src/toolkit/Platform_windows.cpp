@@ -68,6 +68,11 @@ void showCommandLineText(const QString &text, const QString &boxText, bool error
                 MB_OK | (error ? MB_ICONERROR : MB_ICONINFORMATION));
 }
 
+bool downloadsFiles()
+{
+    return false;
+}
+
 } // namespace Platform
 
 // Qt's windows platform asks Direct3D 9 for the graphics adapter when it makes a top-level window, only to move

@@ -177,4 +177,9 @@ void showCommandLineText(const QString &text, const QString &, bool error)
     std::fputs(text.toLocal8Bit().constData(), error ? stderr : stdout);
 }
 
+bool downloadsFiles()
+{
+    return false;
+}
+
 } // namespace Platform

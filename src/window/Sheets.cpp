@@ -294,17 +294,34 @@ void drawKeyEntry(Page &page, qreal y, const Variant &v)
     drawTrace(page, y + 5, v, true);
 }
 
+// Where each variant's answers stand in the key: the top of a new page, or below the last variant's.
+struct KeyPlace
+{
+    bool newPage;
+    qreal y;
+};
+QList<KeyPlace> keyPlaces(int from, int to)
+{
+    QList<KeyPlace> places;
+    qreal y = Height;
+    for (int n = from; n <= to; ++n) {
+        const qreal height = keyEntryHeight(Variant::of(n));
+        const bool newPage = y + height > Height;
+        if (newPage)
+            y = 0;
+        places.append({newPage, y});
+        y += height;
+    }
+    return places;
+}
+
 } // namespace
 
 namespace Sheets {
 
-QString write(const QString &fileName, int from, int to, bool answerKey)
+bool write(QIODevice &device, int from, int to, bool answerKey)
 {
-    // Opened here, so that a file that cannot be written is said in words, with the system's reason.
-    QFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return QStringLiteral("cannot write '%1': %2").arg(fileName, file.errorString());
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&device);
     writer.setResolution(Resolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(Margin, Margin, Margin, Margin), QPageLayout::Millimeter));
@@ -313,7 +330,7 @@ QString write(const QString &fileName, int from, int to, bool answerKey)
     writer.setCreator(QStringLiteral("polyobmen"));
     QPainter painter;
     if (!painter.begin(&writer))
-        return QStringLiteral("cannot write '%1'").arg(fileName);
+        return false;
     painter.setRenderHint(QPainter::Antialiasing);
     Page page(painter);
 
@@ -323,20 +340,47 @@ QString write(const QString &fileName, int from, int to, bool answerKey)
         drawSheet(page, Variant::of(n));
     }
     if (answerKey) {
-        qreal y = Height;
+        const QList<KeyPlace> places = keyPlaces(from, to);
         for (int n = from; n <= to; ++n) {
-            const Variant v = Variant::of(n);
-            if (y + keyEntryHeight(v) > Height) {
+            const KeyPlace &place = places[n - from];
+            if (place.newPage)
                 writer.newPage();
-                y = 0;
-            }
-            drawKeyEntry(page, y, v);
-            y += keyEntryHeight(v);
+            drawKeyEntry(page, place.y, Variant::of(n));
         }
     }
-    if (!painter.end())
-        return QStringLiteral("cannot write '%1'").arg(fileName);
+    return painter.end();
+}
+
+QString write(const QString &fileName, int from, int to, bool answerKey)
+{
+    // Opened here, so that a file that cannot be written is said in words, with the system's reason.
+    QFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return file.errorString();
+    const bool drawn = write(file, from, to, answerKey);
+    // The writer does not look at what the device did with its bytes: a full disk shows only here, before
+    // close(), which forgets an earlier write's error once its own flush succeeds.
+    file.flush();
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    file.close();
+    if (file.error() != QFileDevice::NoError)
+        return file.errorString();
+    if (!drawn)
+        return QStringLiteral("the PDF could not be made");
     return {};
+}
+
+Pages pages(int from, int to, bool answerKey)
+{
+    Pages pages;
+    if (from > to)
+        return pages;
+    pages.sheets = to - from + 1;
+    if (answerKey)
+        for (const KeyPlace &place : keyPlaces(from, to))
+            pages.key += place.newPage;
+    return pages;
 }
 
 } // namespace Sheets

@@ -4,12 +4,28 @@
 
 #include <QString>
 
+class QIODevice;
+
 namespace Sheets {
 
-// Writes the worksheets of variants `from` to `to` into a PDF file, and after them, with `answerKey`, the
-// key: each variant's final array, its two printed rows and its filled trace. The text is real text in the
-// program's own faces, embedded; everything is drawn as vectors. Needs a QGuiApplication with the program's
-// fonts installed (Fonts::install). Returns an empty string, or what went wrong, in one line.
+// Writes the worksheets of variants `from` to `to` as a PDF into a device open for writing, and after them,
+// with `answerKey`, the key: each variant's final array, its two printed rows and its filled trace. The text
+// is real text in the program's own faces, embedded; everything is drawn as vectors. Needs a QGuiApplication
+// with the program's fonts installed (Fonts::install). Returns whether the device took the whole PDF.
+bool write(QIODevice &device, int from, int to, bool answerKey);
+
+// The same into a file, which it replaces. Returns an empty string, or the system's reason why the file could
+// not be written, in one line.
 QString write(const QString &fileName, int from, int to, bool answerKey);
+
+// The pages that write() makes: one sheet per variant, then the key's, each variant's answers whole on one
+// page.
+struct Pages
+{
+    int sheets = 0;
+    int key = 0;
+    int total() const { return sheets + key; }
+};
+Pages pages(int from, int to, bool answerKey);
 
 } // namespace Sheets

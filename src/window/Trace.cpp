@@ -34,6 +34,7 @@ void TForm1::BuildTraceTab()
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(tracePage_);
     tracePage_->setRunBar(new TraceBar({bbStart, bbNext, bbBack}, lbStep, tracePage_));
+    connect(tracePage_->runBar(), &TraceBar::sheetsRequested, this, &TForm1::ShowSheetsDialog);
     tracePage_->show();
     connect(tracePage_, &TracePage::stepClicked, this, [this](int step) { GoToStep(step); });
     // What the learner types into the open row reaches the exercise here, and only here.

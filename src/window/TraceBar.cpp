@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TraceBar.h"
 
+#include "engine/Keys.h"
 #include "engine/Variant.h"
 #include "toolkit/TBitBtn.h"
 #include "toolkit/TLabel.h"
@@ -18,6 +19,8 @@ constexpr QRect CountPlace{255, 14, 150, 13};
 // The variant's label and box, after the count.
 constexpr QRect VariantLabelPlace{420, 14, 50, 13};
 constexpr QRect VariantPlace{472, 9, 52, 23};
+// The worksheets' button at the bar's right end, as wide as Start, its right edge the table's.
+constexpr int SheetsWidth = 81;
 
 } // namespace
 
@@ -52,6 +55,14 @@ TraceBar::TraceBar(const QList<TBitBtn *> &designed, TLabel *designedCount, QWid
                                         "Меняется между запусками; 0 — программа урока")
                              .arg(Variant::Count - 1));
     variant_->setAccessibleDescription(variant_->toolTip());
+
+    sheets_ = new TBitBtn(this);
+    sheets_->setText(QStringLiteral("Листы…"));
+    sheets_->setGlyph(QStringLiteral(":/glyphs/sheets.bmp"));
+    sheets_->setToolTip(Keys::tooltip(Keys::Command::Sheets));
+    if (!designed.isEmpty())
+        sheets_->setFocusPolicy(designed.first()->focusPolicy());
+    connect(sheets_, &QAbstractButton::clicked, this, &TraceBar::sheetsRequested);
     showCount();
     layOut();
 }
@@ -83,6 +94,11 @@ void TraceBar::layOut()
     variantLabel_->setGeometry(Zoom::scaled(VariantLabelPlace, zoom));
     variant_->setFont(designedCount_->font());
     variant_->setGeometry(Zoom::scaled(VariantPlace, zoom));
+    if (!buttons_.isEmpty())
+        sheets_->setFont(buttons_.first().first->font());
+    const QRect place =
+        Zoom::scaled(QRect(0, ButtonPlaces[0].y(), SheetsWidth, ButtonPlaces[0].height()), zoom);
+    sheets_->setGeometry(place.translated(width() - place.width(), 0));
 }
 
 bool TraceBar::eventFilter(QObject *watched, QEvent *event)

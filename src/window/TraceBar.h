@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The trace tab's run bar: Start, Next and Back as the demonstration tab has them, and the step count, so
-// that a learner with only a mouse runs the lesson from the trace; and the choice of the program's variant.
+// that a learner with only a mouse runs the lesson from the trace; the choice of the program's variant; and
+// at its right end the teacher's button for the worksheets.
 #pragma once
 
 #include <QList>
@@ -28,12 +29,17 @@ public:
     TLabel *count() const { return count_; }
     // The variant of the program, 0 to 99, which the window changes between runs.
     QSpinBox *variantBox() const { return variant_; }
+    // "Листы…", which asks for the worksheets' dialog.
+    TBitBtn *sheets() const { return sheets_; }
     void showCount();
     // Places the buttons and the count at the window's zoom, in fonts taken from the designed controls.
     void layOut();
 
     // The designed height at zoom 1, as the demonstration tab's bar.
     static constexpr int Height = 42;
+
+signals:
+    void sheetsRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -45,4 +51,5 @@ private:
     TLabel *count_;
     TLabel *variantLabel_;
     QSpinBox *variant_;
+    TBitBtn *sheets_;
 };

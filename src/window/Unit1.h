@@ -23,6 +23,7 @@
 #include <optional>
 
 class QKeyEvent;
+class SheetsDialog;
 class TracePage;
 
 class TForm1 : public QWidget, private Ui::TForm1
@@ -98,6 +99,7 @@ private:
     friend class TestHistory;
     friend class TestTrace;
     friend class TestVariant;
+    friend class TestSheetsDialog;
     friend class BenchAccess;
 
     // Handlers; each takes the object that sent the event and ignores it.
@@ -181,6 +183,10 @@ private:
     void ClearVerdict();
     // Shows the verdict by the indexes under the cells, and tells assistive technology what each cell reads.
     void ShowVerdict();
+
+    // The dialog that writes the pupils' worksheets, for Ctrl+P and the trace bar's button.
+    void ShowSheetsDialog();
+    QPointer<SheetsDialog> sheetsDialog_;
 
     // The window's keys, from the table of keys, and the buttons' tooltips that name them.
     void CreateKeys();

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The page in real Chromium and Firefox windows on a private Xvfb, driven by real key events from xdotool as a
 // learner's keyboard drives it: every key of the key table (P on the Russian layout too), F5 never reloading the
-// page, the live region after a step, and the single file opened from its path. The browsers are launched by the
-// DevTools or WebDriver BiDi protocol only to read the page (its live region, pictures of it); no key goes that way.
+// page, Ctrl+P never printing it, the live region after a step, and the single file opened from its path. The
+// browsers are launched by the DevTools or WebDriver BiDi protocol only to read the page (its live region, pictures
+// of it); no key goes that way.
 // Usage: node real.js BUILD-WEB TOP [chromium|firefox ...]
 'use strict';
 const { spawn, execFileSync } = require('child_process');
@@ -174,6 +175,19 @@ async function keyTable(page, name) {
     xdotool('key', 'F11');
     check(await waitFor(page, async () => await barHeight(page) === 29, 5000), 'F11 did not come back');
     check(await page.evaluate(() => window.notReloaded === true).catch(() => false), 'the page was reloaded');
+    // Ctrl+P: the window's sheets dialog, never the browser's printing. The dialog is modal: PageDown does not
+    // step behind it, and Esc closes it without stopping the run, which PageDown then steps again.
+    await page.evaluate(() => { window.printing = false; window.addEventListener('beforeprint', () => { window.printing = true; }); });
+    await key('ctrl+p');
+    await sleep(800);
+    await key('Next');
+    await sleep(800);
+    check(await step(page) === 1, 'PageDown stepped behind the sheets dialog: ' + await lib.live(page));
+    await key('Escape');
+    await sleep(500);
+    await key('Next', 2, 'PageDown after the sheets dialog');
+    check(await page.evaluate(() => window.printing === false).catch(() => false), 'Ctrl+P printed the page');
+    await key('Home', 1, 'Home back to step 1');
 }
 
 async function main() {

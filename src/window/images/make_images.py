@@ -124,6 +124,10 @@ def symbol_hit(name, x, y):
     if name == "auto":     # clock hands at twelve and three, stroke 2, round ends
         return (sd_segment(x, y, DISC_CX, DISC_CY, DISC_CX, DISC_CY - 7.0, 1.0) <= 0
                 or sd_segment(x, y, DISC_CX, DISC_CY, DISC_CX + 5.5, DISC_CY, 1.0) <= 0)
+    if name == "sheets":   # a page with three lines of text, pixel aligned at 1x
+        page = 8.0 <= x <= 16.0 and 5.0 <= y <= 17.0
+        text = 10.0 <= x <= 14.0 and any(top <= y <= top + 1.0 for top in (8.0, 11.0, 14.0))
+        return page and not text
     raise ValueError(name)
 
 
@@ -282,7 +286,7 @@ def render_icon(size):
 # ------------------------------------------------------------------------ main
 
 def main():
-    for name in ("start", "next", "back", "stop", "auto", "pause"):
+    for name in ("start", "next", "back", "stop", "auto", "pause", "sheets"):
         write_bmp(name + ".bmp", render_glyph(name, 1))
         write_bmp(name + "@2x.bmp", render_glyph(name, 2))
     for size in (16, 24, 32, 48):

@@ -1,0 +1,516 @@
+// SPDX-License-Identifier: MIT
+// The worksheets from the window: Ctrl+P and the trace bar's button open the dialog from every tab without
+// touching the run, the dialog writes the very PDF the command line writes, saves nothing it should not, says
+// why a file could not be written, and is all named for a screen reader.
+
+#include "TestMain.h"
+
+#include "toolkit/TBitBtn.h"
+#include "toolkit/TLabel.h"
+#include "window/SheetsDialog.h"
+#include "window/TraceBar.h"
+#include "window/TracePage.h"
+#include "window/Unit1.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+namespace {
+
+QString pdfText(const QString &pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral(POLYOBMEN_PDFTOTEXT), {pdf, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The sheets as the program writes them from its command line, without a display.
+int writeByCommandLine(const QStringList &arguments, const QString &folder)
+{
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    program.setProcessEnvironment(env);
+    program.setWorkingDirectory(folder);
+    program.start(QStringLiteral(POLYOBMEN_BINARY), arguments);
+    program.waitForFinished(120000);
+    return program.exitStatus() == QProcess::NormalExit ? program.exitCode() : -1;
+}
+
+// A control of the dialog by the name a screen reader hears, or by its description.
+template <typename T>
+T *field(QWidget *dialog, const QString &name, QAccessible::Text text = QAccessible::Name)
+{
+    for (T *w : dialog->findChildren<T *>())
+        if (QAccessible::queryAccessibleInterface(w)->text(text) == name)
+            return w;
+    return nullptr;
+}
+// The line that says what will be written.
+QLabel *summaryLine(QWidget *dialog)
+{
+    return field<QLabel>(dialog, QStringLiteral("что будет записано"), QAccessible::Description);
+}
+
+// Types a number into a spin box as a teacher does: the old one selected and typed over.
+void typeNumber(QSpinBox *box, int n)
+{
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(box, QString::number(n));
+}
+
+// The message box that a command opens, read and closed while the command waits for it: its text, or empty
+// when none came.
+class MessageWatch
+{
+public:
+    MessageWatch()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QWidget *w : QApplication::topLevelWidgets())
+                if (auto *box = qobject_cast<QMessageBox *>(w); box && box->isVisible()) {
+                    text_ = box->text();
+                    box->accept();
+                }
+        });
+        timer_.start(20);
+    }
+    QString text() const { return text_; }
+
+private:
+    QTimer timer_;
+    QString text_;
+};
+
+// The effective user of the process, while it lives, is one without the right to write into a folder that
+// only its owner may write: root may write anywhere.
+class Unprivileged
+{
+public:
+    Unprivileged() : root_(geteuid() == 0)
+    {
+        if (root_ && seteuid(65534) != 0)
+            qFatal("cannot give up root");
+    }
+    ~Unprivileged()
+    {
+        if (root_ && seteuid(0) != 0)
+            qFatal("cannot become root again");
+    }
+    Unprivileged(const Unprivileged &) = delete;
+    Unprivileged &operator=(const Unprivileged &) = delete;
+
+private:
+    bool root_;
+};
+
+} // namespace
+
+class TestSheetsDialog : public QObject
+{
+    Q_OBJECT
+
+    // The dialog that the form opened, shown.
+    static SheetsDialog *openedDialog(TForm1 &f)
+    {
+        SheetsDialog *dialog = f.sheetsDialog_;
+        return dialog && dialog->isVisible() ? dialog : nullptr;
+    }
+    static SheetsDialog *open(TForm1 &f)
+    {
+        f.ShowSheetsDialog();
+        SheetsDialog *dialog = openedDialog(f);
+        if (dialog)
+            QApplication::setActiveWindow(dialog);
+        return dialog;
+    }
+    static QPushButton *saveButton(QWidget *dialog)
+    {
+        return field<QPushButton>(dialog, QStringLiteral("Сохранить PDF…"));
+    }
+
+private slots:
+    // Ctrl+P gives the dialog wherever the focus is, on every tab and on the Russian layout, as does the
+    // trace bar's button; the run stands as it stood, an automatic one goes on behind the dialog, and Esc
+    // there closes the dialog without stopping the run.
+    void shouldOpenTheDialogFromEveryTab_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("run");
+        QTest::newRow("Ctrl+P on the demonstration tab") << 0 << "Ctrl+P"
+                                                         << "by hand";
+        QTest::newRow("Ctrl+P on the listing tab") << 1 << "Ctrl+P"
+                                                   << "by hand";
+        QTest::newRow("Ctrl+P on the trace tab") << 2 << "Ctrl+P"
+                                                 << "by hand";
+        QTest::newRow("Ctrl+P with the focus on the tab strip") << 1 << "tab strip"
+                                                                << "by hand";
+        QTest::newRow("Ctrl+P with the focus in a prediction box, between runs") << 0 << "prediction box"
+                                                                                 << "none";
+        QTest::newRow("Ctrl+P on the Russian layout, where the key types З") << 0 << "Ctrl+З"
+                                                                             << "by hand";
+        QTest::newRow("the trace bar's button") << 2 << "button"
+                                                << "by hand";
+        QTest::newRow("the trace bar's button between runs") << 2 << "button"
+                                                             << "none";
+        QTest::newRow("Ctrl+P during an automatic run, which goes on") << 0 << "Ctrl+P"
+                                                                       << "automatic";
+        QTest::newRow("the trace bar's button during an automatic run") << 2 << "button"
+                                                                        << "automatic";
+    }
+    void shouldOpenTheDialogFromEveryTab()
+    {
+        QFETCH(int, tab);
+        QFETCH(QString, how);
+        QFETCH(QString, run);
+        const bool automatic = run == "automatic";
+        TForm1 f;
+        showActive(f);
+        f.PageControl1->setCurrentIndex(tab);
+        if (automatic)
+            f.bbAuto->click();
+        else if (run == "by hand")
+            f.bbStart->click();
+        const int step = f.Shown.step;
+        QVERIFY(!openedDialog(f));
+
+        if (how == "button") {
+            TBitBtn *sheets = f.tracePage_->runBar()->sheets();
+            QVERIFY(sheets->isVisible());
+            QTest::mouseClick(sheets, Qt::LeftButton);
+        } else if (how == "Ctrl+З") {
+            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                QKeyEvent key(type, RussianPKey, Qt::ControlModifier, 33, 'P', 0, QStringLiteral("\x10"));
+                QCoreApplication::sendEvent(f.windowHandle(), &key);
+            }
+        } else {
+            if (how == "tab strip")
+                f.PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
+            if (how == "prediction box") {
+                QTest::mouseClick(f.ZA[0], Qt::LeftButton);
+                QVERIFY(qobject_cast<QLineEdit *>(QApplication::focusWidget()));
+            }
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_P, Qt::ControlModifier);
+        }
+        SheetsDialog *dialog = openedDialog(f);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+        QCOMPARE(dialog->parentWidget(), &f);
+        QCOMPARE(f.PageControl1->currentIndex(), tab);
+        QCOMPARE(f.Shown.step, step);
+        QCOMPARE(f.Auto, automatic);
+        QCOMPARE(f.Timer1->Enabled(), automatic);
+        if (automatic) {
+            emit f.Timer1->OnTimer(f.Timer1);
+            QCOMPARE(f.Shown.step, step + 1);
+        }
+
+        QApplication::setActiveWindow(dialog);
+        QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QCOMPARE(f.Auto, automatic);
+        QCOMPARE(f.Shown.step, automatic ? step + 1 : step);
+        // The window has the keys again, without a click.
+        QTRY_COMPARE(QApplication::activeWindow(), &f);
+    }
+
+    // The dialog's text is as large as the window's at its zoom, for a teacher at a projector.
+    void shouldDrawTheDialogAtTheWindowsZoom_data()
+    {
+        QTest::addColumn<qreal>("zoom");
+        QTest::newRow("at 100 %") << 1.0;
+        QTest::newRow("at 200 %") << 2.0;
+    }
+    void shouldDrawTheDialogAtTheWindowsZoom()
+    {
+        QFETCH(qreal, zoom);
+        TForm1 f;
+        showActive(f);
+        f.SetZoom(zoom);
+        SheetsDialog *dialog = open(f);
+        QVERIFY(dialog);
+        for (QWidget *w : dialog->findChildren<QWidget *>())
+            QVERIFY2(w->font().pixelSize() == qRound(QApplication::font().pixelSize() * zoom),
+                     qPrintable(w->metaObject()->className()));
+        auto *summary = summaryLine(dialog);
+        QVERIFY(summary->width() >= summary->fontMetrics().horizontalAdvance(summary->text()));
+    }
+
+    // The trace bar's button stands at the bar's right end at every zoom, as the bar's others grow, clear of the
+    // count and the variant's box; its tooltip names its key.
+    void shouldPlaceTheTraceBarsButtonAtTheRightEnd_data()
+    {
+        QTest::addColumn<qreal>("zoom");
+        QTest::newRow("at 100 %") << 1.0;
+        QTest::newRow("at 200 %") << 2.0;
+    }
+    void shouldPlaceTheTraceBarsButtonAtTheRightEnd()
+    {
+        QFETCH(qreal, zoom);
+        TForm1 f;
+        showActive(f);
+        f.PageControl1->setCurrentIndex(2);
+        f.SetZoom(zoom);
+        TraceBar *bar = f.tracePage_->runBar();
+        TBitBtn *sheets = bar->sheets();
+        QCOMPARE(sheets->geometry().right(), bar->width() - 1);
+        QCOMPARE(sheets->height(), bar->button(0)->height());
+        QCOMPARE(sheets->y(), bar->button(0)->y());
+        QCOMPARE(sheets->font(), bar->button(0)->font());
+        QCOMPARE(sheets->width(), bar->button(0)->width());
+        // Clear of the count and the variant's box before it.
+        QVERIFY(sheets->x() - bar->count()->geometry().right() > 200 * zoom);
+        QVERIFY(sheets->x() - bar->variantBox()->geometry().right() > 100 * zoom);
+        QCOMPARE(sheets->toolTip(), QStringLiteral("Листы (Ctrl+P/З)"));
+        QCOMPARE(sheets->text(), QStringLiteral("Листы…"));
+        // Its caption and glyph fit inside it.
+        QVERIFY(sheets->glyphRect().left() > 0);
+        QVERIFY(sheets->glyphRect().right() + sheets->fontMetrics().horizontalAdvance(sheets->text()) <
+                sheets->width());
+    }
+
+    // Saved by Return from the field last typed in, the dialog's PDF is the command line's for the same
+    // variants, page for page; the line counted its pages, and the save dialog offered a name for them.
+    void shouldWriteWhatTheCommandLineWrites_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("key");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QString>("suggested");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("a class of thirty, with the key")
+            << 1 << 30 << true << "57 страниц: 30 листов и ключ на 27 страницах"
+            << "polyobmen-varianty-1-30.pdf" << QStringList{"--sheets=1-30"};
+        QTest::newRow("three variants without the key")
+            << 3 << 5 << false << "3 страницы: 3 листа, без ключа"
+            << "polyobmen-varianty-3-5.pdf" << QStringList{"--sheets=3-5", "--no-key"};
+        QTest::newRow("one variant, the window's own, with its key")
+            << 0 << 0 << true << "2 страницы: 1 лист и ключ на 1 странице"
+            << "polyobmen-variant-0.pdf" << QStringList{"--variant=0"};
+    }
+    void shouldWriteWhatTheCommandLineWrites()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, key);
+        QFETCH(QString, summary);
+        QFETCH(QString, suggested);
+        QFETCH(QStringList, arguments);
+        QTemporaryDir folder;
+        TForm1 f;
+        showActive(f);
+        SheetsDialog *dialog = open(f);
+        QVERIFY(dialog);
+        QString offered;
+        const QString target = folder.filePath(QStringLiteral("dialog.pdf"));
+        dialog->setAskFileName([&](QWidget *, const QString &name) {
+            offered = name;
+            return target;
+        });
+        typeNumber(field<QSpinBox>(dialog, QStringLiteral("Последний вариант")), to);
+        typeNumber(field<QSpinBox>(dialog, QStringLiteral("Первый вариант")), from);
+        auto *withKey = field<QCheckBox>(dialog, QStringLiteral("Ключ с ответами после листов"));
+        if (withKey->isChecked() != key)
+            QTest::mouseClick(withKey, Qt::LeftButton);
+        QCOMPARE(summaryLine(dialog)->text(), summary);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+
+        QCOMPARE(offered, suggested);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QCOMPARE(writeByCommandLine(arguments << QStringLiteral("--output=cli.pdf"), folder.path()), 0);
+        const QString byDialog = pdfText(target), byCommandLine = pdfText(folder.filePath("cli.pdf"));
+        QVERIFY(byDialog.contains(QStringLiteral("Вариант %1").arg(to)));
+        QCOMPARE(byDialog, byCommandLine);
+        // pdftotext ends every page with a form feed; the line's first number is the pages'.
+        QCOMPARE(QString::number(byDialog.count(QLatin1Char('\f'))), summary.section(QLatin1Char(' '), 0, 0));
+    }
+
+    // Nothing is written without a range and a place: a first variant above the last disables Save and
+    // Return, and says so; a cancelled save dialog writes nothing and leaves the dialog open.
+    void shouldWriteNothingWithoutARangeAndAPlace_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("the first variant above the last: not even asked where") << 31 << 30 << false;
+        QTest::newRow("the save dialog cancelled") << 1 << 30 << true;
+        QTest::newRow("first and last the same, cancelled: asked, as one sheet is a range")
+            << 30 << 30 << true;
+    }
+    void shouldWriteNothingWithoutARangeAndAPlace()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, asked);
+        QTemporaryDir folder;
+        TForm1 f;
+        showActive(f);
+        SheetsDialog *dialog = open(f);
+        int questions = 0;
+        dialog->setAskFileName([&](QWidget *, const QString &) {
+            ++questions;
+            return QString();
+        });
+        typeNumber(field<QSpinBox>(dialog, QStringLiteral("Последний вариант")), to);
+        typeNumber(field<QSpinBox>(dialog, QStringLiteral("Первый вариант")), from);
+        QCOMPARE(saveButton(dialog)->isEnabled(), from <= to);
+        if (from > to)
+            QCOMPARE(summaryLine(dialog)->text(),
+                     QStringLiteral("Первый вариант больше последнего: записывать нечего."));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::mouseClick(saveButton(dialog), Qt::LeftButton);
+        // Return, then a click: each asks where, or neither does.
+        QCOMPARE(questions, asked ? 2 : 0);
+        QVERIFY(dialog->isVisible());
+        QVERIFY(QDir(folder.path()).isEmpty());
+    }
+
+    // A file that cannot be written is named in a message box with the system's reason, and the dialog stays
+    // open, reporting no success.
+    void shouldSayWhyTheFileCouldNotBeWritten_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<int>("error");
+        QTest::newRow("a folder without the right to write") << "locked/sheets.pdf" << EACCES;
+        QTest::newRow("a folder that is not there") << "gone/sheets.pdf" << ENOENT;
+        QTest::newRow("a full disk") << "full.pdf" << ENOSPC;
+    }
+    void shouldSayWhyTheFileCouldNotBeWritten()
+    {
+        QFETCH(QString, where);
+        QFETCH(int, error);
+        const QString reason = QString::fromLocal8Bit(std::strerror(error));
+        QTemporaryDir folder;
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("locked")));
+        const QFile::Permissions enter = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(folder.filePath(QStringLiteral("locked")),
+                                      enter | QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | enter));
+        QVERIFY(QFile::link(QStringLiteral("/dev/full"), folder.filePath(QStringLiteral("full.pdf"))));
+        const QString target = folder.filePath(where);
+
+        TForm1 f;
+        showActive(f);
+        SheetsDialog *dialog = open(f);
+        dialog->setAskFileName([&](QWidget *, const QString &) { return target; });
+        QString said;
+        {
+            const MessageWatch watch;
+            const Unprivileged user;
+            QTest::mouseClick(saveButton(dialog), Qt::LeftButton);
+            said = watch.text();
+        }
+        QVERIFY2(said.startsWith(QStringLiteral("Не удалось записать файл «%1».").arg(target)),
+                 qPrintable(said));
+        QVERIFY2(said.endsWith(QStringLiteral("\n\n") + reason), qPrintable(said));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("locked/sheets.pdf"))));
+    }
+
+    // Each field has a name a screen reader says, and what it is for; Save tells what it will write, which
+    // follows the fields.
+    void shouldNameEveryFieldForAScreenReader_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("description");
+        const QString variant = "номер варианта, от 0 до 99",
+                      written = "57 страниц: 30 листов и ключ на 27 страницах";
+        QTest::newRow("the first variant") << "Первый вариант" << int(QAccessible::SpinBox) << variant;
+        QTest::newRow("the last variant") << "Последний вариант" << int(QAccessible::SpinBox) << variant;
+        QTest::newRow("the answer key") << "Ключ с ответами после листов" << int(QAccessible::CheckBox) << "";
+        QTest::newRow("the line of what will be written")
+            << written << int(QAccessible::StaticText) << "что будет записано";
+        QTest::newRow("save") << "Сохранить PDF…" << int(QAccessible::Button) << written;
+        QTest::newRow("close") << "Закрыть" << int(QAccessible::Button) << "";
+    }
+    void shouldNameEveryFieldForAScreenReader()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        QFETCH(QString, description);
+        TForm1 f;
+        showActive(f);
+        SheetsDialog *dialog = open(f);
+        QWidget *found = field<QWidget>(dialog, name);
+        QVERIFY(found);
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(found);
+        QCOMPARE(int(spoken->role()), role);
+        QCOMPARE(spoken->text(QAccessible::Description), description);
+        QVERIFY(found->isVisible());
+        if (role == QAccessible::Button && !description.isEmpty()) {
+            QTest::mouseClick(field<QCheckBox>(dialog, QStringLiteral("Ключ с ответами после листов")),
+                              Qt::LeftButton);
+            QCOMPARE(spoken->text(QAccessible::Description),
+                     QStringLiteral("30 страниц: 30 листов, без ключа"));
+        }
+    }
+
+    void shouldGoThroughTheFieldsByTabInTheirOrder()
+    {
+        TForm1 f;
+        showActive(f);
+        QVERIFY(open(f));
+        QStringList order;
+        for (int n = 0; n < 6; ++n) {
+            QWidget *focus = QApplication::focusWidget();
+            // A spin box's focus is in its line edit.
+            while (focus && QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name).isEmpty())
+                focus = focus->parentWidget();
+            order << (focus ? QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name)
+                            : "nothing");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(order, (QStringList{"Первый вариант", "Последний вариант", "Ключ с ответами после листов",
+                                     "Сохранить PDF…", "Закрыть", "Первый вариант"}));
+    }
+
+    // A Russian noun after a number takes one of three forms.
+    void shouldCountInRussian_data()
+    {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("counted");
+        QTest::newRow("1 takes the first form") << 1 << "1 лист";
+        QTest::newRow("2 to 4 take the second") << 3 << "3 листа";
+        QTest::newRow("5 and on take the third") << 5 << "5 листов";
+        QTest::newRow("11 to 14 take the third, not the first or second") << 12 << "12 листов";
+        QTest::newRow("21 ends in 1: the first") << 21 << "21 лист";
+        QTest::newRow("22 ends in 2: the second") << 22 << "22 листа";
+        QTest::newRow("111 ends in 11: the third") << 111 << "111 листов";
+        QTest::newRow("200 ends in 0: the third") << 200 << "200 листов";
+    }
+    void shouldCountInRussian()
+    {
+        QFETCH(int, n);
+        QFETCH(QString, counted);
+        QCOMPARE(SheetsDialog::counted(
+                     n, {QStringLiteral("лист"), QStringLiteral("листа"), QStringLiteral("листов")}),
+                 counted);
+    }
+};
+
+POLYOBMEN_TEST_MAIN(TestSheetsDialog)
+#include "TestSheetsDialog.moc"
