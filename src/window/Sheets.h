@@ -11,7 +11,8 @@ namespace Sheets {
 // Writes the worksheets of variants `from` to `to` as a PDF into a device open for writing, and after them,
 // with `answerKey`, the key: each variant's final array, its two printed rows and its filled trace. The text
 // is real text in the program's own faces, embedded; everything is drawn as vectors. Needs a QGuiApplication
-// with the program's fonts installed (Fonts::install). Returns whether the device took the whole PDF.
+// with the program's fonts installed (Fonts::install). Returns whether the writer finished the PDF; what the
+// device did with its bytes is the device's to say, as a file's error.
 bool write(QIODevice &device, int from, int to, bool answerKey);
 
 // The same into a file, which it replaces. Returns an empty string, or the system's reason why the file could
