@@ -849,8 +849,8 @@ private slots:
     }
 
     // The trace tab's run bar: after every command, from either tab, its Start, Next and Back are as the
-    // designed buttons are (enabled, caption, glyph, tooltip) and its count says what the designed one says;
-    // its buttons give the same commands.
+    // designed buttons are (enabled, caption, glyph, tooltip, description) and its count says what the
+    // designed one says; its buttons give the same commands.
     void shouldRunFromTheTraceTabAsFromTheDemonstration_data()
     {
         QTest::addColumn<QStringList>("commands");
@@ -886,6 +886,10 @@ private slots:
                     QAccessible::queryAccessibleInterface(const_cast<TBitBtn *>(standIn));
                 QCOMPARE(spoken->role(), QAccessible::Button);
                 QCOMPARE(spoken->text(QAccessible::Name), button->text());
+                // A screen reader on the bar's Next hears the step as on the designed one.
+                QCOMPARE(spoken->text(QAccessible::Description),
+                         QAccessible::queryAccessibleInterface(const_cast<TBitBtn *>(button))
+                             ->text(QAccessible::Description));
             }
             QCOMPARE(bar->count()->Caption(), f.lbStep->Caption());
         };
@@ -917,6 +921,21 @@ private slots:
             QCOMPARE(f.Shown.step, step);
             same(QStringLiteral("after ") + command);
         }
+    }
+
+    // The trace tab first opened during a run makes its bar then: its Start and Next describe the step
+    // already taken, as the designed ones do.
+    void shouldDescribeTheStepOnABarMadeDuringARun()
+    {
+        TForm1 f;
+        showActive(f);
+        f.bbStart->click();
+        f.bbNext->click();
+        QVERIFY(openTrace(f));
+        QVERIFY(f.bbNext->accessibleDescription().startsWith(QStringLiteral("Строка 7:")));
+        for (TBitBtn *button : {f.bbStart, f.bbNext})
+            QCOMPARE(f.tracePage_->runBar()->standIn(button)->accessibleDescription(),
+                     button->accessibleDescription());
     }
 
     // A command given on the trace tab leaves the keyboard's focus there, on the bar's button for what comes

@@ -5,6 +5,8 @@
 #include "window/Unit1.h"
 
 #include "toolkit/Accessibility.h"
+#include "window/TraceBar.h"
+#include "window/TracePage.h"
 
 void TForm1::SetUpAccessibility()
 {
@@ -87,7 +89,12 @@ void TForm1::DescribeStep()
     if (const QString score = Exercise.scoreText();
         !score.isEmpty() && (judgedHere || Mode == RunMode::Ended || Mode == RunMode::Stopped))
         said += QStringLiteral("; ") + score;
-    for (TBitBtn *button : {bbStart, bbNext, bbPauseAuto})
+    // The trace tab's run bar, once made, stands in for Start and Next with their description too.
+    const TraceBar *bar = tracePage_ ? tracePage_->runBar() : nullptr;
+    for (TBitBtn *button : {bbStart, bbNext, bbPauseAuto}) {
         button->setAccessibleDescription(said);
+        if (TBitBtn *standIn = bar ? bar->standIn(button) : nullptr)
+            standIn->setAccessibleDescription(said);
+    }
     Accessibility::announce(lbStep, said);
 }

@@ -27,7 +27,8 @@ QFont::HintingPreference textHinting();
 
 // Once the application object exists and before the first widget.
 // X11: where the program named a session bus that is not there, reads the accessibility bus's address from
-// the root window, as Qt's own bridge does only with a session bus. Windows: nothing.
+// the root window, as Qt's own bridge does only with a session bus. Windows: nothing. Web: listens on the
+// page for the place of each key pressed (see physicalLetter).
 void applicationStarted();
 
 // Whether a native event of a top-level window tells it that the frame drawn round it has changed, which the
@@ -39,7 +40,8 @@ bool isFrameChange(const QByteArray &eventType, void *message);
 // types with it; Qt::Key_unknown for a key that bears no letter there. By it a letter key acts by its place:
 // on the Russian layout the P key types "з" and is still the P key. X11: by the key's keycode, which names
 // its place on the keyboard (evdev's, which X.org, Xwayland and Xvfb use). Windows: by its virtual key, which
-// Windows' Cyrillic layouts keep Latin.
+// Windows' Cyrillic layouts keep Latin. Web: by the browser's KeyboardEvent.code of the key being pressed, as
+// Qt's web platform names the key by the letter typed.
 Qt::Key physicalLetter(const QKeyEvent &event);
 
 // The frame round a top-level window until the window system tells the real one. X11 and Windows: a title bar

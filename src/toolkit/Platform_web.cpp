@@ -24,6 +24,24 @@ EM_JS(void, pageProjectorView, (int on), {
         Module["polyobmenProjectorView"](!!on);
 });
 
+// Qt's web platform makes a letter key's Qt::Key from KeyboardEvent.key, the letter typed, and hands the
+// program no native code for it: the P key on the Russian layout comes as "З". The key's place is the event's
+// KeyboardEvent.code ("KeyP"), which a listener on the page's window, capturing, keeps while the event goes
+// down to Qt's own listener on the window's canvas, and clears as the key goes up.
+EM_JS(void, listenForKeyPlaces, (), {
+    globalThis.polyobmenKeyPlace = "";
+    window.addEventListener(
+        "keydown", function(event) { globalThis.polyobmenKeyPlace = event.code || ""; }, true);
+    window.addEventListener(
+        "keyup", function() { globalThis.polyobmenKeyPlace = ""; }, true);
+});
+
+// The letter A to Z that the key being pressed bears on a US keyboard, or 0.
+EM_JS(int, keyPlaceLetter, (), {
+    const place = globalThis.polyobmenKeyPlace || "";
+    return place.length == 4 && place >= "KeyA" && place <= "KeyZ" ? place.charCodeAt(3) : 0;
+});
+
 } // namespace
 
 namespace Platform {
@@ -36,7 +54,10 @@ QFont::HintingPreference textHinting()
     return QFont::PreferVerticalHinting;
 }
 
-void applicationStarted() {}
+void applicationStarted()
+{
+    listenForKeyPlaces();
+}
 
 bool isFrameChange(const QByteArray &, void *)
 {
@@ -70,11 +91,10 @@ void projectorViewChanged(bool on)
     pageProjectorView(on ? 1 : 0);
 }
 
-// Qt's web platform takes a letter key from the browser's KeyboardEvent.code, which names the key's place, so
-// that the P key is Qt::Key_P on every layout already.
 Qt::Key physicalLetter(const QKeyEvent &)
 {
-    return Qt::Key_unknown;
+    const int letter = keyPlaceLetter();
+    return letter ? Qt::Key(Qt::Key_A + (letter - 'A')) : Qt::Key_unknown;
 }
 
 void showCommandLineText(const QString &text, const QString &, bool error)

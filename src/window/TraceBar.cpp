@@ -32,6 +32,7 @@ TraceBar::TraceBar(const QList<TBitBtn *> &designed, TLabel *designedCount, QWid
         standIn->setText(button->text());
         standIn->setGlyph(button->Glyph());
         standIn->setToolTip(button->toolTip());
+        standIn->setAccessibleDescription(button->accessibleDescription());
         standIn->setEnabled(button->isEnabled());
         standIn->setFocusPolicy(button->focusPolicy());
         connect(standIn, &QAbstractButton::clicked, button, &QAbstractButton::click);

@@ -14,7 +14,8 @@ class TLabel;
 
 // Each button stands in for a designed one: a click clicks the designed button, so the command and its
 // checks are the designed button's own, and the caption, glyph, enabled state and tooltip follow the designed
-// button's at every moment. The count copies the designed count's caption when the window draws a step.
+// button's at every moment, as does the step's description that the window gives Start and Next for a screen
+// reader. The count copies the designed count's caption when the window draws a step.
 class TraceBar : public QWidget
 {
     Q_OBJECT

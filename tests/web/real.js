@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The page in real Chromium and Firefox windows on a private Xvfb, driven by real key events from xdotool as a
-// learner's keyboard drives it: every key of the key table, F5 never reloading the page, Ctrl+P never printing it,
-// the live region after a step, and the single file opened from its path. The browsers are launched by the DevTools or WebDriver BiDi
-// protocol only to read the page (its live region, pictures of it); no key goes that way.
+// learner's keyboard drives it: every key of the key table (P on the Russian layout too), F5 never reloading the
+// page, Ctrl+P never printing it, the live region after a step, and the single file opened from its path. The
+// browsers are launched by the DevTools or WebDriver BiDi protocol only to read the page (its live region, pictures
+// of it); no key goes that way.
 // Usage: node real.js BUILD-WEB TOP [chromium|firefox ...]
 'use strict';
 const { spawn, execFileSync } = require('child_process');
@@ -137,6 +138,19 @@ async function keyTable(page, name) {
     check(await step(page) === paused, `P did not pause: step ${paused}, then ${await step(page)}`);
     await key('Pause');
     check(await waitFor(page, async () => await step(page) > paused, 4000), 'Pause did not go on');
+    // On the Russian layout the P key types "з" and pauses all the same, by its place: xdotool presses it by its
+    // keycode, as the layout has no "p" to name it by.
+    execFileSync('setxkbmap', ['-layout', 'ru']);
+    try {
+        await sleep(300);
+        xdotool('key', '--clearmodifiers', '33');
+        const pausedRu = await step(page);
+        await sleep(2200);
+        check(await step(page) === pausedRu,
+            `P on the Russian layout did not pause: step ${pausedRu}, then ${await step(page)}`);
+    } finally {
+        execFileSync('setxkbmap', ['-layout', 'us']);
+    }
     await key('Escape');
     await sleep(500);
     // The zoom keys: the program's, never the browser's, on the US and the Russian layout alike. They go by
