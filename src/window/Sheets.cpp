@@ -232,31 +232,28 @@ void drawSheet(Page &page, const Variant &v)
     constexpr qreal top = 22, listingWidth = 84, right = 90, rightWidth = Width - right;
     const qreal listingHeight = drawListing(page, 0, top, listingWidth, v);
 
+    // Each task: its heading, then its text, with y below them.
     qreal y = top;
-    page.write({right, y, rightWidth, 5}, QStringLiteral("Задание 1"), text(11, true));
-    y += 6;
-    y += page.paragraph(right, y, rightWidth,
-                        QStringLiteral("Определите, чему будут равны элементы массива A после выполнения "
-                                       "программы. Впишите их в клетки."),
-                        text(10));
+    const auto task = [&](const QString &heading, const QString &body) {
+        page.write({right, y, rightWidth, 5}, heading, text(11, true));
+        y += 6;
+        y += page.paragraph(right, y, rightWidth, body, text(10));
+    };
+    task(QStringLiteral("Задание 1"), QStringLiteral("Определите, чему будут равны элементы массива A после "
+                                                     "выполнения программы. Впишите их в клетки."));
     drawCells(page, right, y + 2, nullptr);
     y += 2 + 4 + AnswerCellHeight + 6;
-    page.write({right, y, rightWidth, 5}, QStringLiteral("Задание 2"), text(11, true));
-    y += 6;
-    y += page.paragraph(right, y, rightWidth,
-                        QStringLiteral("Что будет на экране? Запишите обе строки в клетки под программой, по "
-                                       "одному знаку в клетку; пробел — пустая клетка."),
-                        text(10));
+    task(QStringLiteral("Задание 2"),
+         QStringLiteral("Что будет на экране? Запишите обе строки в клетки под "
+                        "программой, по одному знаку в клетку; пробел — пустая клетка."));
     y += 4;
-    page.write({right, y, rightWidth, 5}, QStringLiteral("Задание 3"), text(11, true));
-    y += 6;
     const int first = Variant::FirstSwapStep, last = first + v.swapSteps() - 1;
-    page.paragraph(right, y, rightWidth,
-                   QStringLiteral("Заполните трассировку цикла в строках 11–16 (шаги %1–%2): номер строки, "
-                                  "которую выполняет шаг, и значения, которые он записывает или читает.")
-                       .arg(first)
-                       .arg(last),
-                   text(10));
+    task(QStringLiteral("Задание 3"),
+         QStringLiteral(
+             "Заполните трассировку цикла в строках 11–16 (шаги %1–%2): номер строки, которую выполняет "
+             "шаг, и значения, которые он записывает или читает.")
+             .arg(first)
+             .arg(last));
 
     y = top + listingHeight + 4;
     page.write({0, y, Width, 5}, QStringLiteral("Экран"), text(9, true));
