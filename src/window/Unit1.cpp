@@ -88,6 +88,8 @@ void TForm1::FormCreate(QObject *)
     }
     for (int n = 0; n <= 10; ++n)
         ZA[n] = findChild<TPanel *>(QStringLiteral("za%1").arg(n));
+    designedTitle_ = windowTitle();
+    designedTask_ = Label4->Caption();
     ShowProgram();
     ShowStartUp();
 

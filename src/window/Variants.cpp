@@ -15,16 +15,11 @@ void TForm1::ShowProgram()
         tracePage_->setListing(lines);
     // The designed title and task line stand for variant 0; any other number stands in both, so that a
     // teacher walking past sees which variant a pupil runs.
-    if (designedTitle_.isNull()) {
-        designedTitle_ = windowTitle();
-        designedTask_ = Label4->Caption();
-    }
     const bool designed = Program.number == 0;
     setWindowTitle(designed ? designedTitle_
                             : QStringLiteral("%1 Вариант %2").arg(designedTitle_).arg(Program.number));
     Label4->setCaption(designed ? designedTask_
                                 : QStringLiteral("Вариант %1. %2").arg(Program.number).arg(designedTask_));
-    ShowVariantChoice();
 }
 
 void TForm1::ShowStartUp()
