@@ -230,5 +230,19 @@ function pagePoint(image, d, x, y) {
     return [Math.floor((image.width - d.form[0]) / 2) + x, Math.floor((image.height - d.form[1]) / 2) + y];
 }
 
-module.exports = { designed, variants, serve, chromium, open, fault, live, waitForStep, screenshot, readPng, writePng, crop,
+// The checks of one test run: a failed one is printed at once and kept, named by the test that made it
+// (`current`), for the summary at the end.
+function checks() {
+    const run = { failures: [], current: '' };
+    run.check = (ok, what) => {
+        if (!ok) {
+            run.failures.push(run.current + ': ' + what);
+            console.log('  FAIL ' + what);
+        }
+        return ok;
+    };
+    return run;
+}
+
+module.exports = { checks, designed, variants, serve, chromium, open, fault, live, waitForStep, screenshot, readPng, writePng, crop,
     formIn, difference, viewOf, runModel, press, pagePoint, rgb, Yellow };

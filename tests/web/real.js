@@ -15,15 +15,8 @@ const lib = require('./lib');
 
 const [buildDir, top, ...which] = process.argv.slice(2);
 const d = lib.designed(buildDir, top);
-const failures = [];
-let current = '';
-function check(ok, what) {
-    if (!ok) {
-        failures.push(current + ': ' + what);
-        console.log('  FAIL ' + what);
-    }
-    return ok;
-}
+const run = lib.checks();
+const { check, failures } = run;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 function startXvfb() {
@@ -217,7 +210,7 @@ async function main() {
     const server = await lib.serve(path.join(buildDir, 'site'), top);
     try {
         for (const name of which.length ? which : ['chromium', 'firefox']) {
-            current = name;
+            run.current = name;
             const t0 = Date.now();
             const before = failures.length;
             let browser;

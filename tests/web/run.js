@@ -9,16 +9,8 @@ const lib = require('./lib');
 const [buildDir, top] = process.argv.slice(2);
 const d = lib.designed(buildDir, top);
 const model = lib.runModel();
-const failures = [];
-let current = '';
-
-function check(ok, what) {
-    if (!ok) {
-        failures.push(current + ': ' + what);
-        console.log('  FAIL ' + what);
-    }
-    return ok;
-}
+const run = lib.checks();
+const { check, failures } = run;
 
 // The Linux build's picture of step 50 (docs/screenshot.png, made by scripts/screenshot) and the most the page's
 // may differ from it: text drawn by the same FreeType on both, composited by WebGL in the browser, may differ by a
@@ -293,7 +285,7 @@ async function main() {
         for (const [name, test] of Object.entries(tests)) {
             if (only && !only.includes(name))
                 continue;
-            current = name;
+            run.current = name;
             const t0 = Date.now();
             const before = failures.length;
             try {
@@ -304,10 +296,10 @@ async function main() {
             console.log(`${failures.length === before ? 'PASS' : 'FAIL'} ${name} (${Date.now() - t0} ms)`);
         }
         // The single file, opened from its path with no server.
-        current = 'singleFileOpensFromItsPath';
+        run.current = 'singleFileOpensFromItsPath';
         const t0 = Date.now();
         const before = failures.length;
-        if (!only || only.includes(current)) {
+        if (!only || only.includes(run.current)) {
             try {
                 const page = await lib.open(browser, 'file://' + path.resolve(buildDir, 'polyobmen.html'));
                 check(await lib.fault(page) === '', 'the single file shows a fault: ' + await lib.fault(page));
@@ -319,7 +311,7 @@ async function main() {
             } catch (e) {
                 check(false, 'threw ' + (e.stack || e));
             }
-            console.log(`${failures.length === before ? 'PASS' : 'FAIL'} ${current} (${Date.now() - t0} ms)`);
+            console.log(`${failures.length === before ? 'PASS' : 'FAIL'} ${run.current} (${Date.now() - t0} ms)`);
         }
     } finally {
         await browser.close();
