@@ -10,6 +10,7 @@
         'запускается без установки) и для Linux (пакет Debian polyobmen). Спросите их у учителя или там, ' +
         'откуда взята эта страница.';
     let faulted = false;
+    const designedTitle = document.title;
 
     // Replaces the window (or the loading line) with a message; the first one stays. A message of the program's
     // own fault points to the desktop builds too.
@@ -43,13 +44,18 @@
             bar.value = fraction;
     }
 
-    function hasWebGL() {
-        try {
-            const canvas = document.createElement('canvas');
-            return !!(canvas.getContext('webgl2') || canvas.getContext('webgl'));
-        } catch (e) {
-            return false;
-        }
+    // A size in megabytes as a Russian reader says it: "1,2".
+    const megabytes = (bytes) => (bytes / 1e6).toFixed(1).replace('.', ',');
+
+    // The loading, spoken: a reader hears that it started, every quarter of the way, and that it ended, rather
+    // than each tick of the bar.
+    let spokenQuarter = -1;
+    function sayLoading(fraction) {
+        const quarter = Math.floor(fraction * 4);
+        if (quarter === spokenQuarter || quarter >= 4)
+            return;
+        spokenQuarter = quarter;
+        $('live').textContent = quarter === 0 ? 'Загрузка программы…' : 'Загружено ' + quarter * 25 + ' %';
     }
 
     // The module's bytes, with the loading line showing how far they have come.
@@ -57,6 +63,7 @@
         const embedded = $('polyobmen-wasm');
         if (embedded) {
             setStatus('Распаковка программы…');
+            $('live').textContent = 'Распаковка программы…';
             const text = atob(embedded.textContent.trim());
             const packed = new Uint8Array(text.length);
             for (let i = 0; i < text.length; ++i)
@@ -64,11 +71,14 @@
             const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream('gzip'));
             return new Uint8Array(await new Response(stream).arrayBuffer());
         }
+        // The size is the module's own, as the reader below counts the bytes after the host's compression is
+        // undone; Content-Length would count them before.
         const size = Number(document.currentScript?.dataset.wasmSize || $('page-script')?.dataset.wasmSize || 0);
+        sayLoading(0);
         const response = await fetch('polyobmen.wasm');
         if (!response.ok)
             throw new Error('polyobmen.wasm: ' + response.status + ' ' + response.statusText);
-        const total = size || Number(response.headers.get('Content-Length')) || 0;
+        const total = size || (response.headers.get('Content-Encoding') ? 0 : Number(response.headers.get('Content-Length'))) || 0;
         const reader = response.body.getReader();
         const parts = [];
         let received = 0;
@@ -78,9 +88,10 @@
                 break;
             parts.push(value);
             received += value.length;
-            const percent = total ? Math.min(99, Math.floor(received * 100 / total)) : 0;
-            setStatus('Загрузка программы… ' + (total ? percent + ' %' : Math.round(received / 1e6) + ' МБ'),
-                total ? received / total : undefined);
+            setStatus('Загрузка программы… ' + megabytes(received) + (total ? ' из ' + megabytes(total) : '') + ' МБ',
+                total ? Math.min(received, total) / total : undefined);
+            if (total)
+                sayLoading(received / total);
         }
         const bytes = new Uint8Array(received);
         let at = 0;
@@ -116,19 +127,20 @@
                 'Откройте страницу в новом Chromium, Chrome, Edge, Firefox или Safari.');
             return;
         }
-        if (!hasWebGL()) {
-            showFault('Браузер не может показать окно программы',
-                'Окно программы рисуется через WebGL, а в этом браузере WebGL выключен или не поддерживается ' +
-                '(например, отключено аппаратное ускорение графики). Включите его или откройте страницу в ' +
-                'другом браузере.');
-            return;
-        }
         let bytes;
         try {
             bytes = await loadModule();
         } catch (e) {
-            showFault('Программа не загрузилась', 'Не удалось получить файл программы: ' + e.message +
-                '. Проверьте соединение и обновите страницу.');
+            // The browser's own words are English: they go to the console, the pupil gets what to do.
+            console.warn('polyobmen.wasm:', e);
+            if (location.protocol === 'file:')
+                showFault('Откройте файл polyobmen.html',
+                    'Эта страница, открытая с диска, не может загрузить программу: браузер не даёт ей читать ' +
+                    'соседние файлы. Откройте из той же папки файл polyobmen.html — в нём программа целиком, ' +
+                    'и он работает без интернета.', { desktopToo: false });
+            else
+                showFault('Программа не загрузилась', 'Не удалось получить файл программы polyobmen.wasm с ' +
+                    'сайта. Проверьте соединение с интернетом и обновите страницу.');
             return;
         }
         setStatus('Запуск программы…', 1);
@@ -140,9 +152,15 @@
             arguments: variant ? [variant] : [],
             print: (text) => console.log(text),
             printErr: (text) => console.warn(text),
-            onAbort: (what) => showFault('Программа остановилась из-за ошибки',
-                'Внутренняя ошибка программы (' + what + '). Обновите страницу, чтобы начать заново.'),
+            onAbort: (what) => {
+                console.warn('abort:', what);
+                showFault('Программа остановилась из-за ошибки',
+                    'Внутренняя ошибка программы. Обновите страницу, чтобы начать заново.');
+            },
             onExit: () => showFault('Программа завершена', 'Обновите страницу, чтобы начать заново.'),
+            polyobmenVariant: (number) => {
+                document.title = (number ? 'Вариант ' + number + ' — ' : '') + designedTitle;
+            },
             polyobmenAnnounce: (text) => {
                 $('live').textContent = text;
             },
@@ -165,11 +183,17 @@
             }
         });
         try {
-            // Qt names the module's factory for every program it builds for the web.
-            await createQtAppInstance(module);
+            // Qt names the module's factory after the program ("polyobmen_entry"). Its main is called here, not
+            // by the factory, where emscripten would swallow what it throws.
+            const entry = Object.keys(window).find((name) => name.endsWith('_entry') && typeof window[name] === 'function');
+            const instance = await window[entry]({ ...module, noInitialRun: true });
+            instance.callMain(module.arguments);
         } catch (e) {
-            if (e !== 'unwind' && !faulted)
-                showFault('Программа не запустилась', 'Ошибка при запуске: ' + (e && e.message || e) + '.');
+            if (e !== 'unwind' && !faulted) {
+                console.warn('start:', e);
+                showFault('Программа не запустилась', 'Программа не смогла запуститься в этом браузере. ' +
+                    'Обновите страницу или откройте её в новом Chromium, Chrome, Edge или Firefox.');
+            }
             if (faulted)
                 return;
         }
@@ -198,12 +222,15 @@
         }, true);
 
     // A fault anywhere on the page ends the program: a message takes its place rather than a frozen window.
-    window.addEventListener('error', (e) => showFault('Программа остановилась из-за ошибки',
-        'Внутренняя ошибка программы (' + (e.message || e.error) + '). Обновите страницу, чтобы начать заново.'));
+    const internalFault = (what) => {
+        console.warn('fault:', what);
+        showFault('Программа остановилась из-за ошибки',
+            'Внутренняя ошибка программы. Обновите страницу, чтобы начать заново.');
+    };
+    window.addEventListener('error', (e) => internalFault(e.message || e.error));
     window.addEventListener('unhandledrejection', (e) => {
         if (e.reason !== 'unwind')
-            showFault('Программа остановилась из-за ошибки', 'Внутренняя ошибка программы (' + e.reason +
-                '). Обновите страницу, чтобы начать заново.');
+            internalFault(e.reason);
     });
     start();
 })();
