@@ -176,7 +176,7 @@
         // The browser leaves its full-screen mode by its own key (Esc) too: the window follows.
         document.addEventListener('fullscreenchange', () => {
             if (!document.fullscreenElement && projector) {
-                const canvas = screen.querySelector('canvas');
+                const canvas = screenRoot?.querySelector('canvas');
                 for (const type of ['keydown', 'keyup'])
                     canvas?.dispatchEvent(new KeyboardEvent(type, { key: 'F11', code: 'F11', keyCode: 122,
                         which: 122, bubbles: true, cancelable: true }));
@@ -198,15 +198,49 @@
                 return;
         }
         $('status').hidden = true;
-        const canvas = screen.querySelector('canvas');
-        if (canvas) {
-            canvas.setAttribute('aria-label', 'Окно программы Полуобмен');
+        const canvas = screenRoot?.querySelector('canvas') ?? screen.querySelector('canvas');
+        if (canvas)
             canvas.focus();
+        if (screenRoot) {
+            // A phone's pinch and panning go to the browser, as Qt's web platform would keep every touch but a
+            // tap for itself; a tap still goes to the window.
+            const touch = new CSSStyleSheet();
+            touch.replaceSync('.qt-screen div { touch-action: manipulation; }');
+            screenRoot.adoptedStyleSheets = [...screenRoot.adoptedStyleSheets, touch];
         }
+        $('live').textContent = 'Программа загружена. F5 — пуск.';
         document.documentElement.dataset.started = 'yes';
         // The program's first frame is drawn once its posted events have run, in the next animation frame.
         setTimeout(() => requestAnimationFrame(() => performance.mark('polyobmen-first-frame')), 0);
     }
+
+    // A phone lays the page out as wide as the window at 100 %, so that it shows the whole window and the
+    // browser's own zoom (pinch) and panning reach every part of it; a phone held upright also says that
+    // turning it gives the window more room. A tablet or a PC lays the page out at its own width.
+    const phone = Math.min(screen.width, screen.height) < 600;
+    const PhonePageWidth = 1080;
+    if (phone)
+        document.querySelector('meta[name="viewport"]').setAttribute('content', 'width=' + PhonePageWidth);
+    function followOrientation() {
+        const upright = phone && screen.height > screen.width;
+        const note = $('turn');
+        note.hidden = !upright;
+        // The page is shrunk to the phone's width: the note's letters are made as large as the phone's own.
+        note.style.fontSize = Math.round(16 * PhonePageWidth / Math.min(screen.width, screen.height)) + 'px';
+    }
+    followOrientation();
+    window.addEventListener('resize', followOrientation);
+
+    // Qt's web platform keeps the window in a closed shadow root of the page's screen; the page keeps a handle
+    // on it, to name Qt's button for a screen reader in Russian and to let a phone's pinch through.
+    let screenRoot = null;
+    const attachShadow = Element.prototype.attachShadow;
+    Element.prototype.attachShadow = function (init) {
+        const root = attachShadow.call(this, init);
+        screenRoot ??= root; // the page has no other
+        return root;
+    };
+    window.polyobmenScreenRoot = () => screenRoot;
 
     // The zoom keys with Shift: on the main keys a plus is Shift and the =/+ key, which the browser gives as
     // Ctrl+Shift+"+", and Qt's web platform, unlike its X11 and Windows ones, tries no shortcut without the

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The page's measures (scripts/web --bench): what a browser transfers, the first frame in headless Chromium
-// against a minimal Qt window built and served alike, and the time of a step with its repaint (see stepOnce).
+// against a minimal Qt window built and served alike, also on a CPU throttled four times as a weak PC, and the
+// time of a step with its repaint (see stepOnce).
 // Usage: node bench.js BUILD-WEB TOP
 'use strict';
 const { execFileSync } = require('child_process');
@@ -41,11 +42,16 @@ function minimalSite() {
     return site;
 }
 
-async function firstFrames(browser, url) {
+// The first frame of each of Runs fresh loads; with `throttle`, on a CPU slowed that many times, as a weak PC.
+async function firstFrames(browser, url, throttle = 1) {
     const times = [];
     for (let i = 0; i < Runs; ++i) {
         const context = await browser.createBrowserContext();
         const page = await context.newPage();
+        if (throttle > 1) {
+            const cdp = await page.createCDPSession();
+            await cdp.send('Emulation.setCPUThrottlingRate', { rate: throttle });
+        }
         await page.goto(url);
         await page.waitForFunction(() => performance.getEntriesByName('polyobmen-first-frame').length > 0,
             { timeout: 60000, polling: 20 });
@@ -79,7 +85,7 @@ function timeFrames() {
 //   program: the key's handling (the step, its description, the update it asks for) and Qt's paint in the
 //     animation frame, each timed round itself: the program's own share of the main thread.
 async function stepOnce(idle) {
-    const canvas = document.querySelector('#screen canvas');
+    const canvas = window.polyobmenScreenRoot().querySelector('canvas');
     const live = document.getElementById('live');
     const frame = () => new Promise((resolve) => window.untimedAnimationFrame(() => {
         const channel = new MessageChannel();
@@ -131,6 +137,15 @@ async function main() {
         result('web_first_frame_program_ms', median(program));
         result('web_first_frame_minimal_ms', median(minimal));
         result('web_first_frame_ratio', median(program) / median(minimal), 1.3, '');
+        // A weak PC: the CPU four times slower, both alike, alternating again.
+        const slowProgram = [], slowMinimal = [];
+        for (let i = 0; i < 2; ++i) {
+            slowProgram.push(...await firstFrames(browser, servers[0].url, 4));
+            slowMinimal.push(...await firstFrames(browser, servers[1].url, 4));
+        }
+        result('web_first_frame_throttled4_program_ms', median(slowProgram));
+        result('web_first_frame_throttled4_minimal_ms', median(slowMinimal));
+        result('web_first_frame_throttled4_ratio', median(slowProgram) / median(slowMinimal), 1.3, '');
 
         // A step with its repaint. The main thread's busy time (Chromium's TaskDuration, the time its tasks ran)
         // round one step run inside the page, less the median of the same round an idle frame, which the

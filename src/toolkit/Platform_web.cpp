@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The platform seam in a web page (see Platform.h): the window without Qt's title bar, following the page's
-// size, and the page's live region and full-screen mode, which the page's script (web/page.js) keeps.
+// size, and the page's live region, full-screen mode and tab title, which the page's script (web/page.js) keeps.
 #include "Platform.h"
 
+#include <QEvent>
 #include <QKeyEvent>
+#include <QObject>
+#include <QRegularExpression>
 #include <QString>
 #include <QWidget>
 
@@ -17,6 +20,11 @@ namespace {
 EM_JS(void, pageAnnounce, (const char *text), {
     if (Module["polyobmenAnnounce"])
         Module["polyobmenAnnounce"](UTF8ToString(text));
+});
+
+EM_JS(void, pageVariant, (int number), {
+    if (Module["polyobmenVariant"])
+        Module["polyobmenVariant"](number);
 });
 
 EM_JS(void, pageProjectorView, (int on), {
@@ -41,6 +49,25 @@ EM_JS(int, keyPlaceLetter, (), {
     const place = globalThis.polyobmenKeyPlace || "";
     return place.length == 4 && place >= "KeyA" && place <= "KeyZ" ? place.charCodeAt(3) : 0;
 });
+
+// The browser's tab shows the page's title, not the window's: the page names the variant there as the window's
+// title does, which changes with the variant between runs.
+class TitleFollower : public QObject
+{
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowTitleChange) {
+            static const QRegularExpression variant(QStringLiteral("Вариант (\\d+)"));
+            const QRegularExpressionMatch match =
+                variant.match(static_cast<QWidget *>(watched)->windowTitle());
+            pageVariant(match.hasMatch() ? match.captured(1).toInt() : 0);
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -74,6 +101,10 @@ void prepareWindow(QWidget *window)
     // The flags in full: Qt's web platform draws a title bar for the title hint that every window gets by
     // default, frameless or not.
     window->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    auto *follower = new TitleFollower(window);
+    window->installEventFilter(follower);
+    QEvent title(QEvent::WindowTitleChange);
+    follower->eventFilter(window, &title);
 }
 
 bool followsScreenSize()

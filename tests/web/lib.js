@@ -46,10 +46,13 @@ const ChromiumFlags = ['--no-sandbox', '--disable-gpu', '--use-angle=swiftshader
     '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
     '--disable-default-apps', '--disable-extensions', '--hide-scrollbars', '--font-render-hinting=none'];
 
-async function chromium(viewport = { width: 1280, height: 800 }) {
+// Without a graphics card: no WebGL at all, as on a thin client or where the browser blocks the GPU.
+const NoGpuFlags = ['--disable-webgl', '--disable-3d-apis'];
+
+async function chromium(viewport = { width: 1280, height: 800 }, extraFlags = []) {
     const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'polyobmen-chromium-'));
     const browser = await puppeteer.launch({
-        executablePath: '/usr/bin/chromium', headless: true, userDataDir: profile, args: ChromiumFlags,
+        executablePath: '/usr/bin/chromium', headless: true, userDataDir: profile, args: [...ChromiumFlags, ...extraFlags],
         defaultViewport: { ...viewport, deviceScaleFactor: 1 },
     });
     const close = browser.close.bind(browser);
@@ -62,8 +65,10 @@ async function chromium(viewport = { width: 1280, height: 800 }) {
 
 // Opens the page and waits for the program's first frame; the page's console, its faults and every breach of
 // its content security policy are kept on page.log.
-async function open(browser, url, { timeout = 60000 } = {}) {
+async function open(browser, url, { timeout = 60000, viewport = null } = {}) {
     const page = await browser.newPage();
+    if (viewport)
+        await page.setViewport(viewport);
     page.log = [];
     page.on('console', (m) => page.log.push(m.type() + ': ' + m.text()));
     page.on('pageerror', (e) => page.log.push('pageerror: ' + e.message));
@@ -214,6 +219,15 @@ function runModel() {
     return { steps, final: A };
 }
 
+// The window's element in the page, inside the closed shadow root that Qt's web platform makes (the page keeps
+// a handle on it), as a box of the page.
+async function windowRect(page) {
+    return page.evaluate(() => {
+        const r = window.polyobmenScreenRoot()?.querySelector('.qt-window')?.getBoundingClientRect();
+        return r ? { x: r.x, y: r.y, width: r.width, height: r.height } : null;
+    });
+}
+
 // Keys to the page's focused window, one by one as the program takes them.
 async function press(page, key, times = 1, modifiers = []) {
     for (let i = 0; i < times; ++i) {
@@ -244,5 +258,5 @@ function checks() {
     return run;
 }
 
-module.exports = { checks, designed, variants, serve, chromium, open, fault, live, waitForStep, screenshot, readPng, writePng, crop,
+module.exports = { checks, designed, variants, serve, chromium, NoGpuFlags, windowRect, open, fault, live, waitForStep, screenshot, readPng, writePng, crop,
     formIn, difference, viewOf, runModel, press, pagePoint, rgb, Yellow };

@@ -45,7 +45,7 @@ async function launch(name) {
                 '--disable-default-apps', '--window-position=0,0', '--window-size=1300,900', '--password-store=basic'] });
     return puppeteer.launch({ ...common, browser: 'firefox', executablePath: '/usr/bin/firefox-esr',
         args: ['-width', '1300', '-height', '900'],
-        extraPrefsFirefox: { 'webgl.force-enabled': true, 'browser.shell.checkDefaultBrowser': false,
+        extraPrefsFirefox: { 'browser.shell.checkDefaultBrowser': false,
             'full-screen-api.transition-duration.enter': '0 0', 'full-screen-api.transition-duration.leave': '0 0',
             'full-screen-api.warning.timeout': 0 } });
 }

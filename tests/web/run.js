@@ -3,7 +3,11 @@
 // the tests' model, Back, the trace tab by a click, the predictions judged, and the window at step 50 against the
 // Linux build's picture. Usage: node run.js BUILD-WEB TOP
 'use strict';
+const { execFileSync } = require('child_process');
+const fs = require('fs');
+const os = require('os');
 const path = require('path');
+const { pathToFileURL } = require('url');
 const lib = require('./lib');
 
 const [buildDir, top] = process.argv.slice(2);
@@ -19,6 +23,79 @@ const Step50Tolerance = { pixels: 200, largest: 2 };
 
 // The trace tab as tests/TestEndToEnd.cpp finds it: the listing's width, the table's header and rows beside it.
 const TraceListingWidth = 274;
+
+// The trace table's cells at zoom 1, as tests/TestEndToEnd.cpp finds them: row r of the rows in view, column c
+// (0 "Шаг", 1 "Строка", 2 i, 3 k, 4 to 14 A[0] to A[10], 15 "Экран").
+const TraceColumnWidths = [38, 58, 42, 42, 46, 46, 46, 46, 46, 46, 46, 46, 46, 46, 46];
+function traceCellCentre(r, column) {
+    let left = d.pageOffset[0] + TraceListingWidth + 4 + 1;
+    for (let c = 0; c < column; ++c)
+        left += TraceColumnWidths[c];
+    return [left + Math.floor((column < 15 ? TraceColumnWidths[column] - 1 : 80) / 2), d.pageOffset[1] + 24 + 1 + 26 + 24 * r + 11];
+}
+const TraceTab = [322, 11];
+const centre = (place) => [d.places[place][0] + (d.places[place][2] >> 1), d.places[place][1] + (d.places[place][3] >> 1)];
+
+// Predictions typed into the cells, then a whole run by keys, every step against the model: the line on the
+// screen and in the description, the values written and what is printed; at the end the predictions judged.
+// atStep(n) runs after step n has shown.
+async function wholeRunByKeysAgainstTheModel(page, atStep = async () => {}) {
+    const shot = await lib.screenshot(page);
+    const [zx, zy] = lib.pagePoint(shot, d, d.places.za0[0] + 30, d.places.za0[1] + 28);
+    await page.mouse.click(zx, zy);
+    const predicted = [5, 6, 7, 3, 9, 0, 1, 2, 3, 4, 10]; // A[3] is wrong
+    for (const value of predicted) {
+        await page.keyboard.type(String(value), { delay: 20 });
+        await lib.press(page, 'Enter');
+    }
+    const printed = [];
+    for (let n = 1; n <= 92; ++n) {
+        await lib.press(page, n === 1 ? 'F5' : 'PageDown');
+        const said = await lib.waitForStep(page, n).catch(() => '');
+        if (!check(said !== '', `step ${n} never came: the page says "${await lib.live(page)}"`))
+            break;
+        const s = model.steps[n - 1];
+        if (s.line > 0) {
+            check(said.includes('. Строка ' + s.line + ':'), `step ${n}: expected line ${s.line}, said "${said}"`);
+            const view = lib.viewOf(lib.formIn(await lib.screenshot(page), d), d);
+            check(view.line === s.line, `step ${n}: the bar is on line ${view.line}, not ${s.line}`);
+        }
+        const written = {};
+        for (const w of said.matchAll(/записано ([^;]*)/g))
+            for (const pair of w[1].split(', ')) {
+                const [name, value] = pair.split(' = ');
+                written[name] = Number(value);
+            }
+        for (const [name, value] of Object.entries(s.writes))
+            check(written[name] === value, `step ${n}: expected ${name} = ${value} written, said "${said}"`);
+        for (const [name, value] of Object.entries(written))
+            if (name !== 'i')
+                check(s.writes[name] === value, `step ${n}: ${name} = ${value} is not the model's write`);
+        const out = /на экран: ([^;]*)/.exec(said);
+        if (out)
+            printed.push(Number(out[1]));
+        if (/перевод строки/.test(said))
+            printed.push('\n');
+        check((s.printed === undefined) === (!out && !/перевод строки/.test(said)),
+            `step ${n}: expected ${s.printed === undefined ? 'no print' : 'a print'}, said "${said}"`);
+        await atStep(n);
+    }
+    const expected = [...Array(11).keys(), '\n', ...model.final];
+    check(JSON.stringify(printed) === JSON.stringify(expected), 'printed ' + JSON.stringify(printed));
+    check(JSON.stringify(model.final) === JSON.stringify([5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 10]), 'the model is wrong');
+    const end = await lib.live(page);
+    check(end.includes('Программа закончена') && end.includes('Верно 10 из 11') &&
+        end.includes('A[3]: неверно, 8, а не 3'), 'the end of the run says ' + end);
+}
+
+// The accessibility tree as Chromium gives it to a screen reader: its named nodes as {role, name, description}.
+async function readerTree(page) {
+    const cdp = await page.createCDPSession();
+    const { nodes } = await cdp.send('Accessibility.getFullAXTree');
+    await cdp.detach();
+    return nodes.filter((n) => !n.ignored).map((n) => ({ role: n.role?.value, name: n.name?.value || '',
+        description: n.description?.value || '' }));
+}
 
 // Where the window stands in a picture of the page: the box round everything not of the colour that Qt's
 // screen has round the window (read at the page's corner, which the window leaves free in these tests).
@@ -125,51 +202,146 @@ const tests = {
     // screen and in the description, the values written and what is printed; at the end the predictions judged.
     async wholeRunByKeysAgainstTheModelJudgesThePredictions(browser, url) {
         const page = await lib.open(browser, url);
-        const shot = await lib.screenshot(page);
-        const [zx, zy] = lib.pagePoint(shot, d, d.places.za0[0] + 30, d.places.za0[1] + 28);
-        await page.mouse.click(zx, zy);
-        const predicted = [5, 6, 7, 3, 9, 0, 1, 2, 3, 4, 10]; // A[3] is wrong
-        for (const value of predicted) {
-            await page.keyboard.type(String(value), { delay: 20 });
-            await lib.press(page, 'Enter');
+        await wholeRunByKeysAgainstTheModel(page);
+        await page.close();
+    },
+
+    // Without WebGL (a browser with no graphics card, or one that blocks it): the same whole run by keys against
+    // the model, and each step's window the very picture of the page with WebGL, to the pixel.
+    async withoutWebGLTheWholeRunByKeysGoesAsWithIt(browser, url) {
+        const plain = await lib.chromium(undefined, lib.NoGpuFlags);
+        try {
+            const page = await lib.open(plain, url);
+            check(await lib.fault(page) === '', 'without WebGL the page shows a fault: ' + await lib.fault(page));
+            check(await page.evaluate(() => !document.createElement('canvas').getContext('webgl') &&
+                !document.createElement('canvas').getContext('webgl2')), 'the browser without WebGL has WebGL');
+            const withGl = await lib.open(browser, url);
+            const compared = [1, 50, 92];
+            await wholeRunByKeysAgainstTheModel(page, async (n) => {
+                if (!compared.includes(n))
+                    return;
+                await lib.press(withGl, n === 1 ? 'F5' : 'PageDown', n === 1 ? 1 : n - compared[compared.indexOf(n) - 1]);
+                await lib.waitForStep(withGl, n);
+                const diff = lib.difference(lib.formIn(await lib.screenshot(page), d),
+                    lib.formIn(await lib.screenshot(withGl), d));
+                check(diff.pixels === 0, `step ${n} without WebGL differs from the page with it in ${diff.pixels} pixels`);
+            });
+            await withGl.close();
+        } finally {
+            await plain.close();
         }
-        const printed = [];
-        for (let n = 1; n <= 92; ++n) {
-            await lib.press(page, n === 1 ? 'F5' : 'PageDown');
-            const said = await lib.waitForStep(page, n).catch(() => '');
-            if (!check(said !== '', `step ${n} never came: the page says "${await lib.live(page)}"`))
-                break;
-            const s = model.steps[n - 1];
-            if (s.line > 0) {
-                check(said.includes('. Строка ' + s.line + ':'), `step ${n}: expected line ${s.line}, said "${said}"`);
-                const view = lib.viewOf(lib.formIn(await lib.screenshot(page), d), d);
-                check(view.line === s.line, `step ${n}: the bar is on line ${view.line}, not ${s.line}`);
-            }
-            const written = {};
-            for (const w of said.matchAll(/записано ([^;]*)/g))
-                for (const pair of w[1].split(', ')) {
-                    const [name, value] = pair.split(' = ');
-                    written[name] = Number(value);
-                }
-            for (const [name, value] of Object.entries(s.writes))
-                check(written[name] === value, `step ${n}: expected ${name} = ${value} written, said "${said}"`);
-            for (const [name, value] of Object.entries(written))
-                if (name !== 'i')
-                    check(s.writes[name] === value, `step ${n}: ${name} = ${value} is not the model's write`);
-            const out = /на экран: ([^;]*)/.exec(said);
-            if (out)
-                printed.push(Number(out[1]));
-            if (/перевод строки/.test(said))
-                printed.push('\n');
-            check((s.printed === undefined) === (!out && !/перевод строки/.test(said)),
-                `step ${n}: expected ${s.printed === undefined ? 'no print' : 'a print'}, said "${said}"`);
+    },
+
+    // A tablet's touch screen and its on-screen keyboard: taps on a cell, the buttons, the tab and the trace
+    // table's open row, each tap into a text putting the page's focus on a real text input (which brings up the
+    // keyboard), and the text as the keyboard sends it (Input.insertText), minus sign and Return included.
+    async tapsAndAnOnScreenKeyboardRunTheLesson(browser, url) {
+        const tablet = await lib.open(browser, url,
+            { viewport: { width: 1280, height: 800, deviceScaleFactor: 1, isMobile: true, hasTouch: true } });
+        check(await tablet.evaluate(() => navigator.maxTouchPoints > 0), 'the page sees no touch screen');
+        const shot = await lib.screenshot(tablet);
+        const cdp = await tablet.createCDPSession();
+        const tap = async ([x, y]) => {
+            const [px, py] = lib.pagePoint(shot, d, x, y);
+            await tablet.touchscreen.tap(px, py);
+            await new Promise((r) => setTimeout(r, 150));
+        };
+        const keyboardFor = async (what) => check(await tablet.evaluate(() =>
+            document.activeElement?.tagName === 'INPUT' && document.activeElement.type === 'text'),
+        `a tap into ${what} leaves the focus on ${await tablet.evaluate(() => document.activeElement?.tagName)}, ` +
+            'no text input for an on-screen keyboard');
+        const send = async (text) => {
+            await cdp.send('Input.insertText', { text });
+            await new Promise((r) => setTimeout(r, 50));
+        };
+        // Two predictions, one of them negative, each taken by the keyboard's Return.
+        await tap([d.places.za0[0] + 30, d.places.za0[1] + 28]);
+        await keyboardFor('the cell A[0]');
+        await send('5');
+        await lib.press(tablet, 'Enter');
+        await send('-');
+        await send('1');
+        await lib.press(tablet, 'Enter');
+        // Start, Next twice and Back, by taps.
+        for (const [button, n] of [['bbStart', 1], ['bbNext', 2], ['bbNext', 3], ['bbBack', 2]]) {
+            await tap(centre(button));
+            check(await lib.waitForStep(tablet, n).then(() => true, () => false),
+                `a tap on ${button} did not bring step ${n}: the page says "${await lib.live(tablet)}"`);
         }
-        const expected = [...Array(11).keys(), '\n', ...model.final];
-        check(JSON.stringify(printed) === JSON.stringify(expected), 'printed ' + JSON.stringify(printed));
-        check(JSON.stringify(model.final) === JSON.stringify([5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 10]), 'the model is wrong');
-        const end = await lib.live(page);
-        check(end.includes('Программа закончена') && end.includes('Верно 10 из 11') &&
-            end.includes('A[3]: неверно, 8, а не 3'), 'the end of the run says ' + end);
+        // The trace tab by a tap; the open row is step 3's (i := 1), then step 4's (A[1] := 1).
+        await tap(TraceTab);
+        await tap(traceCellCentre(2, 2));
+        await keyboardFor("the open row's cell i");
+        await send('1');
+        await lib.press(tablet, 'Enter');
+        let said = await lib.waitForStep(tablet, 3).catch(() => lib.live(tablet));
+        check(/i: верно/.test(said), 'step 3 traced by the keyboard says ' + said);
+        await tap(traceCellCentre(3, 5));
+        await keyboardFor("the open row's cell A[1]");
+        await send('-5');
+        await lib.press(tablet, 'Enter');
+        said = await lib.waitForStep(tablet, 4).catch(() => lib.live(tablet));
+        check(said.includes('A[1]: неверно, 1, а не -5'), 'step 4 traced by the keyboard says ' + said);
+        // The rest of the run by keys: the predictions typed on the keyboard are judged at its end.
+        for (let n = 5; n <= 92; ++n)
+            await lib.press(tablet, 'PageDown');
+        await tablet.waitForFunction(() => document.getElementById('live').textContent.includes('Программа закончена'),
+            { timeout: 20000, polling: 50 }).catch(() => {});
+        said = await lib.live(tablet);
+        check(said.includes('Верно 1 из 2') && said.includes('A[1]: неверно, 6, а не -1'),
+            'the predictions typed on the keyboard are judged: ' + said);
+        await tablet.close();
+    },
+
+    // A phone held upright (390 x 844): the page shows the whole window, says that turning the phone helps,
+    // lets a pinch zoom in, and a tap still reaches the window's buttons.
+    async aPhoneUprightShowsTheWholeWindowAndSaysToTurnIt(browser, url) {
+        const phone = await lib.open(browser, url,
+            { viewport: { width: 390, height: 844, deviceScaleFactor: 1, isMobile: true, hasTouch: true } });
+        const note = await phone.evaluate(() => !document.getElementById('turn').hidden &&
+            document.getElementById('turn').textContent);
+        check(/Поверните телефон/.test(note || ''), 'the phone upright is not told to turn: ' + note);
+        const page = await phone.evaluate(() => ({ width: innerWidth, height: innerHeight, scale: visualViewport.scale,
+            touch: getComputedStyle(window.polyobmenScreenRoot().querySelector('.qt-window')).touchAction }));
+        const rect = await lib.windowRect(phone);
+        check(Math.abs(page.width * page.scale - 390) <= 2, 'the phone shows a page of ' + JSON.stringify(page));
+        check(rect && rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= page.width + 0.5 &&
+            rect.y + rect.height <= page.height + 0.5, 'the window is not all on the phone: ' + JSON.stringify(rect));
+        // The tap on Start lands where the window shows it, at the window's zoom.
+        const zoom = rect.width / d.form[0];
+        const [sx, sy] = centre('bbStart');
+        await phone.touchscreen.tap(rect.x + sx * zoom, rect.y + sy * zoom);
+        check(await lib.waitForStep(phone, 1).then(() => true, () => false),
+            'a tap on Start on the phone did nothing: ' + await lib.live(phone));
+        // A pinch over the window zooms the page.
+        const cdp = await phone.createCDPSession();
+        await cdp.send('Input.synthesizePinchGesture', { x: 195, y: 422, scaleFactor: 2.5, gestureSourceType: 'touch' });
+        const scale = await phone.evaluate(() => visualViewport.scale);
+        check(scale > page.scale * 1.5, `a pinch over the window left the page at ${scale} (from ${page.scale}); ` +
+            `touch-action there is ${page.touch}`);
+        await phone.close();
+    },
+
+    // The page's loading line counts real bytes (the module's, as they come over a slow link), and a reader
+    // hears that it loads.
+    async theLoadingShowsTheBytesAndIsSpoken(browser, url) {
+        const page = await browser.newPage();
+        const cdp = await page.createCDPSession();
+        await cdp.send('Network.enable');
+        await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 20,
+            downloadThroughput: 4e6 / 8, uploadThroughput: 1e6 / 8 });
+        const seen = new Set(), spoken = new Set();
+        await page.goto(url);
+        while (await page.evaluate(() => document.documentElement.dataset.started !== 'yes')) {
+            seen.add(await page.evaluate(() => document.getElementById('status-text').textContent));
+            spoken.add(await lib.live(page));
+            await new Promise((r) => setTimeout(r, 100));
+        }
+        const counts = [...seen].map((t) => /^Загрузка программы… (\d+,\d) из (\d+,\d) МБ$/.exec(t)).filter(Boolean);
+        check(counts.length >= 3 && new Set(counts.map((m) => m[1])).size >= 3 &&
+            counts.every((m) => m[2] === counts[0][2]), 'the loading line said ' + JSON.stringify([...seen]));
+        check(spoken.has('Загрузка программы…') && [...spoken].some((t) => /^Загружено \d+ %$/.test(t)),
+            'a reader heard ' + JSON.stringify([...spoken]));
         await page.close();
     },
 
@@ -224,6 +396,8 @@ const tests = {
             [url + '?variant=07', 7], [single + '?variant=93', 93]]) {
             const page = await lib.open(browser, address);
             check(await lib.fault(page) === '', `${address} shows a fault: ${await lib.fault(page)}`);
+            const title = (n ? `Вариант ${n} — ` : '') + 'Полуобмен — обработка массивов';
+            check(await page.title() === title, `${address}: the tab's title is "${await page.title()}"`);
             await lib.press(page, 'F5');
             await lib.press(page, 'PageDown');
             const said = await lib.waitForStep(page, 2).catch(() => lib.live(page));
@@ -240,7 +414,8 @@ const tests = {
             const page = await lib.open(browser, url + '?variant=' + encodeURIComponent(value), { timeout: 15000 });
             const text = await lib.fault(page);
             const state = await page.evaluate(() => ({ started: document.documentElement.dataset.started,
-                screen: document.getElementById('screen').hidden, canvas: !!document.querySelector('canvas') }));
+                screen: document.getElementById('screen').hidden,
+                canvas: !!window.polyobmenScreenRoot()?.querySelector('canvas') }));
             check(/вариант/.test(text) && /от 0 до 99/.test(text) && text.includes(`«${value}»`),
                 `?variant=${value}: the page says "${text}"`);
             check(state.started === undefined && state.screen && !state.canvas,
@@ -249,20 +424,35 @@ const tests = {
         }
     },
 
-    // Without WebGL the page says so in Russian, and points to the desktop builds.
-    async withoutWebGLThePageSaysSo(browser, url) {
-        const page = await browser.newPage();
-        await page.evaluateOnNewDocument(() => {
-            const original = HTMLCanvasElement.prototype.getContext;
-            HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
-                return /webgl/.test(type) ? null : original.call(this, type, ...rest);
-            };
-        });
-        await page.goto(url);
-        await page.waitForFunction(() => !document.getElementById('fault').hidden, { timeout: 10000 });
-        const text = await lib.fault(page);
-        check(/WebGL/.test(text) && /Windows/.test(text) && /Linux/.test(text), 'the message says ' + text);
-        await page.close();
+    // The zip as a pupil gets it, unpacked into a folder with a Cyrillic name: a short Russian note names the
+    // single file, which opens from there and runs; the folder's index.html, which cannot load its module from a
+    // disk, says in Russian to open that file.
+    async theZipsSingleFileOpensFromACyrillicPath(browser) {
+        const zip = path.join(buildDir, fs.readdirSync(buildDir).find((f) => /^polyobmen-.*-web\.zip$/.test(f)));
+        const where = fs.mkdtempSync(path.join(os.tmpdir(), 'polyobmen-zip-'));
+        const folder = path.join(where, 'Домашняя работа', 'Полуобмен');
+        try {
+            fs.mkdirSync(folder, { recursive: true });
+            const flags = execFileSync('python3', ['-c', 'import sys, zipfile\nfor i in zipfile.ZipFile(sys.argv[1]).infolist():\n' +
+                '    print(i.filename, i.flag_bits & 0x800)', zip], { encoding: 'utf8' });
+            check(/^ПРОЧТИ\.txt 2048$/m.test(flags) && /^polyobmen\.html /m.test(flags),
+                'the zip holds no UTF-8 flagged ПРОЧТИ.txt or no polyobmen.html:\n' + flags);
+            execFileSync('unzip', ['-q', zip, '-d', folder]);
+            const note = fs.readFileSync(path.join(folder, 'ПРОЧТИ.txt'), 'utf8');
+            check(/откройте двойным щелчком файл polyobmen\.html/.test(note), 'ПРОЧТИ.txt says ' + note);
+            const single = await lib.open(browser, pathToFileURL(path.join(folder, 'polyobmen.html')).href);
+            check(await lib.fault(single) === '', 'the single file shows a fault: ' + await lib.fault(single));
+            await lib.press(single, 'F5');
+            check((await lib.waitForStep(single, 1).catch(() => '')).includes('Строка 6:'), 'the single file does not step');
+            await single.close();
+            const index = await lib.open(browser, pathToFileURL(path.join(folder, 'index.html')).href, { timeout: 15000 });
+            const text = await lib.fault(index);
+            check(text.startsWith('Откройте файл polyobmen.html') && !/fetch|failed|error|wasm/i.test(text),
+                'index.html from the disk says ' + text);
+            await index.close();
+        } finally {
+            fs.rmSync(where, { recursive: true, force: true });
+        }
     },
 
     // A fault in the program shows a message in place of the window.
