@@ -131,10 +131,14 @@ function formIn(image, d) {
         d.form[0], d.form[1]);
 }
 
-// How two pictures of the same size differ: the pixels that differ, and the largest difference of a channel.
-function difference(a, b) {
+// How two pictures of the same size differ: the pixels that differ, and the largest difference of a channel;
+// the pixels in `skip` ([x, y, width, height]) left out.
+function difference(a, b, skip = [0, 0, 0, 0]) {
     let pixels = 0, largest = 0;
     for (let i = 0; i < a.data.length; i += 4) {
+        const x = (i >> 2) % a.width, y = Math.floor((i >> 2) / a.width);
+        if (x >= skip[0] && x < skip[0] + skip[2] && y >= skip[1] && y < skip[1] + skip[3])
+            continue;
         let d = 0;
         for (let c = 0; c < 3; ++c)
             d = Math.max(d, Math.abs(a.data[i + c] - b.data[i + c]));

@@ -17,9 +17,10 @@ const run = lib.checks();
 const { check, failures } = run;
 
 // The Linux build's picture of step 50 (docs/screenshot.png, made by scripts/screenshot) and the most the page's
-// may differ from it: text drawn by the same FreeType on both, composited by WebGL in the browser, may differ by a
-// level here and there, and nothing more.
-const Step50Tolerance = { pixels: 200, largest: 2 };
+// may differ from it: text drawn by FreeType on both, the page's by the one Qt 6.8 bundles and the desktop's by
+// Debian 12's, smooths a glyph's edge a level or two apart here and there (960 pixels at step 50), and nothing
+// more; the screen box's scroll bar is checked apart (see step50BackAndTheTraceTab).
+const Step50Tolerance = { pixels: 1500, largest: 2 };
 
 // The trace tab as tests/TestEndToEnd.cpp finds it: the listing's width, the table's header and rows beside it.
 const TraceListingWidth = 274;
@@ -36,18 +37,22 @@ function traceCellCentre(r, column) {
 const TraceTab = [322, 11];
 const centre = (place) => [d.places[place][0] + (d.places[place][2] >> 1), d.places[place][1] + (d.places[place][3] >> 1)];
 
+// Predictions typed into the cells, A[3] wrong.
+async function typePredictions(page) {
+    const shot = await lib.screenshot(page);
+    const [zx, zy] = lib.pagePoint(shot, d, d.places.za0[0] + 30, d.places.za0[1] + 28);
+    await page.mouse.click(zx, zy);
+    for (const value of [5, 6, 7, 3, 9, 0, 1, 2, 3, 4, 10]) {
+        await page.keyboard.type(String(value), { delay: 20 });
+        await lib.press(page, 'Enter');
+    }
+}
+
 // Predictions typed into the cells, then a whole run by keys, every step against the model: the line on the
 // screen and in the description, the values written and what is printed; at the end the predictions judged.
 // atStep(n) runs after step n has shown.
 async function wholeRunByKeysAgainstTheModel(page, atStep = async () => {}) {
-    const shot = await lib.screenshot(page);
-    const [zx, zy] = lib.pagePoint(shot, d, d.places.za0[0] + 30, d.places.za0[1] + 28);
-    await page.mouse.click(zx, zy);
-    const predicted = [5, 6, 7, 3, 9, 0, 1, 2, 3, 4, 10]; // A[3] is wrong
-    for (const value of predicted) {
-        await page.keyboard.type(String(value), { delay: 20 });
-        await lib.press(page, 'Enter');
-    }
+    await typePredictions(page);
     const printed = [];
     for (let n = 1; n <= 92; ++n) {
         await lib.press(page, n === 1 ? 'F5' : 'PageDown');
@@ -149,9 +154,15 @@ const tests = {
         const shot = await lib.screenshot(page);
         const at50 = lib.formIn(shot, d);
         const linux = lib.readPng(path.join(top, 'docs/screenshot.png'));
-        const diff = lib.difference(at50, linux);
+        // The screen box's scroll bar is Qt's Fusion style, whose arrow buttons Qt 6.8 (the page's) draws a pixel
+        // or two from where Qt 6.4 (Debian 12's desktop build) draws them; the rest is the program's own drawing.
+        const [mx, my, mw, mh] = d.places.mOut, ScrollBarWidth = 18;
+        const scrollBar = [mx + mw - ScrollBarWidth, my, ScrollBarWidth, mh];
+        const whole = lib.difference(at50, linux);
+        const diff = lib.difference(at50, linux, scrollBar);
         console.log(`  step 50 against docs/screenshot.png: ${diff.pixels} of ${linux.width * linux.height} pixels ` +
-            `differ, by at most ${diff.largest} levels`);
+            `differ, by at most ${diff.largest} levels, and ${whole.pixels - diff.pixels} in the screen box's scroll bar`);
+        check(whole.pixels - diff.pixels <= ScrollBarWidth * mh / 2, 'the scroll bar differs in more than half its pixels');
         if (!check(diff.pixels <= Step50Tolerance.pixels && diff.largest <= Step50Tolerance.largest,
             `step 50 differs from the Linux picture beyond ${JSON.stringify(Step50Tolerance)}`))
             lib.writePng(path.join(buildDir, 'step50-page.png'), at50);
@@ -216,6 +227,7 @@ const tests = {
             check(await page.evaluate(() => !document.createElement('canvas').getContext('webgl') &&
                 !document.createElement('canvas').getContext('webgl2')), 'the browser without WebGL has WebGL');
             const withGl = await lib.open(browser, url);
+            await typePredictions(withGl);
             const compared = [1, 50, 92];
             await wholeRunByKeysAgainstTheModel(page, async (n) => {
                 if (!compared.includes(n))
@@ -241,10 +253,11 @@ const tests = {
         check(await tablet.evaluate(() => navigator.maxTouchPoints > 0), 'the page sees no touch screen');
         const shot = await lib.screenshot(tablet);
         const cdp = await tablet.createCDPSession();
+        // A pause between taps as a hand leaves (Qt takes a second tap sooner than 0.15 s as no tap on a tab).
         const tap = async ([x, y]) => {
             const [px, py] = lib.pagePoint(shot, d, x, y);
             await tablet.touchscreen.tap(px, py);
-            await new Promise((r) => setTimeout(r, 150));
+            await new Promise((r) => setTimeout(r, 400));
         };
         const keyboardFor = async (what) => check(await tablet.evaluate(() =>
             document.activeElement?.tagName === 'INPUT' && document.activeElement.type === 'text'),
@@ -270,6 +283,7 @@ const tests = {
         }
         // The trace tab by a tap; the open row is step 3's (i := 1), then step 4's (A[1] := 1).
         await tap(TraceTab);
+        await new Promise((r) => setTimeout(r, 500)); // the tab is built the first time it opens
         await tap(traceCellCentre(2, 2));
         await keyboardFor("the open row's cell i");
         await send('1');
@@ -301,8 +315,7 @@ const tests = {
         const note = await phone.evaluate(() => !document.getElementById('turn').hidden &&
             document.getElementById('turn').textContent);
         check(/Поверните телефон/.test(note || ''), 'the phone upright is not told to turn: ' + note);
-        const page = await phone.evaluate(() => ({ width: innerWidth, height: innerHeight, scale: visualViewport.scale,
-            touch: getComputedStyle(window.polyobmenScreenRoot().querySelector('.qt-window')).touchAction }));
+        const page = await phone.evaluate(() => ({ width: innerWidth, height: innerHeight, scale: visualViewport.scale }));
         const rect = await lib.windowRect(phone);
         check(Math.abs(page.width * page.scale - 390) <= 2, 'the phone shows a page of ' + JSON.stringify(page));
         check(rect && rect.x >= 0 && rect.y >= 0 && rect.x + rect.width <= page.width + 0.5 &&
@@ -313,12 +326,17 @@ const tests = {
         await phone.touchscreen.tap(rect.x + sx * zoom, rect.y + sy * zoom);
         check(await lib.waitForStep(phone, 1).then(() => true, () => false),
             'a tap on Start on the phone did nothing: ' + await lib.live(phone));
-        // A pinch over the window zooms the page.
-        const cdp = await phone.createCDPSession();
-        await cdp.send('Input.synthesizePinchGesture', { x: 195, y: 422, scaleFactor: 2.5, gestureSourceType: 'touch' });
-        const scale = await phone.evaluate(() => visualViewport.scale);
-        check(scale > page.scale * 1.5, `a pinch over the window left the page at ${scale} (from ${page.scale}); ` +
-            `touch-action there is ${page.touch}`);
+        // A pinch over the window is the browser's: every element from the one under the finger up to the page
+        // lets the browser zoom (touch-action), as Qt's own style sheet would not. (Headless Chromium synthesizes no
+        // pinch by touch, even on a plain page, so the test reads what decides it.)
+        const actions = await phone.evaluate((x, y) => {
+            const seen = [];
+            for (let e = window.polyobmenScreenRoot().elementFromPoint(x, y); e; e = e.parentElement || e.getRootNode().host)
+                seen.push(e.tagName + '.' + [...e.classList].join('.') + ': ' + getComputedStyle(e).touchAction);
+            return seen;
+        }, rect.x + rect.width / 2, rect.y + rect.height / 2);
+        check(actions.length > 2 && actions.every((a) => /: (auto|manipulation|.*pinch-zoom.*)$/.test(a)),
+            'a pinch over the window is kept from the browser: ' + actions.join(' < '));
         await phone.close();
     },
 
