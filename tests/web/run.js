@@ -340,6 +340,64 @@ const tests = {
         await phone.close();
     },
 
+    // A screen reader's page, as Chromium's accessibility tree gives it: once Qt's visually hidden button, the
+    // first in the window, is pressed, the buttons, the tabs, the listing's lines, the value boxes, the trace
+    // table, its open cell with its prompt and the sheets dialog's fields are there by the names the desktop gives
+    // them, and follow the run.
+    async aReaderFindsTheWindowsControlsByTheirDesktopNames(browser, url) {
+        const page = await lib.open(browser, url);
+        const before = await readerTree(page);
+        const enable = before.find((n) => n.role === 'button' && /^Включить экранный диктор/.test(n.name));
+        check(enable, 'no button to open the window to a reader: ' + JSON.stringify(before.filter((n) => n.role === 'button')));
+        await page.evaluate(() => window.polyobmenScreenRoot().querySelector('button.hidden-visually-read-by-screen-reader').click());
+        const has = (tree, role, name, description) => tree.some((n) => n.role === role && n.name === name &&
+            (description === undefined || (description instanceof RegExp ? description.test(n.description) : n.description === description)));
+        const expect = (tree, what, rows) => {
+            for (const [role, name, description] of rows)
+                check(has(tree, role, name, description), `${what}: no ${role} "${name}"` +
+                    (description === undefined ? '' : ` described "${description}"`) + '; the tree has ' +
+                    JSON.stringify(tree.filter((n) => n.role === role).map((n) => n.name + ' / ' + n.description)));
+        };
+        let tree = await readerTree(page);
+        expect(tree, 'before a run', [
+            ['button', 'Start', 'Start (F5, Shift+F5)'], ['button', 'Next'], ['button', 'Stop'], ['button', 'Auto'],
+            ['button', 'Pause'], ['button', 'Back', 'Back (PageUp, ←)'],
+            ['tab', 'Демонстрация'], ['tab', 'Скопировать текст программы'], ['tab', 'Трассировка'],
+            ['list', 'Программа'], ['generic', '1: program obrin;'], ['generic', '14: A[i] := A[i+5];'],
+            ['generic', '19: end.'],
+            ...[...Array(11).keys()].map((i) => ['textbox', `A[${i}]`, 'не задействовано']),
+            ['textbox', 'i', 'не задействовано'], ['textbox', 'k', 'не задействовано'], ['textbox', 'Экран:'],
+        ]);
+        // Step 50: what the running line wrote and read, and the step's description on the run buttons.
+        await lib.press(page, 'F5');
+        await lib.press(page, 'PageDown', 49);
+        const said = await lib.waitForStep(page, 50);
+        tree = await readerTree(page);
+        expect(tree, 'at step 50', [['textbox', 'A[0]', 'записано'], ['textbox', 'A[5]', 'прочитано'],
+            ['textbox', 'A[1]', 'не задействовано'],
+            ['button', 'Next', said.replace(/^Шаг 50 из 92\. /, '')]]);
+        // The trace tab: the table by its name, the bar's step count, the variant box, and the open cell with
+        // what to type there.
+        await lib.press(page, 'Home');
+        await lib.waitForStep(page, 1);
+        const shot = await lib.screenshot(page);
+        await page.mouse.click(...lib.pagePoint(shot, d, ...TraceTab));
+        await new Promise((r) => setTimeout(r, 500));
+        await page.mouse.click(...lib.pagePoint(shot, d, ...traceCellCentre(1, 2)));
+        await new Promise((r) => setTimeout(r, 300));
+        tree = await readerTree(page);
+        expect(tree, 'on the trace tab', [['table', 'Трассировка'], ['spinbutton', 'Вариант'],
+            ['button', 'Листы…', 'Листы (Ctrl+P/З)'], ['textbox', 'i', 'i: впишите, что шаг 2 запишет в i; Return — Next']]);
+        // The sheets dialog by Ctrl+P: its fields and the count of pages on its save button.
+        await lib.press(page, 'KeyP', 1, ['Control']);
+        await new Promise((r) => setTimeout(r, 800));
+        tree = await readerTree(page);
+        expect(tree, 'in the sheets dialog', [['spinbutton', 'Первый вариант', 'номер варианта, от 0 до 99'],
+            ['spinbutton', 'Последний вариант'], ['checkbox', 'Ключ с ответами после листов'],
+            ['button', 'Сохранить PDF…', '57 страниц: 30 листов и ключ на 27 страницах'], ['button', 'Закрыть']]);
+        await page.close();
+    },
+
     // The page's loading line counts real bytes (the module's, as they come over a slow link), and a reader
     // hears that it loads.
     async theLoadingShowsTheBytesAndIsSpoken(browser, url) {
