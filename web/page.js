@@ -143,6 +143,7 @@
                     'сайта. Проверьте соединение с интернетом и обновите страницу.');
             return;
         }
+        performance.mark('polyobmen-module-loaded');
         setStatus('Запуск программы…', 1);
         const screen = $('screen');
         let projector = false;
@@ -187,6 +188,7 @@
             // by the factory, where emscripten would swallow what it throws.
             const entry = Object.keys(window).find((name) => name.endsWith('_entry') && typeof window[name] === 'function');
             const instance = await window[entry]({ ...module, noInitialRun: true });
+            performance.mark('polyobmen-instantiated');
             instance.callMain(module.arguments);
         } catch (e) {
             if (e !== 'unwind' && !faulted) {

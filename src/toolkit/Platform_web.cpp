@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The platform seam in a web page (see Platform.h): the window without Qt's title bar, following the page's
-// size, and the page's live region, full-screen mode and tab title, which the page's script (web/page.js) keeps.
+// size, and the page's live region, full-screen mode and tab title, which the page's script (web/page.js)
+// keeps.
 #include "Platform.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QObject>
-#include <QRegularExpression>
 #include <QString>
 #include <QWidget>
 
@@ -50,8 +50,8 @@ EM_JS(int, keyPlaceLetter, (), {
     return place.length == 4 && place >= "KeyA" && place <= "KeyZ" ? place.charCodeAt(3) : 0;
 });
 
-// The browser's tab shows the page's title, not the window's: the page names the variant there as the window's
-// title does, which changes with the variant between runs.
+// The browser's tab shows the page's title, not the window's: the page names the variant there as the
+// window's title does, which changes with the variant between runs.
 class TitleFollower : public QObject
 {
 public:
@@ -59,11 +59,13 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // The title ends "Вариант 7" for any variant but 0. Read by hand: a regular expression's first use
+        // costs the page's start-up milliseconds.
         if (event->type() == QEvent::WindowTitleChange) {
-            static const QRegularExpression variant(QStringLiteral("Вариант (\\d+)"));
-            const QRegularExpressionMatch match =
-                variant.match(static_cast<QWidget *>(watched)->windowTitle());
-            pageVariant(match.hasMatch() ? match.captured(1).toInt() : 0);
+            const QString title = static_cast<QWidget *>(watched)->windowTitle();
+            const QString word = QStringLiteral("Вариант ");
+            const qsizetype at = title.lastIndexOf(word);
+            pageVariant(at < 0 ? 0 : QStringView(title).sliced(at + word.size()).toInt());
         }
         return false;
     }
