@@ -233,6 +233,14 @@
     followOrientation();
     window.addEventListener('resize', followOrientation);
 
+    // The sheets go to the browser's downloads, in every browser alike: where Chromium offers its save picker, Qt
+    // would use that instead, and a teacher's Cancel there would end in a rejected promise.
+    // Qt takes the pickers' presence from showOpenFilePicker.
+    for (const picker of ['showOpenFilePicker', 'showSaveFilePicker']) {
+        delete window[picker];
+        delete Window.prototype[picker];
+    }
+
     // Qt's web platform keeps the window in a closed shadow root of the page's screen; the page keeps a handle
     // on it, to name Qt's button for a screen reader in Russian and to let a phone's pinch through.
     let screenRoot = null;
@@ -264,8 +272,9 @@
             'Внутренняя ошибка программы. Обновите страницу, чтобы начать заново.');
     };
     window.addEventListener('error', (e) => internalFault(e.message || e.error));
+    // A request the user cancelled (a picker, full-screen mode) is no fault of the program.
     window.addEventListener('unhandledrejection', (e) => {
-        if (e.reason !== 'unwind')
+        if (e.reason !== 'unwind' && e.reason?.name !== 'AbortError')
             internalFault(e.reason);
     });
     start();

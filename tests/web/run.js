@@ -398,6 +398,29 @@ const tests = {
         await page.close();
     },
 
+    // Ctrl+P and Return: the sheets go to the browser's downloads under the offered name, as a PDF, and the page
+    // goes on (Qt 6.8 would use Chromium's save picker, whose cancel ends in a rejected promise).
+    async theSheetsDialogDownloadsThePdf(browser, url) {
+        const page = await lib.open(browser, url);
+        const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'polyobmen-downloads-'));
+        try {
+            const cdp = await page.createCDPSession();
+            await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+            await lib.press(page, 'KeyP', 1, ['Control']);
+            await new Promise((r) => setTimeout(r, 800));
+            await lib.press(page, 'Enter');
+            const file = path.join(folder, 'polyobmen-varianty-1-30.pdf');
+            for (let i = 0; i < 80 && !fs.existsSync(file); ++i)
+                await new Promise((r) => setTimeout(r, 250));
+            check(fs.existsSync(file) && fs.readFileSync(file).subarray(0, 5).toString() === '%PDF-',
+                'no PDF downloaded: ' + JSON.stringify(fs.readdirSync(folder)));
+            check(await lib.fault(page) === '', 'the page shows a fault after the download: ' + await lib.fault(page));
+        } finally {
+            fs.rmSync(folder, { recursive: true, force: true });
+            await page.close();
+        }
+    },
+
     // The page's loading line counts real bytes (the module's, as they come over a slow link), and a reader
     // hears that it loads.
     async theLoadingShowsTheBytesAndIsSpoken(browser, url) {
