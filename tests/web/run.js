@@ -386,8 +386,21 @@ const tests = {
         await page.mouse.click(...lib.pagePoint(shot, d, ...traceCellCentre(1, 2)));
         await new Promise((r) => setTimeout(r, 300));
         tree = await readerTree(page);
-        expect(tree, 'on the trace tab', [['table', 'Трассировка'], ['spinbutton', 'Вариант'],
+        expect(tree, 'on the trace tab', [['table', 'Трассировка'], ['columnheader', 'Шаг'], ['columnheader', 'Строка'],
+            ['columnheader', 'A[0]'], ['columnheader', 'A[10]'], ['columnheader', 'Экран'], ['spinbutton', 'Вариант'],
             ['button', 'Листы…', 'Листы (Ctrl+P/З)'], ['textbox', 'i', 'i: впишите, что шаг 2 запишет в i; Return — Next']]);
+        // A page that shows the trace tab as the button is pressed: the table's cells too, each saying what its
+        // step did there.
+        const again = await lib.open(browser, url);
+        await lib.press(again, 'F5');
+        await lib.press(again, 'PageDown', 2);
+        await lib.waitForStep(again, 3);
+        await again.mouse.click(...lib.pagePoint(shot, d, ...TraceTab));
+        await new Promise((r) => setTimeout(r, 500));
+        await again.evaluate(() => window.polyobmenScreenRoot().querySelector('button.hidden-visually-read-by-screen-reader').click());
+        expect(await readerTree(again), 'a trace tab shown as the button is pressed', [['cell', 'строка 6'],
+            ['cell', 'i: записано 0'], ['cell', 'A[0]: записано 0'], ['cell', 'k: не задействовано']]);
+        await again.close();
         // The sheets dialog by Ctrl+P: its fields and the count of pages on its save button.
         await lib.press(page, 'KeyP', 1, ['Control']);
         await new Promise((r) => setTimeout(r, 800));
