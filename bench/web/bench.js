@@ -153,7 +153,8 @@ async function main() {
         const page = await browser.newPage();
         await page.evaluateOnNewDocument(timeFrames);
         await page.goto(servers[0].url);
-        await page.waitForFunction(() => document.documentElement.dataset.started === 'yes', { timeout: 60000, polling: 50 });
+        await page.waitForFunction(() => document.documentElement.dataset.started === 'yes',
+            { timeout: 60000, polling: 50 });
         const cdp = await page.createCDPSession();
         await cdp.send('Performance.enable');
         const busy = async () => (await cdp.send('Performance.getMetrics')).metrics
