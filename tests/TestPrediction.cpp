@@ -62,7 +62,7 @@ class TestPrediction : public QObject
     static QString predictions(const TForm1 &f)
     {
         QStringList all;
-        for (const auto &p : f.Prediction)
+        for (const auto &p : f.engine_.Prediction)
             all << (p ? QString::number(*p) : QStringLiteral("-"));
         return all.join(QLatin1Char(' '));
     }
@@ -258,12 +258,12 @@ private slots:
         QCOMPARE(f.PredictionEdit[6]->text(), QStringLiteral("1"));
         QCOMPARE(QApplication::focusWidget(), f.PredictionEdit[6]);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(f.Prediction[6], std::optional<std::int32_t>(1));
+        QCOMPARE(f.engine_.Prediction[6], std::optional<std::int32_t>(1));
         typeInto(f, 6, QString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(f.Prediction[6], std::nullopt);
+        QCOMPARE(f.engine_.Prediction[6], std::nullopt);
     }
 
     void shouldJudgeThePredictionsAtTheEndOfARun_data()
@@ -351,13 +351,13 @@ private slots:
         typeInto(f, 0, QStringLiteral("9"));
         // Start takes the prediction as it stands, still being typed.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
-        QCOMPARE(f.Prediction[0], std::optional<std::int32_t>(9));
+        QCOMPARE(f.engine_.Prediction[0], std::optional<std::int32_t>(9));
         QCOMPARE(QApplication::focusWidget(), f.bbNext);
         for (TInplaceEdit *edit : f.PredictionEdit)
             QVERIFY(!edit->isVisible());
         clickCell(f, 0);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
-        QCOMPARE(f.Prediction[0], std::optional<std::int32_t>(9));
+        QCOMPARE(f.engine_.Prediction[0], std::optional<std::int32_t>(9));
         QCOMPARE(f.ZA[0]->Caption(), QStringLiteral("?!"));
     }
 

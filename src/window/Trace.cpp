@@ -28,8 +28,8 @@ void TForm1::CreateTraceTab()
 
 void TForm1::BuildTraceTab()
 {
-    tracePage_ = new TracePage(Memo1->Lines(), ACodeString.first()->font(), mOut->font(), zoomDesign_, Trace,
-                               Exercise, traceSheet_);
+    tracePage_ = new TracePage(Memo1->Lines(), ACodeString.first()->font(), mOut->font(), zoomDesign_,
+                               engine_.Trace, engine_.Exercise, traceSheet_);
     auto *fill = new QVBoxLayout(traceSheet_);
     fill->setContentsMargins(0, 0, 0, 0);
     fill->addWidget(tracePage_);
@@ -38,16 +38,18 @@ void TForm1::BuildTraceTab()
     tracePage_->show();
     connect(tracePage_, &TracePage::stepClicked, this, [this](int step) { GoToStep(step); });
     // What the learner types into the open row reaches the exercise here, and only here.
-    connect(tracePage_->model(), &TraceModel::typed, this,
-            [this](int step, int answer, const QString &text) { Exercise.type(step, answer, text); });
+    connect(tracePage_->model(), &TraceModel::typed, this, [this](int step, int answer, const QString &text) {
+        if (engine_.TypeAnswer(step, answer, text))
+            emit lessonChanged();
+    });
     connect(tracePage_, &TracePage::nextRequested, this, [this] {
-        if (Mode == RunMode::Manual)
+        if (engine_.Mode == RunMode::Manual)
             bbNext->click();
     });
     // The variant changes as the learner leaves the box or presses Return, not at every digit typed.
     QSpinBox *variant = tracePage_->runBar()->variantBox();
     connect(variant, &QSpinBox::valueChanged, this, [this](int number) { SetVariant(number); });
-    newTrace_ = true;
+    tracedRun_ = -1;
     DrawTrace();
 }
 
@@ -56,9 +58,9 @@ void TForm1::ShowVariantChoice()
     if (!tracePage_)
         return;
     QSpinBox *variant = tracePage_->runBar()->variantBox();
-    if (variant->value() != Program.number) {
+    if (variant->value() != engine_.Program.number) {
         const QSignalBlocker quiet(variant);
-        variant->setValue(Program.number);
+        variant->setValue(engine_.Program.number);
     }
     variant->setEnabled(MayChangeVariant());
 }
@@ -72,16 +74,12 @@ QWidget *TForm1::FocusStandIn(QWidget *button) const
     return tracePage_->table();
 }
 
-void TForm1::NewTrace()
-{
-    Exercise.clear();
-    newTrace_ = true;
-}
-
 void TForm1::DrawTrace()
 {
     if (!tracePage_)
         return;
-    tracePage_->draw(Shown, Mode == RunMode::Manual, std::exchange(newTrace_, false));
+    const bool newRun = tracedRun_ != engine_.RunNumber();
+    tracedRun_ = engine_.RunNumber();
+    tracePage_->draw(engine_.Shown, engine_.Mode == RunMode::Manual, newRun);
     ShowVariantChoice();
 }

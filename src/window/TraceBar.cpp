@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "TraceBar.h"
 
-#include "engine/Keys.h"
 #include "engine/Variant.h"
 #include "toolkit/TBitBtn.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/Zoom.h"
+#include "window/Keys.h"
 
 #include <QEvent>
 #include <QSpinBox>

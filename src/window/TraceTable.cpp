@@ -2,8 +2,8 @@
 #include "TraceTable.h"
 
 #include "TraceModel.h"
-#include "engine/IntegerValidator.h"
 #include "toolkit/Zoom.h"
+#include "window/IntegerValidator.h"
 
 #include <QCoreApplication>
 #include <QHeaderView>

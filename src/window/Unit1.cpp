@@ -63,7 +63,7 @@ QList<TPanel *> TForm1::ValueBoxes() const
 // Builds the code view's lines, binds the cells, shows the program and sets the start-up state.
 void TForm1::FormCreate(QObject *)
 {
-    ACodeString.resize(Program.listing().size());
+    ACodeString.resize(Variant::Lines);
     for (qsizetype i = 0; i < ACodeString.size(); ++i) {
         auto *code = new TLabel(this);
         code->setFontSize(18);
@@ -91,11 +91,9 @@ void TForm1::FormCreate(QObject *)
     designedTitle_ = windowTitle();
     designedTask_ = Label4->Caption();
     ShowProgram();
-    ShowStartUp();
 
     bbStart->setEnabled(true);
     bbNext->setEnabled(false);
     bbStop->setEnabled(false);
     bbPauseAuto->setEnabled(false);
-    SetMode(RunMode::BeforeRun);
 }

@@ -207,8 +207,8 @@ void TForm1::showEvent(QShowEvent *event)
 // run the finished run stays on show, and only Start begins another.
 void TForm1::NextKey()
 {
-    if (Mode == RunMode::Manual)
+    if (engine_.Mode == RunMode::Manual)
         bbNext->click();
-    else if (Mode == RunMode::BeforeRun || Mode == RunMode::Stopped)
+    else if (engine_.Mode == RunMode::BeforeRun || engine_.Mode == RunMode::Stopped)
         bbStart->click();
 }

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+// The window's run commands: the six buttons and the timer's tick go to the engine, which sets the buttons
+// they concern; the window keeps the focus where the learner wants it and draws the lesson.
+
+#include "Unit1.h"
+
+void TForm1::bbStartClick(QObject *)
+{
+    const FocusFollows focus(this, bbNext);
+    // The run shows the program's own values in the cells.
+    OfferCells(false);
+    engine_.bbStartClick();
+    ShowLesson();
+}
+
+void TForm1::bbNextClick(QObject *)
+{
+    const FocusFollows focus(this, bbStart);
+    engine_.bbNextClick();
+    ShowLesson();
+}
+
+void TForm1::bbAutoClick(QObject *)
+{
+    const FocusFollows focus(this, bbPauseAuto);
+    OfferCells(false);
+    engine_.bbAutoClick();
+    ShowLesson();
+}
+
+void TForm1::bbPauseAutoClick(QObject *)
+{
+    const FocusFollows focus(this, bbPauseAuto);
+    engine_.bbPauseAutoClick();
+    ShowLesson();
+}
+
+void TForm1::bbStopClick(QObject *)
+{
+    const FocusFollows focus(this, bbStart);
+    engine_.bbStopClick();
+    ShowLesson();
+}
+
+void TForm1::Timer1Timer(QObject *)
+{
+    const FocusFollows focus(this, bbStart);
+    engine_.Timer1Timer();
+    ShowLesson();
+}
+
+void TForm1::bbBackClick(QObject *)
+{
+    GoToStep(engine_.Shown.step - 1);
+}
+
+void TForm1::GoToStep(int k)
+{
+    if (!MayGoBack() || k < 1 || k >= engine_.Shown.step)
+        return;
+    const FocusFollows focus(this, bbNext);
+    // Back into a run that ended, whose cells show the program's own values again.
+    if (engine_.RunEnded())
+        OfferCells(false);
+    engine_.GoToStep(k);
+    ShowLesson();
+}
+
+void TForm1::SetEnabled(RunButton button, bool on)
+{
+    switch (button) {
+    case RunButton::Start:
+        bbStart->setEnabled(on);
+        break;
+    case RunButton::Next:
+        bbNext->setEnabled(on);
+        break;
+    case RunButton::Stop:
+        bbStop->setEnabled(on);
+        break;
+    case RunButton::Auto:
+        bbAuto->setEnabled(on);
+        break;
+    case RunButton::PauseAuto:
+        bbPauseAuto->setEnabled(on);
+        break;
+    }
+}
+
+void TForm1::SetTimerEnabled(bool on)
+{
+    Timer1->setEnabled(on);
+}
