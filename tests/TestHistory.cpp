@@ -11,7 +11,9 @@
 #include "window/Unit1.h"
 
 #include <QAccessible>
+#include <QRandomGenerator>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 namespace {
 
@@ -170,7 +172,7 @@ private slots:
             steps(f, 60 - k);
             clickRow(f, k);
         }
-        QCOMPARE(f.Shown.step, k);
+        QCOMPARE(f.engine_.Shown.step, k);
         compareSeen(observe(f, byClick), fresh);
         // And the run goes on from there as it went before.
         if (k < 91) {
@@ -187,6 +189,81 @@ private slots:
             steps(g, k);
             compareSeen(next, observe(g));
         }
+    }
+
+    // A lesson saved from one window and restored into a fresh one shows the same: pixels, texts, buttons and
+    // the accessible tree, on a sample of lessons played at random.
+    void shouldShowARestoredLessonAsTheSavedOne()
+    {
+        QRandomGenerator random(2801);
+        for (int sample = 0; sample < 12; ++sample) {
+            TForm1 f;
+            f.show();
+            f.SetVariant(random.bounded(Variant::Count));
+            for (int j = 0; j < 11; ++j)
+                if (random.bounded(3) == 0)
+                    f.engine_.SetPrediction(j, random.bounded(12));
+            // Every other lesson goes through a whole run first, to the verdict and back into it.
+            if (sample % 2 == 0) {
+                f.bbStartClick(nullptr);
+                while (!f.RunEnded())
+                    f.bbNextClick(nullptr);
+            }
+            for (int c = random.bounded(200); c > 0; --c) {
+                switch (random.bounded(6)) {
+                case 0:
+                    if (f.bbStart->isEnabled() && random.bounded(8) == 0)
+                        f.bbStartClick(nullptr);
+                    break;
+                case 1:
+                    if (f.bbStop->isEnabled() && random.bounded(20) == 0)
+                        f.bbStopClick(nullptr);
+                    break;
+                case 2:
+                    if (f.bbBack->isEnabled() && random.bounded(4) == 0)
+                        f.bbBackClick(nullptr);
+                    break;
+                case 3:
+                    if (f.engine_.Mode == RunMode::Manual)
+                        f.engine_.TypeAnswer(f.engine_.Shown.step + 1, random.bounded(TraceAnswers),
+                                             QString::number(random.bounded(11)));
+                    break;
+                default:
+                    if (f.bbNext->isEnabled())
+                        f.bbNextClick(nullptr);
+                    else if (f.bbStart->isEnabled())
+                        f.bbStartClick(nullptr);
+                }
+            }
+            if (random.bounded(2))
+                openTrace(f);
+            const QByteArray doc = f.saveLesson();
+            TForm1 restored;
+            restored.show();
+            if (f.tracePage_ && f.tracePage_->isVisible())
+                openTrace(restored);
+            QSignalSpy changed(&restored, &TForm1::lessonChanged);
+            QString reason;
+            QVERIFY2(restored.restoreLesson(doc, &reason), qPrintable(reason));
+            QCOMPARE(changed.count(), 1);
+            QCOMPARE(restored.saveLesson(), doc);
+            compareSeen(observe(restored), observe(f));
+        }
+    }
+
+    void shouldLeaveTheWindowAsItWasOnARefusedLesson()
+    {
+        TForm1 f;
+        f.show();
+        f.bbStartClick(nullptr);
+        f.bbNextClick(nullptr);
+        const Seen before = observe(f);
+        QSignalSpy changed(&f, &TForm1::lessonChanged);
+        QString reason;
+        QVERIFY(!f.restoreLesson(f.saveLesson().chopped(1), &reason));
+        QVERIFY(!reason.isEmpty());
+        QCOMPARE(changed.count(), 0);
+        compareSeen(observe(f), before);
     }
 };
 
