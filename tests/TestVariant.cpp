@@ -6,8 +6,8 @@
 #include "Expected.h"
 #include "TestMain.h"
 
+#include "RunModel.h"
 #include "engine/Variant.h"
-#include "engine/VariantRun.h"
 #include "toolkit/Fonts.h"
 #include "window/Unit1.h"
 
@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(v.listing(), Expected::Listing);
         QCOMPARE(v.rows(), (QStringList{Expected::Row1, Expected::Row2}));
         QCOMPARE(v.steps(), Expected::StepsPerRun);
-        QCOMPARE(runVariant(v).size(), Expected::StepsPerRun);
+        QCOMPARE(modelRun(v).size(), Expected::StepsPerRun);
         // The window shows this very text, in its code view and on its listing tab.
         TForm1 f;
         QCOMPARE(f.Memo1->Lines(), v.listing());
@@ -70,7 +70,7 @@ private slots:
     {
         QFETCH(int, number);
         const Variant v = Variant::of(number);
-        const QList<TraceStep> pure = runVariant(v);
+        const QList<TraceStep> pure = modelRun(v);
         TForm1 f;
         QVERIFY(f.SetVariant(number));
         QCOMPARE(f.Memo1->Lines(), v.listing());
@@ -214,7 +214,7 @@ private slots:
         }
         // The trace: what the learner expects the first swap's k := A[i] to write into k, typed into its
         // row before the step, right for the variant.
-        const QList<TraceStep> pure = runVariant(v);
+        const QList<TraceStep> pure = modelRun(v);
         const int readK = Variant::FirstSwapStep + 1;
         f.bbStart->click();
         while (f.engine_.Shown.step < readK - 1)
@@ -286,8 +286,10 @@ private slots:
             QVERIFY2(value >= -9 && value <= 99, qPrintable(QString::number(value)));
         for (const QString &row : v.rows())
             QCOMPARE(row.size(), Variant::Cells * v.width);
-        // The run's steps, counted from the step machine's states, and its writes, which leave the answer.
-        const QList<TraceStep> run = runVariant(v);
+        // The run's steps, as the model takes them and as the engine does, and its writes, which leave the
+        // answer.
+        const QList<TraceStep> run = modelRun(v);
+        QVERIFY(runVariant(v) == run);
         QCOMPARE(run.size(), v.steps());
         Array memory{};
         QString screen;
