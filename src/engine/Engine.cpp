@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The engine's lesson: the variant it runs, the start-up display, and the exercise on the final array.
+// The engine's lesson: the variant it runs, the display at start-up, and a whole run taken without a display.
 
 #include "engine/Engine.h"
 
@@ -32,41 +32,6 @@ bool Engine::SetVariant(int number)
     ShowStartUp();
     SetMode(RunMode::BeforeRun);
     return true;
-}
-
-void Engine::SetPrediction(int j, std::optional<std::int32_t> value)
-{
-    if (j < 0 || j >= Variant::Cells)
-        return;
-    Prediction[j] = value;
-}
-
-// Each predicted cell against the value the program left in the array; the verdict stands until the learner
-// edits a prediction or starts a run.
-void Engine::JudgePredictions()
-{
-    for (int j = 0; j < Variant::Cells; ++j)
-        Verdict[j] = !Prediction[j]           ? Judgement::None
-                     : *Prediction[j] == A[j] ? Judgement::Right
-                                              : Judgement::Wrong;
-    unjudged_ = false;
-}
-
-void Engine::ClearVerdict()
-{
-    Verdict.fill(Judgement::None);
-    unjudged_ = false;
-}
-
-QString Engine::VerdictText() const
-{
-    const auto predicted =
-        std::count_if(Verdict.begin(), Verdict.end(), [](Judgement v) { return v != Judgement::None; });
-    const auto right = std::count(Verdict.begin(), Verdict.end(), Judgement::Right);
-    if (predicted > 0)
-        return right == Variant::Cells ? QStringLiteral("Все ответы верны!")
-                                       : QStringLiteral("Верно %1 из %2").arg(right).arg(predicted);
-    return unjudged_ ? QStringLiteral("Ответ проверяется в конце программы") : QString();
 }
 
 bool Engine::TypeAnswer(int step, int answer, const QString &text)

@@ -148,7 +148,11 @@ private:
     // The end of a run, by Stop or after the last step: the display as at start, less the marks. `ending`
     // says which.
     void EndRun(RunMode ending);
-    void SetMode(RunMode mode);
+    void SetMode(RunMode mode)
+    {
+        Mode = mode;
+        Auto = mode == RunMode::Automatic;
+    }
     void JudgePredictions();
     // Takes over another engine's lesson, whole.
     void TakeLesson(const Engine &other);

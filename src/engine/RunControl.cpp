@@ -72,12 +72,6 @@ void Engine::bbBackClick()
     GoToStep(Shown.step - 1);
 }
 
-void Engine::SetMode(RunMode mode)
-{
-    Mode = mode;
-    Auto = mode == RunMode::Automatic;
-}
-
 void Engine::TakeStep()
 {
     // The last step ends the run before it joins the trace: whether it was taken by hand is known only now.
