@@ -6,43 +6,6 @@
 
 #include "toolkit/Accessibility.h"
 
-const BoxShown *TForm1::Shows(const TPanel *box) const
-{
-    const StepRecord &shown = engine_.Shown;
-    if (box == z_i)
-        return &shown.i;
-    if (box == z_k)
-        return &shown.k;
-    const auto j = std::find(ZA.begin(), ZA.end(), box) - ZA.begin();
-    return j <= 10 ? &shown.A[j] : nullptr;
-}
-
-BoxShown *TForm1::Shows(const TPanel *box)
-{
-    return const_cast<BoxShown *>(std::as_const(*this).Shows(box));
-}
-
-void TForm1::PaintBox(TPanel *box, int role)
-{
-    if (BoxShown *shown = Shows(box))
-        engine_.PaintBox(*shown, role);
-}
-
-void TForm1::ShowValue(TPanel *box, std::optional<std::int32_t> value, bool markWritten)
-{
-    if (BoxShown *shown = Shows(box))
-        engine_.ShowValue(*shown, value, markWritten);
-}
-
-bool TForm1::restoreLesson(const QByteArray &doc, QString *reason)
-{
-    const FocusFollows focus(this, bbStart);
-    if (!engine_.restoreLesson(doc, reason))
-        return false;
-    ShowLesson();
-    return true;
-}
-
 void TForm1::ShowLesson()
 {
     if (engine_.Program.number != shownVariant_)

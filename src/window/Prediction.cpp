@@ -83,33 +83,6 @@ void TForm1::MakePredictionEdits()
     QWidget::setTabOrder(before, bbStart);
 }
 
-// Before the boxes are made, a click into a cell makes them and puts the focus in the cell's box, and a cell
-// that takes the focus hands it to its box. A cell never takes the focus by a click (nor by Tab, below): Qt
-// would tell assistive technology of the cell's focus after the box's, and a screen reader would take the
-// cell for the focus.
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
-{
-    // The window's own key presses, before any widget has them (Keys.cpp).
-    if (watched == windowHandle() && event->type() == QEvent::KeyPress)
-        return LetterKeyByPlace(*static_cast<QKeyEvent *>(event)) || QWidget::eventFilter(watched, event);
-    const auto j = std::find(ZA.begin(), ZA.end(), watched) - ZA.begin();
-    if (j > 10)
-        return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::MouseButtonPress && !PredictionEdit[j] &&
-        ZA[j]->focusPolicy() != Qt::NoFocus) {
-        MakePredictionEdits();
-        PredictionEdit[j]->setFocus(Qt::MouseFocusReason);
-        return true;
-    }
-    if (event->type() == QEvent::FocusIn) {
-        if (!PredictionEdit[j])
-            MakePredictionEdits();
-        PredictionEdit[j]->setFocus(static_cast<QFocusEvent *>(event)->reason());
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
 // Tab and Shift+Tab find the boxes themselves, made before the focus moves, so that the focus goes straight
 // to a box and no cell is ever told to have it.
 bool TForm1::focusNextPrevChild(bool next)

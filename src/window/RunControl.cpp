@@ -91,3 +91,25 @@ void TForm1::SetTimerEnabled(bool on)
 {
     Timer1->setEnabled(on);
 }
+
+bool TForm1::SetVariant(int number)
+{
+    const int before = engine_.Program.number;
+    if (!engine_.SetVariant(number)) {
+        ShowVariantChoice();
+        return false;
+    }
+    if (engine_.Program.number == before)
+        return true;
+    ShowLesson();
+    return true;
+}
+
+bool TForm1::restoreLesson(const QByteArray &doc, QString *reason)
+{
+    const FocusFollows focus(this, bbStart);
+    if (!engine_.restoreLesson(doc, reason))
+        return false;
+    ShowLesson();
+    return true;
+}

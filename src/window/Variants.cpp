@@ -23,16 +23,3 @@ void TForm1::ShowProgram()
     Label4->setCaption(designed ? designedTask_
                                 : QStringLiteral("Вариант %1. %2").arg(Program.number).arg(designedTask_));
 }
-
-bool TForm1::SetVariant(int number)
-{
-    const int before = engine_.Program.number;
-    if (!engine_.SetVariant(number)) {
-        ShowVariantChoice();
-        return false;
-    }
-    if (engine_.Program.number == before)
-        return true;
-    ShowLesson();
-    return true;
-}
