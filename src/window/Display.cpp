@@ -11,8 +11,8 @@ void TForm1::ShowLesson()
     if (engine_.Program.number != shownVariant_)
         ShowProgram();
     const bool offer = engine_.MayChangeVariant();
-    const bool offerChanged = offer != offered_;
-    if (offerChanged) {
+    const bool offerChanged = offer != offered_ || std::exchange(cellsTaken_, false);
+    if (offer != offered_) {
         OfferCells(offer);
         offered_ = offer;
     }

@@ -129,6 +129,13 @@ void TForm1::ShowPredictions()
     }
 }
 
+void TForm1::TakeCells()
+{
+    OfferCells(false);
+    offered_ = false;
+    cellsTaken_ = true;
+}
+
 // Lets the learner into the cells, or keeps them out: each cell's tooltip, and its box where the learner has
 // had one, else the cell itself takes the focus.
 void TForm1::OfferCells(bool on)

@@ -8,7 +8,7 @@ void TForm1::bbStartClick(QObject *)
 {
     const FocusFollows focus(this, bbNext);
     // The run shows the program's own values in the cells.
-    OfferCells(false);
+    TakeCells();
     engine_.bbStartClick();
     ShowLesson();
 }
@@ -23,7 +23,7 @@ void TForm1::bbNextClick(QObject *)
 void TForm1::bbAutoClick(QObject *)
 {
     const FocusFollows focus(this, bbPauseAuto);
-    OfferCells(false);
+    TakeCells();
     engine_.bbAutoClick();
     ShowLesson();
 }
@@ -61,7 +61,7 @@ void TForm1::GoToStep(int k)
     const FocusFollows focus(this, bbNext);
     // Back into a run that ended, whose cells show the program's own values again.
     if (engine_.RunEnded())
-        OfferCells(false);
+        TakeCells();
     engine_.GoToStep(k);
     ShowLesson();
 }

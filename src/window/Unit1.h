@@ -169,6 +169,9 @@ private:
     void OfferCells(bool on);
     // Shows the prediction boxes in the cells, with what the engine holds.
     void ShowPredictions();
+    // Takes the cells from the learner for a run, which shows the program's own values; before the run's
+    // buttons change, so that the focus never passes through a cell.
+    void TakeCells();
     // Shows the verdict by the indexes under the cells, and tells assistive technology what each cell reads.
     void ShowVerdict();
 
@@ -261,6 +264,7 @@ private:
     // Whether the cells take predictions, as they do between runs; the variant and the predictions that
     // the window last showed.
     bool offered_ = true;
+    bool cellsTaken_ = false;
     int shownVariant_ = 0;
     std::array<std::optional<std::int32_t>, 11> shownPredictions_{};
     std::array<Engine::Judgement, 11> shownVerdict_{};
