@@ -6,6 +6,7 @@
 #include "TApplication.h"
 #include "Zoom.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -24,6 +25,18 @@ TBitBtn::TBitBtn(QWidget *parent) : QPushButton(parent)
         if (isEnabled())
             TApplication::Dispatch([this] { emit OnClick(this); });
     });
+}
+
+void TBitBtn::setAction(QAction *action)
+{
+    action_ = action;
+    const auto follow = [this] {
+        setEnabled(action_->isEnabled());
+        setToolTip(action_->toolTip());
+    };
+    follow();
+    connect(action, &QAction::changed, this, follow);
+    connect(this, &TBitBtn::OnClick, action, &QAction::trigger);
 }
 
 QImage TBitBtn::keyedOut(const QImage &image)

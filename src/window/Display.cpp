@@ -4,7 +4,11 @@
 
 #include "Unit1.h"
 
+#include "TraceBar.h"
+#include "TracePage.h"
 #include "toolkit/Accessibility.h"
+
+#include <QAction>
 
 void TForm1::ShowLesson()
 {
@@ -55,9 +59,12 @@ void TForm1::DrawShown()
                                                                                : int(text.size()));
     }
 
-    lbStep->setCaption(Shown.step > 0 ? QStringLiteral("Шаг %1 из %2").arg(Shown.step).arg(engine_.Steps())
-                                      : QString());
-    bbBack->setEnabled(MayGoBack() && Shown.step > 1);
+    const QString count =
+        Shown.step > 0 ? QStringLiteral("Шаг %1 из %2").arg(Shown.step).arg(engine_.Steps()) : QString();
+    lbStep->setCaption(count);
+    if (TraceBar *bar = tracePage_ ? tracePage_->runBar() : nullptr)
+        bar->showCount(count);
+    actBack->setEnabled(MayGoBack() && Shown.step > 1);
     DrawTrace();
     DescribeStep();
 }

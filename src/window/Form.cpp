@@ -8,8 +8,10 @@
 #include "TraceModel.h"
 #include "TracePage.h"
 #include "toolkit/Images.h"
+#include "toolkit/TApplication.h"
 #include "toolkit/Zoom.h"
 
+#include <QAction>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -27,12 +29,20 @@ TForm1::TForm1(QWidget *parent)
         iconFiles << QStringLiteral(":/MAINICON/mainicon-%1.png").arg(size);
     setWindowIcon(Images::icon(iconFiles));
 
-    connect(bbStart, &TBitBtn::OnClick, this, &TForm1::bbStartClick);
-    connect(bbNext, &TBitBtn::OnClick, this, &TForm1::bbNextClick);
-    connect(bbStop, &TBitBtn::OnClick, this, &TForm1::bbStopClick);
-    connect(bbAuto, &TBitBtn::OnClick, this, &TForm1::bbAutoClick);
-    connect(bbPauseAuto, &TBitBtn::OnClick, this, &TForm1::bbPauseAutoClick);
-    connect(bbBack, &TBitBtn::OnClick, this, &TForm1::bbBackClick);
+    // One action for each run command, which its button, its stand-in on the trace tab and its keys give.
+    const auto act = [this](TBitBtn *button, void (TForm1::*command)(QObject *)) {
+        auto *action = new QAction(button->text(), this);
+        connect(action, &QAction::triggered, this,
+                [this, command, button] { TApplication::Dispatch([&] { (this->*command)(button); }); });
+        button->setAction(action);
+        return action;
+    };
+    actStart = act(bbStart, &TForm1::bbStartClick);
+    actNext = act(bbNext, &TForm1::bbNextClick);
+    actStop = act(bbStop, &TForm1::bbStopClick);
+    actAuto = act(bbAuto, &TForm1::bbAutoClick);
+    actPauseAuto = act(bbPauseAuto, &TForm1::bbPauseAutoClick);
+    actBack = act(bbBack, &TForm1::bbBackClick);
     connect(Timer1, &TTimer::OnTimer, this, &TForm1::Timer1Timer);
     CreateKeys();
 
@@ -89,10 +99,10 @@ void TForm1::FormCreate(QObject *)
     designedTask_ = Label4->Caption();
     ShowProgram();
 
-    bbStart->setEnabled(true);
-    bbNext->setEnabled(false);
-    bbStop->setEnabled(false);
-    bbPauseAuto->setEnabled(false);
+    actStart->setEnabled(true);
+    actNext->setEnabled(false);
+    actStop->setEnabled(false);
+    actPauseAuto->setEnabled(false);
 }
 
 void TForm1::CreateTraceTab()

@@ -6,6 +6,7 @@
 #include "toolkit/Platform.h"
 #include "window/Unit1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -117,12 +118,12 @@ void TForm1::CreateKeys()
         connect(shortcut, &QShortcut::activated, this,
                 [this, command = entry.command] { KeyCommand(command); });
     }
-    bbNext->setToolTip(Keys::tooltip(Command::Next));
-    bbBack->setToolTip(Keys::tooltip(Command::Back));
-    bbStart->setToolTip(Keys::tooltip(Command::Start));
-    bbAuto->setToolTip(Keys::tooltip(Command::Auto));
-    bbPauseAuto->setToolTip(Keys::tooltip(Command::Pause));
-    bbStop->setToolTip(Keys::tooltip(Command::Stop));
+    actNext->setToolTip(Keys::tooltip(Command::Next));
+    actBack->setToolTip(Keys::tooltip(Command::Back));
+    actStart->setToolTip(Keys::tooltip(Command::Start));
+    actAuto->setToolTip(Keys::tooltip(Command::Auto));
+    actPauseAuto->setToolTip(Keys::tooltip(Command::Pause));
+    actStop->setToolTip(Keys::tooltip(Command::Stop));
 }
 
 void TForm1::KeyCommand(Keys::Command command)
@@ -133,22 +134,22 @@ void TForm1::KeyCommand(Keys::Command command)
         NextKey();
         break;
     case Command::Back:
-        bbBack->click();
+        actBack->trigger();
         break;
     case Command::FirstStep:
         GoToStep(1);
         break;
     case Command::Start:
-        bbStart->click();
+        actStart->trigger();
         break;
     case Command::Auto:
-        bbAuto->click();
+        actAuto->trigger();
         break;
     case Command::Pause:
-        bbPauseAuto->click();
+        actPauseAuto->trigger();
         break;
     case Command::Stop:
-        bbStop->click();
+        actStop->trigger();
         break;
     case Command::FocusedButton:
         break;
@@ -209,9 +210,9 @@ void TForm1::showEvent(QShowEvent *event)
 void TForm1::NextKey()
 {
     if (engine_.Mode == RunMode::Manual)
-        bbNext->click();
+        actNext->trigger();
     else if (engine_.Mode == RunMode::BeforeRun || engine_.Mode == RunMode::Stopped)
-        bbStart->click();
+        actStart->trigger();
 }
 
 // Before the boxes are made, a click into a cell makes them and puts the focus in the cell's box, and a cell

@@ -4,6 +4,8 @@
 
 #include "Unit1.h"
 
+#include <QAction>
+
 void TForm1::bbStartClick(QObject *)
 {
     const FocusFollows focus(this, bbNext);
@@ -70,19 +72,19 @@ void TForm1::SetEnabled(RunButton button, bool on)
 {
     switch (button) {
     case RunButton::Start:
-        bbStart->setEnabled(on);
+        actStart->setEnabled(on);
         break;
     case RunButton::Next:
-        bbNext->setEnabled(on);
+        actNext->setEnabled(on);
         break;
     case RunButton::Stop:
-        bbStop->setEnabled(on);
+        actStop->setEnabled(on);
         break;
     case RunButton::Auto:
-        bbAuto->setEnabled(on);
+        actAuto->setEnabled(on);
         break;
     case RunButton::PauseAuto:
-        bbPauseAuto->setEnabled(on);
+        actPauseAuto->setEnabled(on);
         break;
     }
 }

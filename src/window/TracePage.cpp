@@ -115,8 +115,6 @@ void TracePage::setListing(const QStringList &lines)
 void TracePage::draw(const StepRecord &shown, bool open, bool newRun)
 {
     listing_->setShown(shown.line, shown.loop);
-    if (bar_)
-        bar_->showCount();
     model_->update(shown.step, open, newRun);
     // The current step's row is the selection, in view with the open row below it.
     QItemSelectionModel *selection = table_->selectionModel();

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <optional>
 
+class QAction;
 class QKeyEvent;
 class SheetsDialog;
 class TracePage;
@@ -249,6 +250,8 @@ private:
     void ScreenAddLine(const QString &text) { engine_.ScreenAddLine(text); }
 
     TTimer *Timer1;
+    // The run commands, which the buttons, their stand-ins on the trace tab and the keys give.
+    QAction *actStart, *actNext, *actStop, *actAuto, *actPauseAuto, *actBack;
     // The lesson: the run, its trace, the predictions and the verdicts. Its display is this window.
     Engine engine_{this};
     // The code line labels, line n at index n - 1.
