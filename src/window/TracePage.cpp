@@ -92,7 +92,7 @@ bool TracePage::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     const QFont face = table_->face(cell.column(), false);
-    const QString text = model_->look(cell.row(), cell.column()).text;
+    const QString text = cell.data().toString();
     QToolTip::showText(help->globalPos(),
                        QStringLiteral("<p style=\"white-space:pre; font-family:'%1'; font-size:%2px\">%3</p>")
                            .arg(face.family())
