@@ -3,7 +3,6 @@
 
 #include "IntegerValidator.h"
 #include "TraceModel.h"
-#include "TraceTable.h"
 #include "toolkit/Zoom.h"
 
 #include <QCoreApplication>
@@ -14,9 +13,34 @@
 
 #include <array>
 
-TraceDelegate::TraceDelegate(TraceTable *table, const QFont &screenFace)
-    : QStyledItemDelegate(table), table_(table), mono_(screenFace)
+TraceDelegate::TraceDelegate(QWidget *view, const QFont &screenFace)
+    : QStyledItemDelegate(view), table_(view), mono_(screenFace)
 {
+}
+
+int TraceDelegate::typingColumn(int row) const
+{
+    return row == typingRow_ ? typingColumn_ : int(TraceModel::FirstVariableColumn);
+}
+
+bool TraceDelegate::setTypingCell(int row, int column)
+{
+    if (row == typingRow_ && column == typingColumn_)
+        return false;
+    typingRow_ = row;
+    typingColumn_ = column;
+    return true;
+}
+
+int TraceDelegate::typingFrame(const QWidget *view)
+{
+    return qMax(1, Zoom::inset(view, 2));
+}
+
+bool TraceDelegate::isTabSwitch(const QKeyEvent *key)
+{
+    return (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+           (key->modifiers() & Qt::ControlModifier);
 }
 
 QWidget *TraceDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option,
@@ -64,7 +88,7 @@ void TraceDelegate::setModelData(QWidget *editor, QAbstractItemModel *model, con
 void TraceDelegate::updateEditorGeometry(QWidget *editor, const QStyleOptionViewItem &option,
                                          const QModelIndex &) const
 {
-    const int w = TraceTable::typingFrame(table_);
+    const int w = typingFrame(table_);
     editor->setGeometry(option.rect.adjusted(w, w, -w, -w));
 }
 
@@ -76,7 +100,7 @@ bool TraceDelegate::eventFilter(QObject *object, QEvent *event)
     if (edit && (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)) {
         auto *key = static_cast<QKeyEvent *>(event);
         // Ctrl+Tab and Ctrl+Shift+Tab switch the tabs from here too, with what was typed kept.
-        if (TraceTable::isTabSwitch(key)) {
+        if (isTabSwitch(key)) {
             if (event->type() == QEvent::KeyPress) {
                 commitData(edit);
                 closeEditor(edit, NoHint);
@@ -101,7 +125,7 @@ bool TraceDelegate::eventFilter(QObject *object, QEvent *event)
             } else {
                 commitData(edit);
                 closeEditor(edit, NoHint);
-                emit table_->nextRequested();
+                emit const_cast<TraceDelegate *>(this)->nextRequested();
             }
             return true;
         }
@@ -158,8 +182,8 @@ void TraceDelegate::paintCell(QPainter &p, const QRect &r, const QModelIndex &in
         }
     }
     // The open row frames the cell where typing goes.
-    if (roles[5].data().toBool() && column == table_->typingColumn(row)) {
-        const int w = TraceTable::typingFrame(table_);
+    if (roles[5].data().toBool() && column == typingColumn(row)) {
+        const int w = typingFrame(table_);
         const QColor edge = toQColor(clBlue);
         p.fillRect(QRect(r.left(), r.top(), r.width(), w), edge);
         p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), edge);

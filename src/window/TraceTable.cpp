@@ -18,12 +18,6 @@
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 
-bool TraceTable::isTabSwitch(const QKeyEvent *key)
-{
-    return (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
-           (key->modifiers() & Qt::ControlModifier);
-}
-
 TraceTable::TraceTable(QWidget *parent, const QFont &screenFace)
     : QTableView(parent), delegate_(new TraceDelegate(this, screenFace))
 {
@@ -31,6 +25,7 @@ TraceTable::TraceTable(QWidget *parent, const QFont &screenFace)
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     setItemDelegate(delegate_);
+    connect(delegate_, &TraceDelegate::nextRequested, this, &TraceTable::nextRequested);
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this](int top) {
         if (!layingOut_ && heldTop_ && top != *heldTop_)
             releaseRow();
@@ -106,23 +101,15 @@ QFont TraceTable::face(int column, bool italic) const
 
 int TraceTable::typingColumn(int row) const
 {
-    return row == typingRow_ ? typingColumn_ : int(TraceModel::FirstVariableColumn);
-}
-
-int TraceTable::typingFrame(const QWidget *table)
-{
-    return qMax(1, Zoom::inset(table, 2));
+    return delegate_->typingColumn(row);
 }
 
 void TraceTable::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     if (current.isValid() && current.row() == openRow() &&
         current.column() >= TraceModel::FirstVariableColumn &&
-        (current.row() != typingRow_ || current.column() != typingColumn_)) {
-        typingRow_ = current.row();
-        typingColumn_ = current.column();
+        delegate_->setTypingCell(current.row(), current.column()))
         viewport()->update();
-    }
     if (learnerMoves_ && isVisible() && hasFocus())
         QTableView::currentChanged(current, previous);
     else
@@ -231,7 +218,7 @@ void TraceTable::keyPressEvent(QKeyEvent *event)
         return;
     }
     // Ctrl+Tab and Ctrl+Shift+Tab belong to the tabs, which the event reaches once the table lets it go.
-    if (isTabSwitch(event)) {
+    if (TraceDelegate::isTabSwitch(event)) {
         event->ignore();
         return;
     }

@@ -23,8 +23,6 @@ public:
     // The column in `row` where typing goes: where the learner last was in that open row, or its first
     // variable's. The open row frames that cell; ↑ and ↓ browse the rows without moving it.
     int typingColumn(int row) const;
-    // The width of that frame.
-    static int typingFrame(const QWidget *table);
 
     // The row that takes typing, or -1 while none does.
     int openRow() const;
@@ -32,8 +30,6 @@ public:
     bool clipped(int row, int column) const;
     // The face of a column's text at the table's size.
     QFont face(int column, bool italic) const;
-    // Ctrl+Tab and Ctrl+Shift+Tab, which switch the window's tabs from the table too.
-    static bool isTabSwitch(const QKeyEvent *key);
 
 signals:
     void nextRequested();
@@ -59,9 +55,6 @@ private:
     // The top row kept in view after a click's jump, until the view scrolls or another step is current.
     std::optional<int> heldTop_;
     bool layingOut_ = false;
-    // The open row's cell where typing goes.
-    int typingRow_ = -1;
-    int typingColumn_ = 0;
     // While the learner's key or click moves the current cell, which assistive technology is told of.
     bool learnerMoves_ = false;
     // The release that ends a double-click, whose first click has done all a click does.
