@@ -69,10 +69,14 @@ void TForm1::MakePredictionEdits()
         edit->show();
         connect(edit, &TInplaceEdit::OnExit, this, &TForm1::PredictionEditExit);
         connect(edit, &QLineEdit::textEdited, this, [this] {
+            // An edit takes the last verdict away, which a snapshot of the lesson keeps.
+            const bool judged = !engine_.VerdictText().isEmpty();
             engine_.ClearVerdict();
             lbVerdict->setCaption(engine_.VerdictText());
             ShowVerdict();
             DescribeStep();
+            if (judged)
+                emit lessonChanged();
         });
         PredictionEdit[j] = edit;
         // The box takes the cell's place in the order of the focus.
