@@ -11,6 +11,7 @@
 #include "window/Unit1.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QRandomGenerator>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -264,6 +265,74 @@ private slots:
         QVERIFY(!reason.isEmpty());
         QCOMPARE(changed.count(), 0);
         compareSeen(observe(f), before);
+    }
+
+    // Whatever the learner does, a change of what the lesson's snapshot holds is said: by the commands, a
+    // jump, a variant chosen, a prediction typed into its cell, an answer typed into the trace.
+    void shouldSayEveryChangeOfTheLesson()
+    {
+        TForm1 f;
+        showActive(f);
+        openTrace(f);
+        f.PageControl1->setCurrentIndex(0);
+        QSignalSpy changed(&f, &TForm1::lessonChanged);
+        QRandomGenerator random(2802);
+        int said = 0;
+        for (int c = 0; c < 600; ++c) {
+            const QByteArray before = f.saveLesson();
+            changed.clear();
+            switch (random.bounded(9)) {
+            case 0:
+                if (random.bounded(3) == 0)
+                    f.bbStart->click();
+                break;
+            case 1:
+                if (random.bounded(3) == 0)
+                    f.bbAuto->click();
+                break;
+            case 2:
+            case 3:
+                f.bbNext->click();
+                if (f.Timer1->Enabled())
+                    f.Timer1Timer(f.Timer1);
+                break;
+            case 4:
+                f.bbPauseAuto->click();
+                break;
+            case 5:
+                if (random.bounded(2) == 0)
+                    f.bbStop->click();
+                else
+                    f.GoToStep(1 + random.bounded(qMax(1, f.engine().Shown.step)));
+                break;
+            case 6:
+                if (random.bounded(6) == 0)
+                    f.SetVariant(random.bounded(Variant::Count));
+                break;
+            case 7:
+                if (f.engine().MayChangeVariant()) {
+                    QTest::mouseClick(f.ZA[random.bounded(11)], Qt::LeftButton);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(QApplication::focusWidget(), QString::number(random.bounded(12)));
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                }
+                break;
+            case 8:
+                if (f.engine().Mode == RunMode::Manual) {
+                    TraceModel *model = f.tracePage_->model();
+                    model->setData(model->index(model->rowCount() - 1, TraceModel::FirstVariableColumn +
+                                                                           random.bounded(TraceAnswers)),
+                                   QString::number(random.bounded(11)), Qt::EditRole);
+                }
+                break;
+            }
+            if (f.saveLesson() != before) {
+                QVERIFY2(changed.count() > 0,
+                         qPrintable(QStringLiteral("command %1: %2").arg(c).arg(f.saveLesson())));
+                ++said;
+            }
+        }
+        QVERIFY(said > 100);
     }
 };
 
