@@ -107,6 +107,9 @@ private slots:
         const QList<TraceStep> swaps = swapLoopSteps(v);
         QCOMPARE(swaps.first().step, Variant::FirstSwapStep);
         QCOMPARE(swaps.size(), v.swapSteps());
+        QCOMPARE(std::count_if(pure.begin(), pure.end(),
+                               [](const TraceStep &s) { return s.line >= 11 && s.line <= 16; }),
+                 qsizetype(v.swapSteps()));
         for (const TraceStep &s : swaps)
             QVERIFY(s.line >= 11 && s.line <= 16);
     }

@@ -56,8 +56,17 @@ int Engine::Steps() const
     return steps_;
 }
 
-// A variant's count of steps is the engine's: the steps a whole run takes.
+// A variant's counts of steps are the engine's: the steps a whole run takes, and those of them on the swap
+// loop's lines.
 int Variant::steps() const
 {
     return int(Engine::RunOf(*this).size());
+}
+
+int Variant::swapSteps() const
+{
+    const QList<StepRecord> run = Engine::RunOf(*this);
+    return int(std::count_if(run.begin(), run.end(), [](const StepRecord &r) {
+        return r.ran >= SwapLoopLine && r.ran <= SwapBackLine + 1;
+    }));
 }

@@ -64,7 +64,7 @@ struct Variant
     int steps() const;
     // The first step of the swap loop (its entry on line 11), and how many steps it has.
     static constexpr int FirstSwapStep = 48;
-    int swapSteps() const { return 1 + 4 * (bound + 1); }
+    int swapSteps() const;
 
     // The sizes of the tables, for tests that go through them.
     static int fillCount();
