@@ -30,9 +30,11 @@ TBitBtn::TBitBtn(QWidget *parent) : QPushButton(parent)
 void TBitBtn::setAction(QAction *action)
 {
     action_ = action;
+    // A tooltip set again tells the widget and assistive technology again, even unchanged.
     const auto follow = [this] {
         setEnabled(action_->isEnabled());
-        setToolTip(action_->toolTip());
+        if (toolTip() != action_->toolTip())
+            setToolTip(action_->toolTip());
     };
     follow();
     connect(action, &QAction::changed, this, follow);

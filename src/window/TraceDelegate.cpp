@@ -149,19 +149,20 @@ void TraceDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
 
 void TraceDelegate::paintCell(QPainter &p, const QRect &r, const QModelIndex &index, TColor filled) const
 {
-    std::array<QModelRoleData, 6> roles{
-        QModelRoleData(Qt::DisplayRole),         QModelRoleData(Qt::BackgroundRole),
-        QModelRoleData(Qt::ForegroundRole),      QModelRoleData(Qt::FontRole),
-        QModelRoleData(TraceModel::CurrentRole), QModelRoleData(TraceModel::OpenRole)};
+    // Most cells are empty and only fill: the roles of a text are asked for only where there is one.
+    std::array<QModelRoleData, 4> roles{QModelRoleData(Qt::DisplayRole), QModelRoleData(Qt::BackgroundRole),
+                                        QModelRoleData(TraceModel::CurrentRole),
+                                        QModelRoleData(TraceModel::OpenRole)};
     index.model()->multiData(index, roles);
     const QString text = roles[0].data().toString();
     const QColor background = roles[1].data().value<QColor>();
     const int row = index.row(), column = index.column();
     if (background != toQColor(filled))
         p.fillRect(r, background);
-    // Most cells are empty: they only fill.
     if (!text.isEmpty()) {
-        const QFont face = this->face(column, roles[3].data().value<QFont>().italic());
+        std::array<QModelRoleData, 2> look{QModelRoleData(Qt::ForegroundRole), QModelRoleData(Qt::FontRole)};
+        index.model()->multiData(index, look);
+        const QFont face = this->face(column, look[1].data().value<QFont>().italic());
         const qreal width = drawText(nullptr, {}, text, face);
         const int pad = Zoom::inset(table_, 3);
         // A value stands in the middle of its cell, the screen's text at its left; a text too wide for its
@@ -171,7 +172,7 @@ void TraceDelegate::paintCell(QPainter &p, const QRect &r, const QModelIndex &in
                                                                      : r.left() + (r.width() - width) / 2;
         const QPointF at(qRound(x), r.top() + qRound((r.height() - QFontMetricsF(face).height()) / 2));
         p.setFont(face);
-        p.setPen(roles[2].data().value<QColor>());
+        p.setPen(look[0].data().value<QColor>());
         if (whole) {
             drawText(&p, at, text, face);
         } else {
@@ -182,7 +183,7 @@ void TraceDelegate::paintCell(QPainter &p, const QRect &r, const QModelIndex &in
         }
     }
     // The open row frames the cell where typing goes.
-    if (roles[5].data().toBool() && column == typingColumn(row)) {
+    if (roles[3].data().toBool() && column == typingColumn(row)) {
         const int w = typingFrame(table_);
         const QColor edge = toQColor(clBlue);
         p.fillRect(QRect(r.left(), r.top(), r.width(), w), edge);
@@ -191,7 +192,7 @@ void TraceDelegate::paintCell(QPainter &p, const QRect &r, const QModelIndex &in
         p.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), edge);
     }
     // The current step's row is framed, as the bar marks the running line.
-    if (roles[4].data().toBool()) {
+    if (roles[2].data().toBool()) {
         const int w = qMax(1, Zoom::inset(table_, 2));
         const QColor edge = toQColor(clBlack);
         p.fillRect(QRect(r.left(), r.top(), r.width(), w), edge);

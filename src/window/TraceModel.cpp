@@ -25,6 +25,8 @@ bool isVariable(int column)
 TraceModel::TraceModel(const QList<StepRecord> &trace, const TraceExercise &exercise, QObject *parent)
     : QAbstractTableModel(parent), trace_(trace), exercise_(exercise)
 {
+    upright_.setItalic(false);
+    italic_.setItalic(true);
 }
 
 void TraceModel::update(int current, bool open, bool newRun)
@@ -105,12 +107,9 @@ void TraceModel::multiData(const QModelIndex &index, QModelRoleDataSpan roleData
         case Qt::ForegroundRole:
             asked.setData(toQColor(drawn().foreground));
             break;
-        case Qt::FontRole: {
-            QFont slant;
-            slant.setItalic(drawn().italic);
-            asked.setData(slant);
+        case Qt::FontRole:
+            asked.setData(drawn().italic ? italic_ : upright_);
             break;
-        }
         case CurrentRole:
             asked.setData(drawn().current);
             break;

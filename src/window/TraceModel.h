@@ -7,6 +7,7 @@
 #include "toolkit/TColor.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QList>
 
 // The trace's rows: step n of the run in row n - 1, and, while the learner steps by hand, the row of the next
@@ -82,6 +83,8 @@ private:
 
     const QList<StepRecord> &trace_;
     const TraceExercise &exercise_;
+    // The slant that FontRole gives, made once: every cell drawn asks for it.
+    QFont upright_, italic_;
     // The step rows drawn, whether the open row is drawn below them, and the current step.
     int rows_ = 0;
     bool open_ = false;
