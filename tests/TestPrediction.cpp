@@ -92,6 +92,50 @@ class TestPrediction : public QObject
     }
 
 private slots:
+    // The end of a run hands the focus from the button it disabled to Start, never through a cell, which
+    // takes predictions again only then: a screen reader would speak a cell the learner did not enter.
+    void shouldNeverPassTheFocusThroughACellAsARunEnds_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("Stop by a key on Stop") << "stop";
+        QTest::newRow("Stop in automatic mode by a key on Pause") << "pause";
+        QTest::newRow("the last Next by a key on Next") << "next";
+        QTest::newRow("the last tick with the focus on Pause") << "tick";
+    }
+    void shouldNeverPassTheFocusThroughACellAsARunEnds()
+    {
+        QFETCH(QString, ending);
+        TForm1 f;
+        showActive(f);
+        f.Timer1->setInterval(24 * 3600 * 1000);
+        QTest::mouseClick(ending == "pause" || ending == "tick" ? f.bbAuto : f.bbStart, Qt::LeftButton);
+        if (ending == "next" || ending == "tick" || ending == "back")
+            for (int s = 0; s < (ending == "back" ? 5 : 90); ++s)
+                ending == "tick" ? emit f.Timer1->OnTimer(f.Timer1) : f.bbNext->click();
+        QWidget *on = ending == "stop"   ? f.bbStop
+                      : ending == "next" ? f.bbNext
+                      : ending == "back" ? f.bbBack
+                                         : f.bbPauseAuto;
+        on->setFocus();
+        QVERIFY(on->hasFocus());
+        QList<QWidget *> focused;
+        const QMetaObject::Connection watch =
+            connect(qApp, &QApplication::focusChanged, &f, [&](QWidget *, QWidget *now) { focused << now; });
+        if (ending == "tick")
+            emit f.Timer1->OnTimer(f.Timer1);
+        else if (ending == "back")
+            QTest::keyClick(on, Qt::Key_F2, Qt::ControlModifier);
+        else
+            QTest::keyClick(ending == "pause" ? f.bbStop : on, Qt::Key_Space);
+        disconnect(watch);
+        QVERIFY(f.engine().MayChangeVariant());
+        for (QWidget *w : focused)
+            QVERIFY2(!w || (!qobject_cast<TPanel *>(w) && !qobject_cast<TInplaceEdit *>(w)),
+                     qPrintable(w->objectName()));
+        QCOMPARE(QApplication::focusWidget(), f.bbStart);
+        QCOMPARE(f.PredictionEdit[0], nullptr);
+    }
+
     void shouldTakeWhatTheLearnerTypes_data()
     {
         QTest::addColumn<int>("cell");

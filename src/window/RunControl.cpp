@@ -15,10 +15,14 @@ void TForm1::bbStartClick(QObject *)
     ShowLesson();
 }
 
+// A step that ends the run leaves the focus on Start before the cells take predictions again, so that it
+// never passes through a cell.
 void TForm1::bbNextClick(QObject *)
 {
-    const FocusFollows focus(this, bbStart);
-    engine_.bbNextClick();
+    {
+        const FocusFollows focus(this, bbStart);
+        engine_.bbNextClick();
+    }
     ShowLesson();
 }
 
@@ -40,14 +44,19 @@ void TForm1::bbPauseAutoClick(QObject *)
 void TForm1::bbStopClick(QObject *)
 {
     const FocusFollows focus(this, bbStart);
-    engine_.bbStopClick();
+    {
+        const FocusFollows ending(this, bbStart);
+        engine_.bbStopClick();
+    }
     ShowLesson();
 }
 
 void TForm1::Timer1Timer(QObject *)
 {
-    const FocusFollows focus(this, bbStart);
-    engine_.Timer1Timer();
+    {
+        const FocusFollows focus(this, bbStart);
+        engine_.Timer1Timer();
+    }
     ShowLesson();
 }
 
@@ -109,9 +118,11 @@ bool TForm1::SetVariant(int number)
 
 bool TForm1::restoreLesson(const QByteArray &doc, QString *reason)
 {
-    const FocusFollows focus(this, bbStart);
-    if (!engine_.restoreLesson(doc, reason))
-        return false;
+    {
+        const FocusFollows focus(this, bbStart);
+        if (!engine_.restoreLesson(doc, reason))
+            return false;
+    }
     ShowLesson();
     return true;
 }
