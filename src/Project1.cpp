@@ -68,5 +68,9 @@ int main(int argc, char *argv[])
     const int zoom = qRound(Form1->ShowOnScreen(command.zoomPercent / 100.0, command.fullScreen) * 100);
     if (const QString note = zoomNote(command, zoom); !note.isEmpty())
         std::fputs(note.toLocal8Bit().constData(), stderr);
+    Platform::keepLesson(
+        command.variant, [] { return Form1->saveLesson(); },
+        [](const QByteArray &lesson, QString *reason) { return Form1->restoreLesson(lesson, reason); });
+    QObject::connect(Form1, &TForm1::lessonChanged, &Platform::lessonChanged);
     return Application.exec();
 }

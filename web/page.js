@@ -159,6 +159,27 @@
                     'Внутренняя ошибка программы. Обновите страницу, чтобы начать заново.');
             },
             onExit: () => showFault('Программа завершена', 'Обновите страницу, чтобы начать заново.'),
+            // The lesson survives a reload and a reopened tab: the program's snapshot, kept per variant.
+            polyobmenKeptLesson: (number) => storage()?.getItem(lessonKey(number)) ?? undefined,
+            polyobmenKeepLesson: (text) => {
+                let lesson = null;
+                try {
+                    lesson = JSON.parse(text);
+                } catch (e) {
+                    return;
+                }
+                storage()?.setItem(lessonKey(lesson.variant), text);
+                underway = ['manual', 'automatic'].includes(lesson.mode) ||
+                    (lesson.mode === 'before' && (lesson.predictions || []).some((p) => p !== null));
+            },
+            polyobmenLessonRefused: (number) => {
+                storage()?.removeItem(lessonKey(number));
+                const note = $('note');
+                note.textContent = 'Сохранённый урок не удалось открыть, и он удалён: урок начат сначала.';
+                note.hidden = false;
+                $('live').textContent = note.textContent;
+                setTimeout(() => { note.hidden = true; }, 8000);
+            },
             polyobmenVariant: (number) => {
                 document.title = (number ? 'Вариант ' + number + ' — ' : '') + designedTitle;
             },
@@ -251,6 +272,24 @@
         return root;
     };
     window.polyobmenScreenRoot = () => screenRoot;
+
+    // The browser's storage for the lesson; none where the browser refuses it (a private window's settings).
+    function storage() {
+        try {
+            return window.localStorage;
+        } catch (e) {
+            return null;
+        }
+    }
+    const lessonKey = (variant) => 'polyobmen-lesson-' + variant;
+    // A run under way, or predictions typed for one: closing the tab asks first.
+    let underway = false;
+    window.addEventListener('beforeunload', (e) => {
+        if (underway) {
+            e.preventDefault();
+            e.returnValue = '';
+        }
+    });
 
     // The zoom keys with Shift: on the main keys a plus is Shift and the =/+ key, which the browser gives as
     // Ctrl+Shift+"+", and Qt's web platform, unlike its X11 and Windows ones, tries no shortcut without the

@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QMargins>
 
+#include <functional>
+
 class QByteArray;
 class QKeyEvent;
 class QString;
@@ -66,6 +68,14 @@ void announce(const QString &text);
 // The projector view was switched on or off. X11 and Windows: nothing. Web: the page follows it with the
 // browser's full-screen mode, and brings the window back when the browser leaves it.
 void projectorViewChanged(bool on);
+
+// The lesson kept over a reload or a reopened tab. Web: each snapshot that save gives, as the lesson changes
+// (lessonChanged), is kept in the browser's storage, one per variant; at once the one kept for `variant` is
+// given to restore, and one that restore refuses is dropped and the learner told. X11 and Windows: nothing,
+// the desktop program keeps nothing.
+void keepLesson(int variant, std::function<QByteArray()> save,
+                std::function<bool(const QByteArray &, QString *)> restore);
+void lessonChanged();
 
 // Whether a file the program makes is handed to the browser, which downloads it (web), rather than written
 // where the user says in a save dialog (X11 and Windows), where the program can tell what went wrong. A page

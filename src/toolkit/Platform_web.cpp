@@ -12,6 +12,8 @@
 
 #include <cstdio>
 #include <emscripten.h>
+#include <emscripten/val.h>
+#include <utility>
 
 namespace {
 
@@ -70,6 +72,15 @@ public:
         return false;
     }
 };
+
+// The form's snapshot of the lesson, as the page keeps it (page.js, polyobmenKeepLesson).
+std::function<QByteArray()> saveLesson;
+
+// What the page's script offers under `name`, or undefined on a page without it (the tests' minimal one).
+emscripten::val pageHook(const char *name)
+{
+    return emscripten::val::module_property(name);
+}
 
 } // namespace
 
@@ -133,6 +144,30 @@ Qt::Key physicalLetter(const QKeyEvent &)
 void showCommandLineText(const QString &text, const QString &, bool error)
 {
     std::fputs(text.toUtf8().constData(), error ? stderr : stdout);
+}
+
+void keepLesson(int variant, std::function<QByteArray()> save,
+                std::function<bool(const QByteArray &, QString *)> restore)
+{
+    saveLesson = std::move(save);
+    const emscripten::val kept = pageHook("polyobmenKeptLesson");
+    if (kept.isUndefined())
+        return;
+    const emscripten::val lesson = kept(variant);
+    QString reason;
+    // A lesson the form refuses leaves it as it was, untouched: the page drops the snapshot and says so.
+    if (lesson.isString() && !restore(QByteArray::fromStdString(lesson.as<std::string>()), &reason)) {
+        std::fprintf(stderr, "the kept lesson was refused: %s\n", reason.toUtf8().constData());
+        if (const emscripten::val refused = pageHook("polyobmenLessonRefused"); !refused.isUndefined())
+            refused(variant);
+    }
+    lessonChanged();
+}
+
+void lessonChanged()
+{
+    if (const emscripten::val keep = pageHook("polyobmenKeepLesson"); saveLesson && !keep.isUndefined())
+        keep(saveLesson().toStdString());
 }
 
 bool downloadsFiles()

@@ -54,6 +54,10 @@ void announce(const QString &) {}
 
 void projectorViewChanged(bool) {}
 
+void keepLesson(int, std::function<QByteArray()>, std::function<bool(const QByteArray &, QString *)>) {}
+
+void lessonChanged() {}
+
 void showCommandLineText(const QString &text, const QString &boxText, bool error)
 {
     // A program with a window gets standard handles only where its starter gave them: a redirection, a pipe,

@@ -177,6 +177,10 @@ void announce(const QString &) {}
 
 void projectorViewChanged(bool) {}
 
+void keepLesson(int, std::function<QByteArray()>, std::function<bool(const QByteArray &, QString *)>) {}
+
+void lessonChanged() {}
+
 void showCommandLineText(const QString &text, const QString &, bool error)
 {
     std::fputs(text.toLocal8Bit().constData(), error ? stderr : stdout);

@@ -217,6 +217,12 @@ async function main() {
             try {
                 browser = await launch(name);
                 const page = (await browser.pages())[0] || await browser.newPage();
+                // The page asks before it leaves a run under way: the tests' navigations say yes.
+                const dialogs = [];
+                page.on('dialog', (dialog) => {
+                    dialogs.push(dialog.type());
+                    dialog.accept().catch(() => {});
+                });
                 await page.goto(server.url);
                 await page.waitForFunction(() => document.documentElement.dataset.started === 'yes' ||
                     !document.getElementById('fault').hidden, { timeout: 90000, polling: 100 });
@@ -229,6 +235,19 @@ async function main() {
                 const said = await lib.live(page);
                 check(/^Шаг 1 из 92\. Строка 6: for i := 0 to 10 do; записано i = 0/.test(said),
                     'the live region after a step says ' + said);
+                // A reload in the middle of a run asks first and brings the run back at its step: Next goes on.
+                xdotool('key', 'Next', 'Next');
+                check(await waitFor(page, async () => await step(page) === 3), 'no step 3 before the reload');
+                await page.reload();
+                await page.waitForFunction(() => document.documentElement.dataset.started === 'yes',
+                    { timeout: 90000, polling: 100 });
+                check(dialogs.includes('beforeunload'), 'the reload was not asked about: ' + JSON.stringify(dialogs));
+                const back = await formOnScreen(page);
+                xdotool('mousemove', String(back.x + 700), String(back.y + 40), 'click', '1');
+                await sleep(300);
+                xdotool('key', 'Next');
+                check(await waitFor(page, async () => await step(page) === 4),
+                    'after the reload Next does not go on to step 4: ' + await lib.live(page));
                 // The single file, from its path.
                 await page.goto('file://' + path.resolve(buildDir, 'polyobmen.html'));
                 await page.waitForFunction(() => document.documentElement.dataset.started === 'yes' ||

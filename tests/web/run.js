@@ -434,6 +434,65 @@ const tests = {
         }
     },
 
+    // A reload in the middle of the exercise: the predictions, the step, the trace typed and judged and the count
+    // come back, a judged step takes no second answer, and Stop ends the run as before; a snapshot the program
+    // refuses is dropped with a word to the pupil. A page with a run under way asks before it closes.
+    async aReloadMidExerciseLosesNothing(browser, url) {
+        const page = await lib.open(browser, url);
+        const dialogs = [];
+        page.on('dialog', (dialog) => {
+            dialogs.push(dialog.type());
+            dialog.accept();
+        });
+        await typePredictions(page);
+        await lib.press(page, 'F5');
+        await lib.press(page, 'PageDown', 2);
+        await lib.waitForStep(page, 3);
+        const shot = await lib.screenshot(page);
+        await page.mouse.click(...lib.pagePoint(shot, d, ...TraceTab));
+        await new Promise((r) => setTimeout(r, 500));
+        // Step 4 writes A[1] := 1: typed wrong, judged wrong.
+        await page.mouse.click(...lib.pagePoint(shot, d, ...traceCellCentre(3, 5)));
+        await page.keyboard.type('7');
+        await lib.press(page, 'Enter');
+        const said = await lib.waitForStep(page, 4);
+        check(said.includes('A[1]: неверно, 1, а не 7'), 'step 4 traced says ' + said);
+        const asks = await page.evaluate(() => {
+            const e = new Event('beforeunload', { cancelable: true });
+            window.dispatchEvent(e);
+            return e.defaultPrevented;
+        });
+        check(asks, 'a page with a run under way does not ask before it closes');
+        await page.reload();
+        check(dialogs.includes('beforeunload'), 'the reload was not asked about: ' + JSON.stringify(dialogs));
+        await page.waitForFunction(() => document.documentElement.dataset.started === 'yes', { timeout: 60000 });
+        await new Promise((r) => setTimeout(r, 300));
+        const back = lib.viewOf(lib.formIn(await lib.screenshot(page), d), d);
+        check(back.line === model.steps[3].line, `after the reload the bar is on line ${back.line}, not step 4's`);
+        // Back to step 3 and Next again: step 4's first answer stands, no second one is taken.
+        await lib.press(page, 'PageUp');
+        await lib.waitForStep(page, 3);
+        await lib.press(page, 'PageDown');
+        const again = await lib.waitForStep(page, 4);
+        check(again.includes('A[1]: неверно, 1, а не 7'), 'step 4 after the reload says ' + again);
+        // Stop says the count: the one answer, wrong, counted once.
+        await lib.press(page, 'F2', 1, ['Control']);
+        await page.waitForFunction(() => /Верно \d+ из \d+/.test(document.getElementById('live').textContent),
+            { timeout: 5000 }).catch(() => {});
+        const stopped = await lib.live(page);
+        check(/Верно 0 из 1/.test(stopped), 'Stop after the reload says ' + stopped);
+        // A snapshot the program cannot take: dropped, and the pupil told.
+        await page.evaluate(() => localStorage.setItem('polyobmen-lesson-0', '{"version": 999}'));
+        await page.reload();
+        await page.waitForFunction(() => document.documentElement.dataset.started === 'yes', { timeout: 60000 });
+        const note = await page.evaluate(() => !document.getElementById('note').hidden &&
+            document.getElementById('note').textContent);
+        check(/не удалось открыть/.test(note || ''), 'a refused snapshot is not told: ' + note);
+        const kept = await page.evaluate(() => localStorage.getItem('polyobmen-lesson-0'));
+        check(kept === null || !/"version":\s*999/.test(kept), 'the refused snapshot is kept: ' + kept);
+        await page.close();
+    },
+
     // The page's loading line counts real bytes (the module's, as they come over a slow link), and a reader
     // hears that it loads.
     async theLoadingShowsTheBytesAndIsSpoken(browser, url) {
