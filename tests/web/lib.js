@@ -68,8 +68,16 @@ async function chromium(viewport = { width: 1280, height: 800 }, extraFlags = []
 
 // Opens the page and waits for the program's first frame; the page's console, its faults and every breach of
 // its content security policy are kept on page.log.
+// Each page in a browser context of its own, so that no lesson one test leaves in the page's storage comes back in
+// the next; the context goes with the page.
 async function open(browser, url, { timeout = 60000, viewport = null } = {}) {
-    const page = await browser.newPage();
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const close = page.close.bind(page);
+    page.close = async () => {
+        await close();
+        await context.close();
+    };
     if (viewport)
         await page.setViewport(viewport);
     page.log = [];

@@ -418,7 +418,8 @@ const tests = {
         const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'polyobmen-downloads-'));
         try {
             const cdp = await page.createCDPSession();
-            await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder });
+            await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder,
+                ...(page.browserContext().id ? { browserContextId: page.browserContext().id } : {}) });
             await lib.press(page, 'KeyP', 1, ['Control']);
             await new Promise((r) => setTimeout(r, 800));
             await lib.press(page, 'Enter');
