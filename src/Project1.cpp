@@ -2,10 +2,10 @@
 // The program: its command line, the application object, the one main window and the event loop.
 
 #include "CommandLine.h"
+#include "sheets/Sheets.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Platform.h"
 #include "toolkit/TApplication.h"
-#include "window/Sheets.h"
 #include "window/Unit1.h"
 
 #include <QApplication>

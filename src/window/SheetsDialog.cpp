@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "SheetsDialog.h"
 
-#include "Sheets.h"
 #include "Unit1.h"
+#include "sheets/Sheets.h"
 #include "toolkit/Platform.h"
 
 #include <QApplication>
