@@ -539,6 +539,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 30000);
         const qint64 took = clock.elapsed();
         beat.stop();
+        longest = qMax(longest, took - last);
+        qInfo("written in %lld ms, the event loop held up for %lld ms at most", took, longest);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QVERIFY2(longest < 100,
                  qPrintable(QStringLiteral("the event loop stood still for %1 ms of %2 ms, %3 beats")
