@@ -555,6 +555,43 @@ private slots:
         QCOMPARE(readPdfPages(folder.filePath("all.pdf")), Sheets::pages(dialog->request()).total());
     }
 
+    // Given up while it writes, by the progress dialog's "Отменить" or by closing the dialog, a save leaves
+    // the old file as it was and no other.
+    void shouldWriteNothingWhenGivenUpWhileItWrites_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the progress dialog's cancel") << "cancel";
+        QTest::newRow("Esc in the sheets dialog") << "Esc";
+    }
+    void shouldWriteNothingWhenGivenUpWhileItWrites()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir folder;
+        const QString target = folder.filePath(QStringLiteral("class.pdf"));
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("the sheets of the last class") > 0);
+        old.close();
+        TForm1 f;
+        showActive(f);
+        SheetsDialog *dialog = open(f);
+        dialog->setAskFileName([&](QWidget *, const QString &) { return target; });
+        typeNumber(field<QSpinBox>(dialog, QStringLiteral("Последний вариант")), 99);
+        typeNumber(field<QSpinBox>(dialog, QStringLiteral("Первый вариант")), 0);
+        QTest::mouseClick(saveButton(dialog), Qt::LeftButton);
+        QVERIFY(dialog->saving());
+        if (how == "cancel")
+            dialog->findChild<QProgressDialog *>()->cancel();
+        else
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->saving());
+        QCOMPARE(dialog->isVisible(), how == "cancel");
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"class.pdf"});
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("the sheets of the last class"));
+    }
+
     // Each field has a name a screen reader says, and what it is for; Save tells what it will write, which
     // follows the fields.
     void shouldNameEveryFieldForAScreenReader_data()
