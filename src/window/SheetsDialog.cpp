@@ -278,7 +278,11 @@ void SheetsDialog::endSaving(const QString &failure)
     writer_.reset();
     output_.reset();
     download_.reset();
-    delete progress_;
+    // Later: a modal progress dialog turns the event loop inside its setValue(), where Esc may end the save.
+    if (progress_) {
+        progress_->hide();
+        progress_->deleteLater();
+    }
     progress_ = nullptr;
     for (QWidget *control : std::initializer_list<QWidget *>{from_, to_, parts_, doubleSided_})
         control->setEnabled(true);
