@@ -2,7 +2,6 @@
 // The lesson on paper: one A4 worksheet per variant and the answer key after them, as one PDF.
 #pragma once
 
-#include <QList>
 #include <QString>
 
 #include <memory>
