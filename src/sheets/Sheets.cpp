@@ -34,8 +34,8 @@ constexpr qreal TraceHeaderHeight = 6, TraceRowHeight = 5;
 constexpr qreal AnswerCellWidth = 8, AnswerCellHeight = 9;
 
 // The window's colours for a value written and a value read, lightened for paper, and apart in grey too
-// (about 237 and 207 of 255). Colour alone is lost on a black-and-white printer: a written value is also bold
-// and framed in black.
+// (237 and 208 of 255 in pdftoppm -gray). Colour alone is lost on a black-and-white printer: a written value
+// is also bold and framed in black.
 const QColor WrittenTint(255, 244, 150);
 const QColor ReadTint(255, 196, 140);
 const QColor Rule(90, 90, 90);
