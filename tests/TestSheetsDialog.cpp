@@ -213,7 +213,7 @@ private slots:
             f.bbAuto->click();
         else if (run == "by hand")
             f.bbStart->click();
-        const int step = f.Shown.step;
+        const int step = f.engine_.Shown.step;
         QVERIFY(!openedDialog(f));
 
         if (how == "button") {
@@ -239,20 +239,20 @@ private slots:
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
         QCOMPARE(dialog->parentWidget(), &f);
         QCOMPARE(f.PageControl1->currentIndex(), tab);
-        QCOMPARE(f.Shown.step, step);
-        QCOMPARE(f.Auto, automatic);
+        QCOMPARE(f.engine_.Shown.step, step);
+        QCOMPARE(f.engine_.Auto, automatic);
         QCOMPARE(f.Timer1->Enabled(), automatic);
         if (automatic) {
             emit f.Timer1->OnTimer(f.Timer1);
-            QCOMPARE(f.Shown.step, step + 1);
+            QCOMPARE(f.engine_.Shown.step, step + 1);
         }
 
         QApplication::setActiveWindow(dialog);
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
-        QCOMPARE(f.Auto, automatic);
-        QCOMPARE(f.Shown.step, automatic ? step + 1 : step);
+        QCOMPARE(f.engine_.Auto, automatic);
+        QCOMPARE(f.engine_.Shown.step, automatic ? step + 1 : step);
         // The window has the keys again, without a click.
         QTRY_COMPARE(QApplication::activeWindow(), &f);
     }
@@ -517,7 +517,7 @@ private slots:
         dialog->setAskFileName([&](QWidget *, const QString &) { return folder.filePath("all.pdf"); });
         typeNumber(field<QSpinBox>(dialog, QStringLiteral("Последний вариант")), 99);
         typeNumber(field<QSpinBox>(dialog, QStringLiteral("Первый вариант")), 0);
-        const int step = f.Shown.step;
+        const int step = f.engine_.Shown.step;
         QElapsedTimer clock;
         qint64 last = 0, longest = 0;
         int beats = 0;
@@ -549,9 +549,9 @@ private slots:
                                 .arg(beats)));
         QVERIFY2(beats > 20, qPrintable(QStringLiteral("%1 beats in %2 ms").arg(beats).arg(took)));
         // The run went on behind it, and goes on.
-        QVERIFY(f.Auto && f.Timer1->Enabled());
+        QVERIFY(f.engine_.Auto && f.Timer1->Enabled());
         emit f.Timer1->OnTimer(f.Timer1);
-        QVERIFY(f.Shown.step > step);
+        QVERIFY(f.engine_.Shown.step > step);
         QCOMPARE(readPdfPages(folder.filePath("all.pdf")), Sheets::pages(dialog->request()).total());
     }
 

@@ -2,6 +2,7 @@
 #include "SheetsDialog.h"
 
 #include "Unit1.h"
+#include "engine/Variant.h"
 #include "sheets/Sheets.h"
 #include "toolkit/Platform.h"
 
@@ -42,10 +43,10 @@ QString askWhere(QWidget *parent, const QString &suggested)
 QSpinBox *variantBox(QWidget *parent, int value, const QString &name)
 {
     auto *box = new QSpinBox(parent);
-    box->setRange(0, 99);
+    box->setRange(0, Variant::Count - 1);
     box->setValue(value);
     box->setAccessibleName(name);
-    box->setAccessibleDescription(QStringLiteral("номер варианта, от 0 до 99"));
+    box->setAccessibleDescription(QStringLiteral("номер варианта, от 0 до %1").arg(Variant::Count - 1));
     return box;
 }
 
