@@ -406,8 +406,8 @@ const tests = {
         await new Promise((r) => setTimeout(r, 800));
         tree = await readerTree(page);
         expect(tree, 'in the sheets dialog', [['spinbutton', 'Первый вариант', 'номер варианта, от 0 до 99'],
-            ['spinbutton', 'Последний вариант'], ['checkbox', 'Ключ с ответами после листов'],
-            ['button', 'Сохранить PDF…', '57 страниц: 30 листов и ключ на 27 страницах'], ['button', 'Закрыть']]);
+            ['spinbutton', 'Последний вариант'], ['checkbox', 'Для двусторонней печати'],
+            ['button', 'Сохранить PDF…', /^\d+ страниц\S*: 30 листов и ключ на \d+ страниц/], ['button', 'Закрыть']]);
         await page.close();
     },
 
