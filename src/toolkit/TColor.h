@@ -8,9 +8,9 @@
 
 using TColor = std::uint32_t;
 
-// The colours' names live in a namespace, as the designer's own headers keep them, because the form names them by
-// scope (Graphics::clCream): uic reads a value with no scope as a member of the widget's class, and Qt 6.8's uic
-// refuses one that begins with "::". The program itself names them without it.
+// The colours' names live in a namespace, as the designer's own headers keep them, because the form names
+// them by scope (Graphics::clCream): uic reads a value with no scope as a member of the widget's class, and
+// Qt 6.8's uic refuses one that begins with "::". The program itself names them without it.
 namespace Graphics {
 
 inline constexpr TColor clBlack = 0x00000000;
