@@ -300,7 +300,7 @@ private slots:
         QTest::addColumn<QString>("suggested");
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("a class of thirty, with the key")
-            << 1 << 30 << true << "57 страниц: 30 листов и ключ на 27 страницах"
+            << 1 << 30 << true << "60 страниц: 30 листов и ключ на 30 страницах"
             << "polyobmen-varianty-1-30.pdf" << QStringList{"--sheets=1-30"};
         QTest::newRow("three variants without the key")
             << 3 << 5 << false << "3 страницы: 3 листа, без ключа"
@@ -438,7 +438,7 @@ private slots:
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("description");
         const QString variant = "номер варианта, от 0 до 99",
-                      written = "57 страниц: 30 листов и ключ на 27 страницах";
+                      written = "60 страниц: 30 листов и ключ на 30 страницах";
         QTest::newRow("the first variant") << "Первый вариант" << int(QAccessible::SpinBox) << variant;
         QTest::newRow("the last variant") << "Последний вариант" << int(QAccessible::SpinBox) << variant;
         QTest::newRow("the answer key") << "Ключ с ответами после листов" << int(QAccessible::CheckBox) << "";

@@ -12,6 +12,7 @@
 #include "window/Unit1.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QHash>
 #include <QSet>
 #include <QSpinBox>
 #include <QTextBlock>
@@ -304,7 +305,39 @@ private slots:
         QCOMPARE(swapLoopSteps(v).size(), v.swapSteps());
     }
 
-    // Two pupils with different numbers never have the same program, and at least thirty answers differ.
+    // Every variant is as hard as the designed one and tests the swap: the swap loop runs five or six times,
+    // never swaps two equal values (a swap that changes nothing teaches nothing), and copying the first
+    // printed row as the answer gets at most three cells right. Variant 0 passes five times and scores one.
+    void shouldMakeEveryVariantEquallyHard_data()
+    {
+        QTest::addColumn<int>("number");
+        for (int n = 0; n < Variant::Count; ++n)
+            QTest::addRow("variant %d", n) << n;
+    }
+    void shouldMakeEveryVariantEquallyHard()
+    {
+        QFETCH(int, number);
+        const Variant v = Variant::of(number);
+        const QString what = QStringLiteral("%1 / %2, to %3").arg(v.fillText(), v.partnerText()).arg(v.bound);
+        QVERIFY2(v.bound + 1 == 5 || v.bound + 1 == 6, qPrintable(what));
+        Array a = v.filled();
+        for (int i = 0; i <= v.bound; ++i) {
+            QVERIFY2(a[i] != a[v.partner(i)], qPrintable(QStringLiteral("%1: A[%2] and A[%3] are both %4")
+                                                             .arg(what)
+                                                             .arg(i)
+                                                             .arg(v.partner(i))
+                                                             .arg(a[i])));
+            std::swap(a[i], a[v.partner(i)]);
+        }
+        const Array first = v.filled(), answer = v.answer();
+        int copied = 0;
+        for (int j = 0; j < Variant::Cells; ++j)
+            copied += first[j] == answer[j];
+        QVERIFY2(copied <= 3,
+                 qPrintable(QStringLiteral("%1: the first row scores %2").arg(what).arg(copied)));
+    }
+
+    // Two pupils with different numbers never have the same program, nor the same answer.
     void shouldGiveEveryNumberItsOwnProgram()
     {
         QSet<QString> programs;
@@ -312,13 +345,17 @@ private slots:
             programs.insert(Variant::of(n).listing().join(QLatin1Char('\n')));
         QCOMPARE(programs.size(), Variant::Count);
     }
-    void shouldGiveAtLeastThirtyDifferentAnswers()
+    void shouldGiveEveryNumberItsOwnAnswer()
     {
-        QSet<QString> answers;
-        for (int n = 0; n < Variant::Count; ++n)
-            answers.insert(shown(Variant::of(n).answer()));
-        qInfo("%d different answers among %d variants", int(answers.size()), Variant::Count);
-        QVERIFY(answers.size() >= 30);
+        QHash<QString, int> answers;
+        for (int n = 0; n < Variant::Count; ++n) {
+            const QString answer = shown(Variant::of(n).answer());
+            QVERIFY2(
+                !answers.contains(answer),
+                qPrintable(
+                    QStringLiteral("variants %1 and %2: %3").arg(answers.value(answer)).arg(n).arg(answer)));
+            answers.insert(answer, n);
+        }
     }
 
     // A pupil who knows the neighbour's answer learns nothing of their own: few cells agree, and the answer
@@ -358,16 +395,16 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::newRow("variant 0, the designed one") << 0 << "i"
                                                      << "i+5" << 4 << 3 << "5 6 7 8 9 0 1 2 3 4 10";
-        QTest::newRow("variant 1, the shortest run") << 1 << "2*i-7"
-                                                     << "i+8" << 1 << 3 << "9 11 -3 -1 1 3 5 7 -7 -5 13";
+        QTest::newRow("variant 1, six passes") << 1 << "2*i-7"
+                                               << "i+4" << 5 << 3 << "1 3 5 7 9 11 -3 -1 -7 -5 13";
         QTest::newRow("variant 7, a falling fill") << 7 << "90-9*i"
-                                                   << "i+1" << 3 << 3 << "81 72 63 54 90 45 36 27 18 9 0";
+                                                   << "10-2*i" << 4 << 3 << "0 18 63 54 36 45 72 27 81 9 90";
         QTest::newRow("variant 42") << 42 << "2*i-7"
-                                    << "10-i" << 2 << 3 << "13 11 9 -1 1 3 5 7 -3 -5 -7";
-        QTest::newRow("variant 77, mod") << 77 << "(3*i+5) mod 11"
-                                         << "8-i" << 3 << 3 << "7 4 1 9 6 3 0 8 5 10 2";
-        QTest::newRow("variant 99, the last") << 99 << "(i+7) mod 11"
-                                              << "i+4" << 4 << 3 << "0 1 2 3 4 8 9 10 7 5 6";
+                                    << "i+6" << 4 << 3 << "5 7 9 11 13 3 -7 -5 -3 -1 1";
+        QTest::newRow("variant 77") << 77 << "5*i"
+                                    << "i+6" << 4 << 3 << "30 35 40 45 50 25 0 5 10 15 20";
+        QTest::newRow("variant 99, the last") << 99 << "12-i"
+                                              << "i+4" << 5 << 3 << "8 7 6 5 4 3 10 9 12 11 2";
     }
     void shouldGiveTheSameVariantOnEveryPlatform()
     {
