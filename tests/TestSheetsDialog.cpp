@@ -256,8 +256,8 @@ private slots:
         QVERIFY(summary->width() >= summary->fontMetrics().horizontalAdvance(summary->text()));
     }
 
-    // The trace bar's button stands at the bar's right end at every zoom, as the bar's others grow, clear of the
-    // count and the variant's box; its tooltip names its key.
+    // The trace bar's button stands at the bar's right end at every zoom, as the bar's others grow, clear of
+    // the count and the variant's box; its tooltip names its key.
     void shouldPlaceTheTraceBarsButtonAtTheRightEnd_data()
     {
         QTest::addColumn<qreal>("zoom");
@@ -385,6 +385,46 @@ private slots:
         QCOMPARE(questions, asked ? 2 : 0);
         QVERIFY(dialog->isVisible());
         QVERIFY(QDir(folder.path()).isEmpty());
+    }
+
+    // A number that names no variant is said in the line, as typed, and nothing is written for it: no number
+    // cut to fit (100 as 10), by Return, by the button or after leaving the box.
+    void shouldSayThatANumberNamesNoVariant_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("number");
+        QTest::newRow("100 as the last") << "Последний вариант" << 100;
+        QTest::newRow("150 as the first") << "Первый вариант" << 150;
+    }
+    void shouldSayThatANumberNamesNoVariant()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, number);
+        TForm1 f;
+        showActive(f);
+        SheetsDialog *dialog = open(f);
+        int questions = 0;
+        dialog->setAskFileName([&](QWidget *, const QString &) {
+            ++questions;
+            return QString();
+        });
+        auto *box = ::field<QSpinBox>(dialog, field);
+        typeNumber(box, number);
+        const QString complaint = QStringLiteral("Нет варианта %1: номера от 0 до 99.").arg(number);
+        QCOMPARE(box->text(), QString::number(number));
+        QCOMPARE(summaryLine(dialog)->text(), complaint);
+        QCOMPARE(saveButton(dialog)->accessibleDescription(), complaint);
+        QVERIFY(!saveButton(dialog)->isEnabled());
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(box->text(), QString::number(number));
+        QCOMPARE(summaryLine(dialog)->text(), complaint);
+        QTest::mouseClick(saveButton(dialog), Qt::LeftButton);
+        QCOMPARE(questions, 0);
+        QVERIFY(dialog->isVisible());
+        typeNumber(box, 20);
+        QCOMPARE(summaryLine(dialog)->text(), dialog->summary());
+        QVERIFY(!summaryLine(dialog)->text().startsWith(QStringLiteral("Нет")));
     }
 
     // A file that cannot be written is named in a message box with the system's reason, and the dialog stays

@@ -9,9 +9,12 @@
 #include "engine/Variant.h"
 #include "engine/VariantRun.h"
 #include "toolkit/Fonts.h"
+#include "window/TraceBar.h"
+#include "window/TracePage.h"
 #include "window/Unit1.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QHash>
 #include <QSet>
 #include <QSpinBox>
@@ -186,6 +189,119 @@ private slots:
         QVERIFY2(f.bbNext->accessibleDescription().startsWith("Строка 7: A[i] := " + v.fillText() + ";"),
                  qPrintable(f.bbNext->accessibleDescription()));
         QVERIFY(!box->isEnabled());
+    }
+
+    // A pupil told "type your variant and press F5" runs that variant: the number typed counts the moment any
+    // run command comes, by its key or its button, before the box has been left; so does leaving the box.
+    void shouldRunTheVariantTypedWhicheverCommandComes_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("F5") << ""
+                            << "F5" << 1;
+        QTest::newRow("F9") << ""
+                            << "F9" << 1;
+        QTest::newRow("PageDown") << ""
+                                  << "PgDown" << 1;
+        QTest::newRow("Shift+F5 after Stop") << "Stop"
+                                             << "Shift+F5" << 1;
+        QTest::newRow("F5 after a run that ended") << "Run"
+                                                   << "F5" << 1;
+        QTest::newRow("the bar's Start, clicked") << ""
+                                                  << "bar Start" << 1;
+        QTest::newRow("the designed Auto, clicked") << "Stop"
+                                                    << "Auto" << 1;
+        QTest::newRow("Tab, leaving the box") << ""
+                                              << "Tab" << 0;
+        QTest::newRow("Return") << ""
+                                << "Return" << 0;
+        QTest::newRow("PageUp after a run that ended") << "Run"
+                                                       << "PgUp" << 0;
+    }
+    void shouldRunTheVariantTypedWhicheverCommandComes()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, command);
+        QFETCH(int, steps);
+        TForm1 f;
+        showActive(f);
+        f.PageControl1->setCurrentIndex(2);
+        QSpinBox *box = f.tracePage_->runBar()->variantBox();
+        if (!before.isEmpty()) {
+            f.bbStart->click();
+            while (before == QLatin1String("Run") && !f.RunEnded())
+                f.bbNext->click();
+            if (before == QLatin1String("Stop"))
+                f.bbStop->click();
+        }
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("40"));
+        QCOMPARE(f.Program.number, 0);
+        if (command == QLatin1String("bar Start"))
+            QTest::mouseClick(f.tracePage_->runBar()->standIn(f.bbStart), Qt::LeftButton);
+        else if (command == QLatin1String("Auto"))
+            QTest::mouseClick(f.bbAuto, Qt::LeftButton);
+        else
+            QTest::keySequence(box, QKeySequence(command));
+        QCOMPARE(f.Program.number, 40);
+        QCOMPARE(box->value(), 40);
+        QCOMPARE(f.ACodeString[6]->Caption(), Variant::of(40).listing()[6]);
+        QCOMPARE(f.Trace.size(), steps);
+        if (steps > 0)
+            QCOMPARE(f.lbStep->Caption(), QStringLiteral("Шаг 1 из %1").arg(Variant::of(40).steps()));
+    }
+
+    // A number that names no variant is said beside the box, to a screen reader too, and stays as typed,
+    // also on Return and on leaving the box, until it is mended; no run starts on it, with the old variant or
+    // a number cut to fit. A box out of sight is no reason to refuse a command: its number is forgotten.
+    void shouldSayThatANumberNamesNoVariant()
+    {
+        TForm1 f;
+        showActive(f);
+        QVERIFY(f.SetVariant(7));
+        f.PageControl1->setCurrentIndex(2);
+        TraceBar *bar = f.tracePage_->runBar();
+        QSpinBox *box = bar->variantBox();
+        QVERIFY(!bar->variantComplaint()->isVisible());
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("150"));
+        const QString complaint = QStringLiteral("Нет варианта 150: номера от 0 до 99");
+        QCOMPARE(box->text(), QStringLiteral("150"));
+        QVERIFY(bar->variantComplaint()->isVisible());
+        QCOMPARE(bar->variantComplaint()->Caption(), complaint);
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), complaint);
+        QVERIFY(Fonts::textWidth(bar->variantComplaint()->font(), complaint) <=
+                bar->variantComplaint()->width());
+        for (const char *key : {"Return", "F5", "F9", "PgDown", "Tab"}) {
+            QTest::keySequence(QApplication::focusWidget(), QKeySequence(QString::fromLatin1(key)));
+            QVERIFY2(f.Trace.isEmpty(), key);
+            QCOMPARE(f.Program.number, 7);
+            QCOMPARE(box->text(), QStringLiteral("150"));
+            QCOMPARE(bar->variantComplaint()->Caption(), complaint);
+        }
+        QTest::mouseClick(bar->standIn(f.bbStart), Qt::LeftButton);
+        QVERIFY(f.Trace.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), box);
+        // Mended, it counts, and the complaint goes.
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_F5);
+        QCOMPARE(f.Program.number, 15);
+        QCOMPARE(f.Trace.size(), 1);
+        QVERIFY(!bar->variantComplaint()->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), box->toolTip());
+        // Left on the trace tab, a wrong number does not hold up the demonstration tab's Start.
+        f.bbStop->click();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("100"));
+        f.PageControl1->setCurrentIndex(0);
+        QTest::mouseClick(f.bbStart, Qt::LeftButton);
+        QCOMPARE(f.Program.number, 15);
+        QCOMPARE(f.Trace.size(), 1);
+        QCOMPARE(box->text(), QStringLiteral("15"));
     }
 
     // Both exercises judge against the variant's own run: its final array for the predictions, its steps for

@@ -5,6 +5,8 @@
 
 void TForm1::bbStartClick(QObject *)
 {
+    if (!TakeTypedVariant())
+        return;
     const FocusFollows focus(this, bbNext);
     TakePredictions();
     bbStart->setEnabled(false);
@@ -26,6 +28,8 @@ void TForm1::bbNextClick(QObject *)
 
 void TForm1::bbAutoClick(QObject *)
 {
+    if (!TakeTypedVariant())
+        return;
     const FocusFollows focus(this, bbPauseAuto);
     TakePredictions();
     bbStart->setEnabled(false);
@@ -102,7 +106,7 @@ void TForm1::TakeStep()
 
 void TForm1::GoToStep(int k)
 {
-    if (!MayGoBack() || k < 1 || k >= Shown.step)
+    if (!MayGoBack() || !TakeTypedVariant() || k < 1 || k >= Shown.step)
         return;
     const FocusFollows focus(this, bbNext);
     Trace.resize(k);

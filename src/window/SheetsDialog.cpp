@@ -3,6 +3,7 @@
 
 #include "Sheets.h"
 #include "Unit1.h"
+#include "VariantBox.h"
 #include "toolkit/Platform.h"
 
 #include <QApplication>
@@ -46,9 +47,9 @@ public:
     Busy &operator=(const Busy &) = delete;
 };
 
-QSpinBox *variantBox(QWidget *parent, int value, const QString &name)
+VariantBox *variantBox(QWidget *parent, int value, const QString &name)
 {
-    auto *box = new QSpinBox(parent);
+    auto *box = new VariantBox(parent);
     box->setRange(0, 99);
     box->setValue(value);
     box->setAccessibleName(name);
@@ -108,6 +109,8 @@ SheetsDialog::SheetsDialog(QWidget *parent) : QDialog(parent), askFileName_(askW
 
     connect(from_, &QSpinBox::valueChanged, this, &SheetsDialog::showSummary);
     connect(to_, &QSpinBox::valueChanged, this, &SheetsDialog::showSummary);
+    connect(from_, &VariantBox::complaintChanged, this, &SheetsDialog::showSummary);
+    connect(to_, &VariantBox::complaintChanged, this, &SheetsDialog::showSummary);
     connect(key_, &QCheckBox::toggled, this, &SheetsDialog::showSummary);
     connect(save_, &QPushButton::clicked, this, &SheetsDialog::save);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
@@ -149,6 +152,10 @@ QString SheetsDialog::counted(int n, const QStringList &forms)
 
 QString SheetsDialog::summary() const
 {
+    // A number that names no variant is said where the count would stand, and nothing is written for it.
+    for (const VariantBox *box : {from_, to_})
+        if (!box->complaint().isEmpty())
+            return box->complaint() + QLatin1Char('.');
     if (from() > to())
         return QStringLiteral("Первый вариант больше последнего: записывать нечего.");
     const Sheets::Pages pages = Sheets::pages(from(), to(), answerKey());
@@ -175,12 +182,17 @@ void SheetsDialog::showSummary()
 {
     summary_->setText(summary());
     save_->setAccessibleDescription(summary());
-    save_->setEnabled(from() <= to());
+    save_->setEnabled(mayWrite());
+}
+
+bool SheetsDialog::mayWrite() const
+{
+    return from() <= to() && from_->complaint().isEmpty() && to_->complaint().isEmpty();
 }
 
 void SheetsDialog::save()
 {
-    if (from() > to())
+    if (!mayWrite())
         return;
     if (Platform::downloadsFiles()) {
         QByteArray pdf;

@@ -10,7 +10,7 @@
 class QCheckBox;
 class QLabel;
 class QPushButton;
-class QSpinBox;
+class VariantBox;
 
 // Writes nothing until Save is pressed and a place is given: Close, Esc or a cancelled file dialog leave
 // everything as it was. A file that cannot be written is said in a message box with the system's reason, and
@@ -43,10 +43,12 @@ public:
 
 private:
     void showSummary();
+    // Whether the boxes name variants to write: the first not above the last, both numbers in range.
+    bool mayWrite() const;
     void save();
 
-    QSpinBox *from_;
-    QSpinBox *to_;
+    VariantBox *from_;
+    VariantBox *to_;
     QCheckBox *key_;
     QLabel *summary_;
     QPushButton *save_;

@@ -7,6 +7,7 @@
 #include "TraceModel.h"
 #include "TracePage.h"
 #include "TraceTable.h"
+#include "VariantBox.h"
 #include "toolkit/Zoom.h"
 
 #include <QSignalBlocker>
@@ -44,7 +45,8 @@ void TForm1::BuildTraceTab()
         if (Mode == RunMode::Manual)
             bbNext->click();
     });
-    // The variant changes as the learner leaves the box or presses Return, not at every digit typed.
+    // The variant changes as the learner leaves the box or presses Return, not at every digit typed, and
+    // with any run command given while the box holds the number typed (TakeTypedVariant).
     QSpinBox *variant = tracePage_->runBar()->variantBox();
     connect(variant, &QSpinBox::valueChanged, this, [this](int number) { SetVariant(number); });
     newTrace_ = true;

@@ -135,6 +135,10 @@ private:
     void ShowStartUp();
     // The trace bar's choice of the variant: its number, open between runs only.
     void ShowVariantChoice();
+    // A run command takes the number typed into the trace bar's box first, as Return would, so that the run
+    // is the variant the learner typed. False, with the focus in the box, while it holds a number that names
+    // no variant and its tab shows: the command is not given.
+    bool TakeTypedVariant();
 
     // The step machine: performs the step state that NextStep names.
     void DoStep();

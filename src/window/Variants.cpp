@@ -3,7 +3,9 @@
 
 #include "Unit1.h"
 
+#include "TraceBar.h"
 #include "TracePage.h"
+#include "VariantBox.h"
 
 void TForm1::ShowProgram()
 {
@@ -54,4 +56,21 @@ bool TForm1::SetVariant(int number)
     SetMode(RunMode::BeforeRun);
     DrawShown();
     return true;
+}
+
+bool TForm1::TakeTypedVariant()
+{
+    if (!tracePage_)
+        return true;
+    VariantBox *box = tracePage_->runBar()->variantBox();
+    if (box->takeTyped())
+        return true;
+    // A number that names no variant stops the command where the learner sees why; typed on a tab that no
+    // longer shows, it is forgotten.
+    if (PageControl1->currentWidget() != traceSheet_) {
+        box->setValue(Program.number);
+        return true;
+    }
+    box->setFocus(Qt::OtherFocusReason);
+    return false;
 }
