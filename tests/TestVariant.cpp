@@ -353,6 +353,44 @@ private slots:
         QCOMPARE(right == Variant::Cells, number == predictedFrom);
     }
 
+    // A teacher walking past sees the variant on every tab, also in the projector view, which has no title:
+    // the task line names it on the demonstration tab, the box on the trace tab, and a mark at the listing's
+    // top right on the listing tab, whole, in the listing's own size, clear of its text and its scroll bar.
+    void shouldShowTheVariantWhereATeacherLooks_data()
+    {
+        QTest::addColumn<qreal>("zoom");
+        QTest::addColumn<bool>("projector");
+        QTest::newRow("in the window") << 1.0 << false;
+        QTest::newRow("in the window at 200 %") << 2.0 << false;
+        QTest::newRow("in the projector view") << 1.0 << true;
+    }
+    void shouldShowTheVariantWhereATeacherLooks()
+    {
+        QFETCH(qreal, zoom);
+        QFETCH(bool, projector);
+        TForm1 f;
+        showActive(f);
+        QVERIFY(f.SetVariant(93));
+        f.SetZoom(zoom);
+        f.SetProjectorView(projector);
+        f.PageControl1->setCurrentIndex(1);
+        TLabel *mark = f.findChild<TLabel *>(QStringLiteral("variantMark"));
+        QVERIFY(mark);
+        QVERIFY(mark->isVisible());
+        QCOMPARE(mark->Caption(), QStringLiteral("Вариант 93"));
+        QCOMPARE(mark->font().pixelSize(), f.Memo1->font().pixelSize());
+        QVERIFY(Fonts::textWidth(mark->font(), mark->Caption()) <= mark->width());
+        const QRect place(mark->mapTo(&f, QPoint()), mark->size());
+        const QRect text(f.Memo1->viewport()->mapTo(&f, QPoint()), f.Memo1->viewport()->size());
+        QVERIFY(text.contains(place));
+        for (const QString &line : f.Memo1->Lines())
+            QVERIFY(f.Memo1->viewport()->mapTo(&f, QPoint(Fonts::textWidth(f.Memo1->font(), line), 0)).x() <
+                    place.left());
+        QVERIFY(f.Label4->Caption().startsWith(QStringLiteral("Вариант 93. ")));
+        QVERIFY(f.SetVariant(0));
+        QVERIFY(!mark->isVisible());
+    }
+
     // Back to variant 0, the window is the designed one again, to the pixel, on every tab.
     void shouldShowTheDesignedWindowAgainAtVariantZero()
     {

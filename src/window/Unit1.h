@@ -133,6 +133,11 @@ private:
     void ShowProgram();
     // The display as the window first shows it: no run, no values, the loops' lines marked.
     void ShowStartUp();
+    // "Вариант 7" on the listing tab, for any variant but 0.
+    void CreateVariantMark();
+    TLabel *variantMark_ = nullptr;
+    // Its place at zoom 1, at the top right of the listing, clear of its vertical scroll bar.
+    static constexpr QRect VariantMarkPlace{800, 8, 220, 30};
     // The trace bar's choice of the variant: its number, open between runs only.
     void ShowVariantChoice();
     // A run command takes the number typed into the trace bar's box first, as Return would, so that the run

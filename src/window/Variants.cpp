@@ -22,6 +22,28 @@ void TForm1::ShowProgram()
                             : QStringLiteral("%1 Вариант %2").arg(designedTitle_).arg(Program.number));
     Label4->setCaption(designed ? designedTask_
                                 : QStringLiteral("Вариант %1. %2").arg(Program.number).arg(designedTask_));
+    if (variantMark_) {
+        variantMark_->setCaption(designed ? QString() : QStringLiteral("Вариант %1").arg(Program.number));
+        variantMark_->setVisible(!designed);
+    }
+}
+
+// The listing tab has no task line, and the projector view no title bar: the number stands at the listing's
+// top right, in the listing's size, for a teacher walking past. Made before the window is first zoomed, so
+// that the zoom scales it with the designed controls.
+void TForm1::CreateVariantMark()
+{
+    variantMark_ = new TLabel(TabSheet2);
+    variantMark_->setObjectName(QStringLiteral("variantMark"));
+    variantMark_->setAutoSize(false);
+    variantMark_->setAlignment(taRightJustify);
+    variantMark_->setTransparent(false);
+    variantMark_->setColor(clWindow);
+    variantMark_->setFont(Memo1->font());
+    variantMark_->setFontBold(true);
+    variantMark_->setGeometry(VariantMarkPlace);
+    variantMark_->raise();
+    variantMark_->hide();
 }
 
 void TForm1::ShowStartUp()
