@@ -7,6 +7,8 @@
 #include <QFont>
 #include <QMargins>
 
+#include <QStringList>
+
 class QByteArray;
 class QKeyEvent;
 class QString;
@@ -19,6 +21,14 @@ namespace Platform {
 // that neither libdbus nor Qt starts a bus daemon or makes a folder. Windows: has the platform plugin draw
 // text with the FreeType engine, as on Linux, unless QT_QPA_PLATFORM (or -platform) names a platform.
 void prepareEnvironment();
+
+// The program's arguments as text, its own name first, exactly as they were given, for a file's name to be
+// written as the user typed it. X11 and Web: main()'s, decoded from the locale's encoding; one that is no
+// text in it (a name made in another encoding) comes as a null string, for the command line to refuse rather
+// than read as another name. Windows: the process's command line in UTF-16, split as Windows' programs split
+// it, as main()'s come in the ANSI code page, which turns what it cannot write (a Russian name on a Western
+// PC, a Greek one on a Russian PC) into question marks.
+QStringList arguments(int argc, char *argv[]);
 
 // How FreeType hints the window's text. X11: as fontconfig says, which on Debian is slight (vertical only),
 // so that letters keep their designed widths. Windows: the same, vertical only, where Qt would hint fully and

@@ -8,9 +8,22 @@
 #include <QString>
 
 #include <cstdio>
+#include <cstring>
 #include <windows.h>
 
 namespace Platform {
+
+QStringList arguments(int, char *[])
+{
+    QStringList words;
+    int count = 0;
+    if (LPWSTR *wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i)
+            words << QString::fromWCharArray(wide[i]);
+        LocalFree(wide);
+    }
+    return words;
+}
 
 void prepareEnvironment()
 {
@@ -32,10 +45,26 @@ bool isFrameChange(const QByteArray &, void *)
     return false;
 }
 
+// By the key's scan code, which names its place whatever the layout: the virtual key is the layout's, and
+// Wine gives the P key of a Russian layout VK_OEM_102 in a UTF-8 locale. Only where there is no scan code, as
+// for input that a program makes up, the virtual key tells.
 Qt::Key physicalLetter(const QKeyEvent &event)
 {
-    const quint32 key = event.nativeVirtualKey();
-    return key >= 'A' && key <= 'Z' ? Qt::Key(Qt::Key_A + (key - 'A')) : Qt::Key_unknown;
+    // The three rows of letters, each from its first scan code (set 1, as Windows gives it).
+    static const struct
+    {
+        quint32 first;
+        const char *letters;
+    } rows[] = {{0x10, "QWERTYUIOP"}, {0x1e, "ASDFGHJKL"}, {0x2c, "ZXCVBNM"}};
+    const quint32 scanCode = event.nativeScanCode();
+    if (scanCode == 0) {
+        const quint32 key = event.nativeVirtualKey();
+        return key >= 'A' && key <= 'Z' ? Qt::Key(Qt::Key_A + (key - 'A')) : Qt::Key_unknown;
+    }
+    for (const auto &row : rows)
+        if (scanCode >= row.first && scanCode < row.first + std::strlen(row.letters))
+            return Qt::Key(Qt::Key_A + (row.letters[scanCode - row.first] - 'A'));
+    return Qt::Key_unknown;
 }
 
 QMargins likelyFrame()
@@ -80,12 +109,13 @@ bool downloadsFiles()
 
 } // namespace Platform
 
-// Qt's windows platform asks Direct3D 9 for the graphics adapter when it makes a top-level window, only to move
-// an OpenGL window on a machine with two graphics cards to the screen of the one that draws it. This program
-// draws nothing with OpenGL (its Qt is built without), yet linking Direct3D 9 in would load d3d9.dll at every
-// start, and the call would start its renderer: under Wine the whole of wined3d and the system's OpenGL driver.
-// This definition takes the place of d3d9.dll's, so that the .exe imports nothing of it, and Qt finds what it
-// finds on a system without Direct3D 9: no adapter to tell of, and every window where it was placed.
+// Qt's windows platform asks Direct3D 9 for the graphics adapter when it makes a top-level window, only to
+// move an OpenGL window on a machine with two graphics cards to the screen of the one that draws it. This
+// program draws nothing with OpenGL (its Qt is built without), yet linking Direct3D 9 in would load d3d9.dll
+// at every start, and the call would start its renderer: under Wine the whole of wined3d and the system's
+// OpenGL driver. This definition takes the place of d3d9.dll's, so that the .exe imports nothing of it, and
+// Qt finds what it finds on a system without Direct3D 9: no adapter to tell of, and every window where it was
+// placed.
 extern "C" void *WINAPI Direct3DCreate9(UINT)
 {
     return nullptr;
