@@ -198,10 +198,7 @@ private slots:
             QVERIFY(sheets->isVisible());
             QTest::mouseClick(sheets, Qt::LeftButton);
         } else if (how == "Ctrl+З") {
-            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                QKeyEvent key(type, RussianPKey, Qt::ControlModifier, 33, 'P', 0, QStringLiteral("\x10"));
-                QCoreApplication::sendEvent(f.windowHandle(), &key);
-            }
+            typeRussianP(f, Qt::ControlModifier, QStringLiteral("\x10"));
         } else {
             if (how == "tab strip")
                 f.PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
