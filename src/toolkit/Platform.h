@@ -49,17 +49,19 @@ bool isFrameChange(const QByteArray &eventType, void *message);
 // The letter that the key of a key event bears on a US keyboard, Qt::Key_A to Qt::Key_Z, whatever layout
 // types with it; Qt::Key_unknown for a key that bears no letter there. By it a letter key acts by its place:
 // on the Russian layout the P key types "з" and is still the P key. X11: by the key's keycode, which names
-// its place on the keyboard (evdev's, which X.org, Xwayland and Xvfb use). Windows: by its virtual key, which
-// Windows' Cyrillic layouts keep Latin. Web: by the browser's KeyboardEvent.code of the key being pressed, as
-// Qt's web platform names the key by the letter typed.
+// its place on the keyboard (evdev's, which X.org, Xwayland and Xvfb use). Windows: by its scan code, which
+// names its place whatever the layout, or by its virtual key for input made up without one. Web: by the
+// browser's KeyboardEvent.code of the key being pressed, as Qt's web platform names the key by the letter
+// typed.
 Qt::Key physicalLetter(const QKeyEvent &event);
 
 // The frame round a top-level window until the window system tells the real one. X11 and Windows: a title bar
 // and thin borders, as common window managers and Windows draw them. Web: none (see prepareWindow).
 QMargins likelyFrame();
 
-// Before the main window is first shown. X11 and Windows: nothing. Web: the window goes without Qt's title
-// bar, whose close button would end the program and leave the page with a frozen picture.
+// Before the main window is first shown. X11: the program ends when another program destroys the window,
+// as when it is closed, rather than run on without it. Windows: nothing. Web: the window goes without Qt's
+// title bar, whose close button would end the program and leave the page with a frozen picture.
 void prepareWindow(QWidget *window);
 
 // Whether the main window follows the size of its screen's free area: zoomed down to fit where it shrinks,
