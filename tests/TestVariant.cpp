@@ -388,7 +388,7 @@ private slots:
                     place.left());
         QVERIFY(f.Label4->Caption().startsWith(QStringLiteral("Вариант 93. ")));
         QVERIFY(f.SetVariant(0));
-        QVERIFY(!mark->isVisible());
+        QVERIFY(!f.findChild<TLabel *>(QStringLiteral("variantMark")));
     }
 
     // Back to variant 0, the window is the designed one again, to the pixel, on every tab.

@@ -90,6 +90,9 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     // The window's own key presses, before any widget has them (Keys.cpp).
     if (watched == windowHandle() && event->type() == QEvent::KeyPress)
         return LetterKeyByPlace(*static_cast<QKeyEvent *>(event)) || QWidget::eventFilter(watched, event);
+    // The listing takes its size from the zoom, and the variant's mark on it follows.
+    if (watched == Memo1 && event->type() == QEvent::Resize)
+        PlaceVariantMark();
     const auto j = std::find(ZA.begin(), ZA.end(), watched) - ZA.begin();
     if (j > 10)
         return QWidget::eventFilter(watched, event);

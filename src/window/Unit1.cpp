@@ -31,7 +31,6 @@ TForm1::TForm1(QWidget *parent)
     connect(Timer1, &TTimer::OnTimer, this, &TForm1::Timer1Timer);
     CreateKeys();
 
-    CreateVariantMark();
     FormCreate(this);
     CreatePredictionEdits();
     CreateTraceTab();

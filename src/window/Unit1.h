@@ -133,8 +133,9 @@ private:
     void ShowProgram();
     // The display as the window first shows it: no run, no values, the loops' lines marked.
     void ShowStartUp();
-    // "Вариант 7" on the listing tab, for any variant but 0.
+    // "Вариант 7" on the listing tab, for any variant but 0, placed at the window's zoom.
     void CreateVariantMark();
+    void PlaceVariantMark();
     TLabel *variantMark_ = nullptr;
     // Its place at zoom 1, at the top right of the listing, clear of its vertical scroll bar.
     static constexpr QRect VariantMarkPlace{800, 8, 220, 30};
