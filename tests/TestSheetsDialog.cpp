@@ -253,8 +253,8 @@ private slots:
         QVERIFY(summary->width() >= summary->fontMetrics().horizontalAdvance(summary->text()));
     }
 
-    // The trace bar's button stands at the bar's right end at every zoom, as the bar's others grow, clear of
-    // the count and the variant's box; its tooltip names its key.
+    // The trace bar's button stands at the bar's right end at every zoom, as the bar's others grow, clear of the
+    // count and the variant's box; its tooltip names its key.
     void shouldPlaceTheTraceBarsButtonAtTheRightEnd_data()
     {
         QTest::addColumn<qreal>("zoom");

@@ -45,9 +45,9 @@ bool isFrameChange(const QByteArray &, void *)
     return false;
 }
 
-// By the key's scan code, which names its place whatever the layout: the virtual key is the layout's, and
-// Wine gives the P key of a Russian layout VK_OEM_102 in a UTF-8 locale. Only where there is no scan code, as
-// for input that a program makes up, the virtual key tells.
+// By the key's scan code, which names its place whatever the layout: the virtual key is the layout's own (on
+// a French layout the key in Q's place gives 'A'). Only where there is no scan code, as for input that a
+// program makes up, the virtual key tells.
 Qt::Key physicalLetter(const QKeyEvent &event)
 {
     // The three rows of letters, each from its first scan code (set 1, as Windows gives it).
@@ -109,13 +109,12 @@ bool downloadsFiles()
 
 } // namespace Platform
 
-// Qt's windows platform asks Direct3D 9 for the graphics adapter when it makes a top-level window, only to
-// move an OpenGL window on a machine with two graphics cards to the screen of the one that draws it. This
-// program draws nothing with OpenGL (its Qt is built without), yet linking Direct3D 9 in would load d3d9.dll
-// at every start, and the call would start its renderer: under Wine the whole of wined3d and the system's
-// OpenGL driver. This definition takes the place of d3d9.dll's, so that the .exe imports nothing of it, and
-// Qt finds what it finds on a system without Direct3D 9: no adapter to tell of, and every window where it was
-// placed.
+// Qt's windows platform asks Direct3D 9 for the graphics adapter when it makes a top-level window, only to move
+// an OpenGL window on a machine with two graphics cards to the screen of the one that draws it. This program
+// draws nothing with OpenGL (its Qt is built without), yet linking Direct3D 9 in would load d3d9.dll at every
+// start, and the call would start its renderer: under Wine the whole of wined3d and the system's OpenGL driver.
+// This definition takes the place of d3d9.dll's, so that the .exe imports nothing of it, and Qt finds what it
+// finds on a system without Direct3D 9: no adapter to tell of, and every window where it was placed.
 extern "C" void *WINAPI Direct3DCreate9(UINT)
 {
     return nullptr;
