@@ -59,6 +59,11 @@ QStringList arguments(int argc, char *argv[])
 
 void prepareEnvironment() {}
 
+bool lacksRuntimeFolder()
+{
+    return false;
+}
+
 QFont::HintingPreference textHinting()
 {
     // As fontconfig has it on Debian, slight: the letters keep their designed widths, as on Linux.

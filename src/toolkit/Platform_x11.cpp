@@ -171,6 +171,11 @@ void prepareEnvironment()
     settleSessionEnvironment();
 }
 
+bool lacksRuntimeFolder()
+{
+    return qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR");
+}
+
 QFont::HintingPreference textHinting()
 {
     return QFont::PreferDefaultHinting;
