@@ -19,12 +19,23 @@ struct Option
     QString takes;
 };
 
-// A variant's number, 0 to 99, as a whole decimal number.
+// A number as the options take it: decimal digits alone, no sign and no blank, on every system, so that what
+// one machine takes another takes too.
+bool wholeNumber(const QString &text, int *number)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return false;
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return false;
+    *number = text.toInt();
+    return true;
+}
+
+// A variant's number, 0 to 99.
 bool variantNumber(const QString &text, int *number)
 {
-    bool isNumber = false;
-    *number = text.toInt(&isNumber);
-    return isNumber && !text.startsWith(QLatin1Char('+')) && *number >= 0 && *number < Variant::Count;
+    return wholeNumber(text, number) && *number < Variant::Count;
 }
 
 // Variants as FROM-TO or one number, the first no larger than the last.
@@ -56,10 +67,9 @@ QList<Option> ownOptions()
                  .arg(zooms),
              QStringLiteral("percent")),
          [](CommandLine &c, const QString &value) {
-             bool isNumber = false;
-             c.zoomPercent = value.toInt(&isNumber);
              c.zoomGiven = true;
-             return isNumber && c.zoomPercent >= SmallestZoomPercent && c.zoomPercent <= LargestZoomPercent;
+             return wholeNumber(value, &c.zoomPercent) && c.zoomPercent >= SmallestZoomPercent &&
+                    c.zoomPercent <= LargestZoomPercent;
          },
          QStringLiteral("a zoom in per cent, %1").arg(zooms)},
         {QCommandLineOption(
@@ -248,6 +258,31 @@ QString typedAs(const QStringList &arguments, const QString &name)
     return QLatin1Char('-') + name;
 }
 
+// What a message quotes of the command line: enough to find it by, never a screenful.
+QString quoted(const QString &text)
+{
+    constexpr qsizetype Longest = 20;
+    return QLatin1Char('\'') + (text.size() > Longest ? text.left(Longest) + QLatin1String("...") : text) +
+           QLatin1Char('\'');
+}
+
+// The first option given more than once, as typed: which of two values was meant is not for the program to
+// guess.
+QString repeated(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    QStringList seen;
+    for (const QString &name : parser.optionNames()) {
+        // An option's every name stands for it: -h and --help are one.
+        const QString canonical = name == QLatin1String("h")   ? QStringLiteral("help")
+                                  : name == QLatin1String("v") ? QStringLiteral("version")
+                                                               : name;
+        if (seen.contains(canonical))
+            return typedAs(arguments, name).section(QLatin1Char('='), 0, 0);
+        seen << canonical;
+    }
+    return {};
+}
+
 // A result that ends the program, its text the same on a console and in a box.
 CommandLine ending(CommandLine::Action action, const QString &text)
 {
@@ -280,6 +315,13 @@ CommandLine parseCommandLine(const QStringList &arguments)
         parser.addOption(option);
     }
 
+    // A name the system could not give as text would be written under another name.
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        if (arguments[i].isNull())
+            return failure(QStringLiteral("argument %1 is no text in this system's encoding: a file cannot "
+                                          "be written under that name as given")
+                               .arg(i));
+
     // Windows' programs take /? for their help, and some -?; the help is the same on every system.
     QStringList words = arguments;
     for (qsizetype i = 1; i < words.size() && words[i] != QLatin1String("--"); ++i) {
@@ -288,8 +330,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     if (!parser.parse(words)) {
         if (!parser.unknownOptionNames().isEmpty())
-            return failure(QStringLiteral("unknown option '%1'")
-                               .arg(typedAs(arguments, parser.unknownOptionNames().constFirst())));
+            return failure(QStringLiteral("unknown option %1")
+                               .arg(quoted(typedAs(arguments, parser.unknownOptionNames().constFirst()))));
         // Qt's own wording, such as "Missing value after '-platform'.", as one line of ours.
         QString error = parser.errorText();
         if (error.endsWith(QLatin1Char('.')))
@@ -298,7 +340,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     if (!parser.positionalArguments().isEmpty())
         return failure(
-            QStringLiteral("unexpected argument '%1'").arg(parser.positionalArguments().constFirst()));
+            QStringLiteral("unexpected argument %1").arg(quoted(parser.positionalArguments().constFirst())));
+    if (const QString twice = repeated(parser, words); !twice.isEmpty())
+        return failure(QStringLiteral("%1 is given twice: give it once").arg(quoted(twice)));
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         const bool all = parser.isSet(QStringLiteral("help-all"));
         CommandLine command = ending(CommandLine::Action::ShowHelp, helpText(own, all));
@@ -317,8 +361,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
             continue;
         const QString value = o.option.valueName().isEmpty() ? QString() : parser.value(o.option);
         if (!o.apply(command, value))
-            return failure(QStringLiteral("invalid value '%1' for '--%2': it takes %3")
-                               .arg(value, o.option.names().constLast(), o.takes));
+            return failure(QStringLiteral("invalid value %1 for '--%2': it takes %3")
+                               .arg(quoted(value), o.option.names().constLast(), o.takes));
     }
     if (const QString mistake = sheetsMistake(command, parser); !mistake.isEmpty())
         return failure(mistake);

@@ -64,10 +64,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QLatin1String(ProgramName));
     QCoreApplication::setApplicationVersion(QStringLiteral(POLYOBMEN_VERSION));
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine command = parseCommandLine(arguments);
+    const CommandLine command = parseCommandLine(Platform::arguments(argc, argv));
     if (command.action != CommandLine::Action::Run) {
         Platform::showCommandLineText(command.text, command.boxText,
                                       command.action == CommandLine::Action::Fail);

@@ -136,6 +136,52 @@ private slots:
                ".pdf\n" +
                    TryHelp
             << 2;
+        // One grammar on every system: what one machine takes, another takes too, and no value is guessed.
+        QTest::newRow("a variant with a blank fails, as one with a sign does")
+            << QStringList{"--variant= 7"} << A::Fail
+            << "polyobmen: invalid value ' 7' for '--variant': " + variants << 2;
+        QTest::newRow("a variant with a blank after it fails")
+            << QStringList{"--variant=7 "} << A::Fail
+            << "polyobmen: invalid value '7 ' for '--variant': " + variants << 2;
+        QTest::newRow("a zoom with a sign fails")
+            << QStringList{"--zoom=+150"} << A::Fail
+            << "polyobmen: invalid value '+150' for '--zoom': " + zooms << 2;
+        QTest::newRow("a variant in other digits fails")
+            << QStringList{"--variant=٧"} << A::Fail
+            << "polyobmen: invalid value '٧' for '--variant': " + variants << 2;
+        QTest::newRow("a variant with a leading zero is the number")
+            << QStringList{"--variant=07"} << A::Run << QString() << 0;
+        const QString twice = QStringLiteral(" is given twice: give it once\n") + TryHelp;
+        QTest::newRow("a variant given twice fails")
+            << QStringList{"--variant=1", "--variant=2"} << A::Fail << "polyobmen: '--variant'" + twice << 2;
+        QTest::newRow("the same variant given twice fails too")
+            << QStringList{"--variant", "3", "--variant=3"} << A::Fail << "polyobmen: '--variant'" + twice
+            << 2;
+        QTest::newRow("two files fail") << QStringList{"--sheets=1-2", "--output=a.pdf", "--output=b.pdf"}
+                                        << A::Fail << "polyobmen: '--output'" + twice << 2;
+        QTest::newRow("a flag given twice fails") << QStringList{"--fullscreen", "--fullscreen"} << A::Fail
+                                                  << "polyobmen: '--fullscreen'" + twice << 2;
+        QTest::newRow("Qt's option given twice fails")
+            << QStringList{"-platform", "xcb", "-platform", "offscreen"} << A::Fail
+            << "polyobmen: '-platform'" + twice << 2;
+        // A message names what it refuses by its start: a whole pasted paragraph would bury the message.
+        const QString pasted = QStringLiteral("Задание: определить чему окажутся равны элементы массива");
+        QTest::newRow("a long value is quoted by its first 20 characters")
+            << QStringList{"--variant=" + pasted} << A::Fail
+            << "polyobmen: invalid value 'Задание: определить ...' for '--variant': " + variants << 2;
+        QTest::newRow("a long unknown option is quoted by its first 20 characters")
+            << QStringList{"--" + pasted} << A::Fail
+            << "polyobmen: unknown option '--Задание: определит...'\n" + TryHelp << 2;
+        QTest::newRow("a long argument is quoted by its first 20 characters")
+            << QStringList{pasted} << A::Fail
+            << "polyobmen: unexpected argument 'Задание: определить ...'\n" + TryHelp << 2;
+        // The system's arguments give a name that is no text in its encoding as a null string.
+        QTest::newRow("a file's name that is no text fails, rather than write another name")
+            << QStringList{"--sheets=1-2", QString()} << A::Fail
+            << "polyobmen: argument 2 is no text in this system's encoding: a file cannot be written under "
+               "that name as given\n" +
+                   TryHelp
+            << 2;
         QTest::newRow("both --sheets and --variant fail")
             << QStringList{"--sheets=1-30", "--variant=3", "--output=a.pdf"} << A::Fail
             << "polyobmen: --sheets, --key and --variant name the variants twice: give one of them\n" +

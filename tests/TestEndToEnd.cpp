@@ -121,6 +121,7 @@ private slots:
     void pKeyPausesOnTheRussianLayoutAndTypesItsLetterInACell();
     void aClickOnATraceRowIsOneJumpAndLeavesTheRowUnderThePointer();
     void traceTabRunBarStartsAndStepsTheRun();
+    void closingDuringAnAutomaticRunExitsCleanly_data();
     void closingDuringAnAutomaticRunExitsCleanly();
 
 private:
@@ -672,12 +673,26 @@ void TestEndToEnd::traceTabRunBarStartsAndStepsTheRun()
              qPrintable(session.seen().toString()));
 }
 
+void TestEndToEnd::closingDuringAnAutomaticRunExitsCleanly_data()
+{
+    QTest::addColumn<bool>("fromOutside");
+    QTest::newRow("closed as the window manager closes it") << false;
+    QTest::newRow("destroyed by another program") << true;
+}
+
+// However the window goes, the program goes with it: no process is left running without a window.
 void TestEndToEnd::closingDuringAnAutomaticRunExitsCleanly()
 {
+    QFETCH(bool, fromOutside);
+    if (fromOutside && qEnvironmentVariableIsSet("POLYOBMEN_EXE"))
+        QSKIP("Windows lets no other program destroy a window; Wine's X window is Wine's own");
     QVERIFY(session.clickAt(AutoButton.center()));
     QVERIFY(session.waitForView([&](const View &v) { return v.line == steps[1].line; }, 3000));
 
-    session.closeWindow();
+    if (fromOutside)
+        session.destroyWindow();
+    else
+        session.closeWindow();
 
     QVERIFY2(session.program().waitForFinished(ExitTimeoutMs),
              qPrintable(QStringLiteral("still running %1 ms after the close").arg(ExitTimeoutMs)));

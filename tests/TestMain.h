@@ -36,13 +36,19 @@ inline void showActive(QWidget &window)
 }
 
 // The key of P pressed on the Russian layout, as the window system hands it to the window before any widget:
-// it types "з" (Qt's key for "З"), and names the key by its place, X11 by its keycode (33), Windows by its
-// virtual key ('P').
+// it types "з" (Qt's key for "З"), and names the key by its place in the native scan code, X11 by its keycode
+// (33), Windows by its scan code (0x19); Windows' virtual key ('P') is the layout's.
 inline constexpr int RussianPKey = 0x0417;
-inline void typeRussianP(QWidget &window)
+#ifdef Q_OS_WIN
+inline constexpr quint32 PKeyPlace = 0x19;
+#else
+inline constexpr quint32 PKeyPlace = 33;
+#endif
+inline void typeRussianP(QWidget &window, Qt::KeyboardModifiers modifiers = Qt::NoModifier,
+                         const QString &text = QStringLiteral("з"))
 {
     for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-        QKeyEvent key(type, RussianPKey, Qt::NoModifier, 33, 'P', 0, QStringLiteral("з"));
+        QKeyEvent key(type, RussianPKey, modifiers, PKeyPlace, 'P', 0, text);
         QCoreApplication::sendEvent(window.windowHandle(), &key);
     }
 }

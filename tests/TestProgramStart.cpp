@@ -69,6 +69,7 @@ private slots:
     void saysInOneLineWhichDisplayItCannotOpen_data();
     void saysInOneLineWhichDisplayItCannotOpen();
     void takesQtsOwnOptions();
+    void refusesAFileNameThatIsNoText();
     void passesOnQtsWarningsOfASuccessfulStart();
     void cleanupTestCase() { session.shutDown(); }
 
@@ -175,6 +176,33 @@ void TestProgramStart::takesQtsOwnOptions()
         QCOMPARE(session.program().exitCode(), 0);
     }
     QVERIFY2(buttons[0] != buttons[1], "-style Windows draws the buttons as Fusion does");
+}
+
+// A name in another encoding than the system's (here Latin-1's "ÿ" under UTF-8), as a USB stick written
+// elsewhere may hold, cannot be written as given: the program refuses it, rather than write the sheets under
+// another name and report success. A shell gives the bytes, which a QString cannot.
+void TestProgramStart::refusesAFileNameThatIsNoText()
+{
+    QTemporaryDir work;
+    QVERIFY(work.isValid());
+    QProcessEnvironment environment = withoutDisplay();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(work.path());
+    program.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("exec \"$0\" --sheets=1-2 \"--output=$(printf 'class\\377.pdf')\""),
+                   QStringLiteral(POLYOBMEN_BINARY)});
+    QVERIFY(program.waitForFinished(Timeout));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 2);
+    QCOMPARE(
+        program.readAllStandardError(),
+        QByteArray("polyobmen: argument 2 is no text in this system's encoding: a file cannot be written "
+                   "under that name as given\nTry 'polyobmen --help' for more information.\n"));
+    QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList());
 }
 
 // Qt's messages are held back while the application object is made, for a failure's one line; when the start

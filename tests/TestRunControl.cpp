@@ -157,6 +157,33 @@ class TestRunControl : public QObject
             emit f.Timer1->OnTimer(f.Timer1);
     }
 private slots:
+    // Where the system names no key (Wine in a UTF-8 locale gives the Russian layout's letter keys made-up
+    // scan codes and virtual keys), the letter typed tells the key: "з" is the P key and pauses; a letter
+    // of no Russian key does nothing.
+    void shouldKnowTheKeyByTheRussianLetterWhereTheSystemNamesNone_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("pauses");
+        QTest::newRow("з, the P key") << "з" << true;
+        QTest::newRow("ж, the key after L") << "ж" << false;
+        QTest::newRow("a digit") << "1" << false;
+    }
+    void shouldKnowTheKeyByTheRussianLetterWhereTheSystemNamesNone()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, pauses);
+        TForm1 f;
+        showActive(f);
+        f.bbAuto->click();
+        QCOMPARE(f.engine_.Mode, RunMode::Automatic);
+        // A scan code and a virtual key that name no letter on any system: Wine's made-up ones.
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, text.toUpper().at(0).unicode(), Qt::NoModifier, 69, 0xe2, 0, text);
+            QCoreApplication::sendEvent(f.windowHandle(), &key);
+        }
+        QCOMPARE(f.engine_.Mode, pauses ? RunMode::Manual : RunMode::Automatic);
+    }
+
     void shouldSetTheButtonsAndTheModeForEachCommand_data()
     {
         QTest::addColumn<QString>("presses");

@@ -330,12 +330,12 @@ private slots:
         QTest::newRow("one sheet: a blank page before its key") << QStringList{"--sheets=7"} << "sbk";
         QTest::newRow("one sheet by --variant, alike") << QStringList{"--variant=42"} << "sbk";
         QTest::newRow("twenty-nine sheets: the key not on the back of the last")
-            << QStringList{"--sheets=1-29"} << QString(29, 's') + "b" + QString(14, 'k');
+            << QStringList{"--sheets=1-29"} << QString(29, 's') + "b" + QString(16, 'k');
         QTest::newRow("thirty sheets: the key after them")
-            << QStringList{"--sheets=1-30"} << QString(30, 's') + QString(14, 'k');
+            << QStringList{"--sheets=1-30"} << QString(30, 's') + QString(16, 'k');
         QTest::newRow("double-sided: each sheet with its blank back, then the key")
-            << QStringList{"--sheets=1-2", "--double-sided"} << "sbsbk";
-        QTest::newRow("the key alone") << QStringList{"--key=1-30"} << QString(14, 'k');
+            << QStringList{"--sheets=1-2", "--double-sided"} << "sbsbkk";
+        QTest::newRow("the key alone") << QStringList{"--key=1-30"} << QString(16, 'k');
         QTest::newRow("three sheets without the key") << QStringList{"--sheets=3-5", "--no-key"} << "sss";
         QTest::newRow("three double-sided sheets without the key")
             << QStringList{"--sheets=3-5", "--no-key", "--double-sided"} << "sbsbsb";

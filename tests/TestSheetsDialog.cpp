@@ -221,10 +221,7 @@ private slots:
             QVERIFY(sheets->isVisible());
             QTest::mouseClick(sheets, Qt::LeftButton);
         } else if (how == "Ctrl+З") {
-            for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                QKeyEvent key(type, RussianPKey, Qt::ControlModifier, 33, 'P', 0, QStringLiteral("\x10"));
-                QCoreApplication::sendEvent(f.windowHandle(), &key);
-            }
+            typeRussianP(f, Qt::ControlModifier, QStringLiteral("\x10"));
         } else {
             if (how == "tab strip")
                 f.PageControl1->tabBar()->setFocus(Qt::TabFocusReason);
@@ -326,7 +323,7 @@ private slots:
         const QString both = "Листы и ключ с ответами", sheets = "Только листы",
                       key = "Только ключ с ответами";
         QTest::newRow("a class of thirty, with the key")
-            << 1 << 30 << both << false << "44 страницы: 30 листов и ключ на 14 страницах"
+            << 1 << 30 << both << false << "46 страниц: 30 листов и ключ на 16 страницах"
             << "polyobmen-varianty-1-30.pdf" << QStringList{"--sheets=1-30"};
         QTest::newRow("three variants without the key")
             << 3 << 5 << sheets << false << "3 страницы: 3 листа, без ключа"
@@ -334,10 +331,10 @@ private slots:
         QTest::newRow("one variant, the window's own, with its key after a blank page")
             << 0 << 0 << both << false << "3 страницы: 1 лист, пустая страница и ключ на 1 странице"
             << "polyobmen-variant-0.pdf" << QStringList{"--variant=0"};
-        QTest::newRow("the key alone") << 1 << 30 << key << false << "14 страниц: только ключ на 14 страницах"
+        QTest::newRow("the key alone") << 1 << 30 << key << false << "16 страниц: только ключ на 16 страницах"
                                        << "polyobmen-varianty-1-30.pdf" << QStringList{"--key=1-30"};
         QTest::newRow("double-sided, each sheet with its blank back")
-            << 1 << 2 << both << true << "5 страниц: 2 листа с чистым оборотом и ключ на 1 странице"
+            << 1 << 2 << both << true << "6 страниц: 2 листа с чистым оборотом и ключ на 2 страницах"
             << "polyobmen-varianty-1-2.pdf" << QStringList{"--sheets=1-2", "--double-sided"};
     }
     void shouldWriteWhatTheCommandLineWrites()
@@ -418,6 +415,46 @@ private slots:
         QCOMPARE(questions, asked ? 2 : 0);
         QVERIFY(dialog->isVisible());
         QVERIFY(QDir(folder.path()).isEmpty());
+    }
+
+    // A number that names no variant is said in the line, as typed, and nothing is written for it: no number
+    // cut to fit (100 as 10), by Return, by the button or after leaving the box.
+    void shouldSayThatANumberNamesNoVariant_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("number");
+        QTest::newRow("100 as the last") << "Последний вариант" << 100;
+        QTest::newRow("150 as the first") << "Первый вариант" << 150;
+    }
+    void shouldSayThatANumberNamesNoVariant()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, number);
+        TForm1 f;
+        showActive(f);
+        SheetsDialog *dialog = open(f);
+        int questions = 0;
+        dialog->setAskFileName([&](QWidget *, const QString &) {
+            ++questions;
+            return QString();
+        });
+        auto *box = ::field<QSpinBox>(dialog, field);
+        typeNumber(box, number);
+        const QString complaint = QStringLiteral("Нет варианта %1: номера от 0 до 99.").arg(number);
+        QCOMPARE(box->text(), QString::number(number));
+        QCOMPARE(summaryLine(dialog)->text(), complaint);
+        QCOMPARE(saveButton(dialog)->accessibleDescription(), complaint);
+        QVERIFY(!saveButton(dialog)->isEnabled());
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCOMPARE(box->text(), QString::number(number));
+        QCOMPARE(summaryLine(dialog)->text(), complaint);
+        QTest::mouseClick(saveButton(dialog), Qt::LeftButton);
+        QCOMPARE(questions, 0);
+        QVERIFY(dialog->isVisible());
+        typeNumber(box, 20);
+        QCOMPARE(summaryLine(dialog)->text(), dialog->summary());
+        QVERIFY(!summaryLine(dialog)->text().startsWith(QStringLiteral("Нет")));
     }
 
     // A file that cannot be written is named in a message box with the system's reason, and the dialog stays
@@ -600,7 +637,7 @@ private slots:
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("description");
         const QString variant = "номер варианта, от 0 до 99",
-                      written = "44 страницы: 30 листов и ключ на 14 страницах";
+                      written = "46 страниц: 30 листов и ключ на 16 страницах";
         QTest::newRow("the first variant") << "Первый вариант" << int(QAccessible::SpinBox) << variant;
         QTest::newRow("the last variant") << "Последний вариант" << int(QAccessible::SpinBox) << variant;
         QTest::newRow("what to write, heard by its choice")

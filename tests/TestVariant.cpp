@@ -9,9 +9,13 @@
 #include "RunModel.h"
 #include "engine/Variant.h"
 #include "toolkit/Fonts.h"
+#include "window/TraceBar.h"
+#include "window/TracePage.h"
 #include "window/Unit1.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
+#include <QHash>
 #include <QSet>
 #include <QSpinBox>
 #include <QTextBlock>
@@ -191,6 +195,119 @@ private slots:
         QVERIFY(!box->isEnabled());
     }
 
+    // A pupil told "type your variant and press F5" runs that variant: the number typed counts the moment any
+    // run command comes, by its key or its button, before the box has been left; so does leaving the box.
+    void shouldRunTheVariantTypedWhicheverCommandComes_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<int>("steps");
+        QTest::newRow("F5") << ""
+                            << "F5" << 1;
+        QTest::newRow("F9") << ""
+                            << "F9" << 1;
+        QTest::newRow("PageDown") << ""
+                                  << "PgDown" << 1;
+        QTest::newRow("Shift+F5 after Stop") << "Stop"
+                                             << "Shift+F5" << 1;
+        QTest::newRow("F5 after a run that ended") << "Run"
+                                                   << "F5" << 1;
+        QTest::newRow("the bar's Start, clicked") << ""
+                                                  << "bar Start" << 1;
+        QTest::newRow("the designed Auto, clicked") << "Stop"
+                                                    << "Auto" << 1;
+        QTest::newRow("Tab, leaving the box") << ""
+                                              << "Tab" << 0;
+        QTest::newRow("Return") << ""
+                                << "Return" << 0;
+        QTest::newRow("PageUp after a run that ended") << "Run"
+                                                       << "PgUp" << 0;
+    }
+    void shouldRunTheVariantTypedWhicheverCommandComes()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, command);
+        QFETCH(int, steps);
+        TForm1 f;
+        showActive(f);
+        f.PageControl1->setCurrentIndex(2);
+        QSpinBox *box = f.tracePage_->runBar()->variantBox();
+        if (!before.isEmpty()) {
+            f.bbStart->click();
+            while (before == QLatin1String("Run") && !f.RunEnded())
+                f.bbNext->click();
+            if (before == QLatin1String("Stop"))
+                f.bbStop->click();
+        }
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("40"));
+        QCOMPARE(f.engine_.Program.number, 0);
+        if (command == QLatin1String("bar Start"))
+            QTest::mouseClick(f.tracePage_->runBar()->standIn(f.bbStart), Qt::LeftButton);
+        else if (command == QLatin1String("Auto"))
+            QTest::mouseClick(f.bbAuto, Qt::LeftButton);
+        else
+            QTest::keySequence(box, QKeySequence(command));
+        QCOMPARE(f.engine_.Program.number, 40);
+        QCOMPARE(box->value(), 40);
+        QCOMPARE(f.ACodeString[6]->Caption(), Variant::of(40).listing()[6]);
+        QCOMPARE(f.engine_.Trace.size(), steps);
+        if (steps > 0)
+            QCOMPARE(f.lbStep->Caption(), QStringLiteral("Шаг 1 из %1").arg(Variant::of(40).steps()));
+    }
+
+    // A number that names no variant is said beside the box, to a screen reader too, and stays as typed,
+    // also on Return and on leaving the box, until it is mended; no run starts on it, with the old variant or
+    // a number cut to fit. A box out of sight is no reason to refuse a command: its number is forgotten.
+    void shouldSayThatANumberNamesNoVariant()
+    {
+        TForm1 f;
+        showActive(f);
+        QVERIFY(f.SetVariant(7));
+        f.PageControl1->setCurrentIndex(2);
+        TraceBar *bar = f.tracePage_->runBar();
+        QSpinBox *box = bar->variantBox();
+        QVERIFY(!bar->variantComplaint()->isVisible());
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("150"));
+        const QString complaint = QStringLiteral("Нет варианта 150: номера от 0 до 99");
+        QCOMPARE(box->text(), QStringLiteral("150"));
+        QVERIFY(bar->variantComplaint()->isVisible());
+        QCOMPARE(bar->variantComplaint()->Caption(), complaint);
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), complaint);
+        QVERIFY(Fonts::textWidth(bar->variantComplaint()->font(), complaint) <=
+                bar->variantComplaint()->width());
+        for (const char *key : {"Return", "F5", "F9", "PgDown", "Tab"}) {
+            QTest::keySequence(QApplication::focusWidget(), QKeySequence(QString::fromLatin1(key)));
+            QVERIFY2(f.engine_.Trace.isEmpty(), key);
+            QCOMPARE(f.engine_.Program.number, 7);
+            QCOMPARE(box->text(), QStringLiteral("150"));
+            QCOMPARE(bar->variantComplaint()->Caption(), complaint);
+        }
+        QTest::mouseClick(bar->standIn(f.bbStart), Qt::LeftButton);
+        QVERIFY(f.engine_.Trace.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), box);
+        // Mended, it counts, and the complaint goes.
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClick(box, Qt::Key_F5);
+        QCOMPARE(f.engine_.Program.number, 15);
+        QCOMPARE(f.engine_.Trace.size(), 1);
+        QVERIFY(!bar->variantComplaint()->isVisible());
+        QCOMPARE(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Description), box->toolTip());
+        // Left on the trace tab, a wrong number does not hold up the demonstration tab's Start.
+        f.bbStop->click();
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("100"));
+        f.PageControl1->setCurrentIndex(0);
+        QTest::mouseClick(f.bbStart, Qt::LeftButton);
+        QCOMPARE(f.engine_.Program.number, 15);
+        QCOMPARE(f.engine_.Trace.size(), 1);
+        QCOMPARE(box->text(), QStringLiteral("15"));
+    }
+
     // Both exercises judge against the variant's own run: its final array for the predictions, its steps for
     // the trace. The designed program's answers are wrong for another variant wherever the two differ.
     void shouldJudgeTheExercisesByTheVariant_data()
@@ -238,6 +355,44 @@ private slots:
                                              ? QStringLiteral("Все ответы верны!")
                                              : QStringLiteral("Верно %1 из 11").arg(right));
         QCOMPARE(right == Variant::Cells, number == predictedFrom);
+    }
+
+    // A teacher walking past sees the variant on every tab, also in the projector view, which has no title:
+    // the task line names it on the demonstration tab, the box on the trace tab, and a mark at the listing's
+    // top right on the listing tab, whole, in the listing's own size, clear of its text and its scroll bar.
+    void shouldShowTheVariantWhereATeacherLooks_data()
+    {
+        QTest::addColumn<qreal>("zoom");
+        QTest::addColumn<bool>("projector");
+        QTest::newRow("in the window") << 1.0 << false;
+        QTest::newRow("in the window at 200 %") << 2.0 << false;
+        QTest::newRow("in the projector view") << 1.0 << true;
+    }
+    void shouldShowTheVariantWhereATeacherLooks()
+    {
+        QFETCH(qreal, zoom);
+        QFETCH(bool, projector);
+        TForm1 f;
+        showActive(f);
+        QVERIFY(f.SetVariant(93));
+        f.SetZoom(zoom);
+        f.SetProjectorView(projector);
+        f.PageControl1->setCurrentIndex(1);
+        TLabel *mark = f.findChild<TLabel *>(QStringLiteral("variantMark"));
+        QVERIFY(mark);
+        QVERIFY(mark->isVisible());
+        QCOMPARE(mark->Caption(), QStringLiteral("Вариант 93"));
+        QCOMPARE(mark->font().pixelSize(), f.Memo1->font().pixelSize());
+        QVERIFY(Fonts::textWidth(mark->font(), mark->Caption()) <= mark->width());
+        const QRect place(mark->mapTo(&f, QPoint()), mark->size());
+        const QRect text(f.Memo1->viewport()->mapTo(&f, QPoint()), f.Memo1->viewport()->size());
+        QVERIFY(text.contains(place));
+        for (const QString &line : f.Memo1->Lines())
+            QVERIFY(f.Memo1->viewport()->mapTo(&f, QPoint(Fonts::textWidth(f.Memo1->font(), line), 0)).x() <
+                    place.left());
+        QVERIFY(f.Label4->Caption().startsWith(QStringLiteral("Вариант 93. ")));
+        QVERIFY(f.SetVariant(0));
+        QVERIFY(!f.findChild<TLabel *>(QStringLiteral("variantMark")));
     }
 
     // Back to variant 0, the window is the designed one again, to the pixel, on every tab.
@@ -310,7 +465,39 @@ private slots:
         QCOMPARE(swapLoopSteps(v).size(), v.swapSteps());
     }
 
-    // Two pupils with different numbers never have the same program, and at least thirty answers differ.
+    // Every variant is as hard as the designed one and tests the swap: the swap loop runs five or six times,
+    // never swaps two equal values (a swap that changes nothing teaches nothing), and copying the first
+    // printed row as the answer gets at most three cells right. Variant 0 passes five times and scores one.
+    void shouldMakeEveryVariantEquallyHard_data()
+    {
+        QTest::addColumn<int>("number");
+        for (int n = 0; n < Variant::Count; ++n)
+            QTest::addRow("variant %d", n) << n;
+    }
+    void shouldMakeEveryVariantEquallyHard()
+    {
+        QFETCH(int, number);
+        const Variant v = Variant::of(number);
+        const QString what = QStringLiteral("%1 / %2, to %3").arg(v.fillText(), v.partnerText()).arg(v.bound);
+        QVERIFY2(v.bound + 1 == 5 || v.bound + 1 == 6, qPrintable(what));
+        Array a = v.filled();
+        for (int i = 0; i <= v.bound; ++i) {
+            QVERIFY2(a[i] != a[v.partner(i)], qPrintable(QStringLiteral("%1: A[%2] and A[%3] are both %4")
+                                                             .arg(what)
+                                                             .arg(i)
+                                                             .arg(v.partner(i))
+                                                             .arg(a[i])));
+            std::swap(a[i], a[v.partner(i)]);
+        }
+        const Array first = v.filled(), answer = v.answer();
+        int copied = 0;
+        for (int j = 0; j < Variant::Cells; ++j)
+            copied += first[j] == answer[j];
+        QVERIFY2(copied <= 3,
+                 qPrintable(QStringLiteral("%1: the first row scores %2").arg(what).arg(copied)));
+    }
+
+    // Two pupils with different numbers never have the same program, nor the same answer.
     void shouldGiveEveryNumberItsOwnProgram()
     {
         QSet<QString> programs;
@@ -318,13 +505,17 @@ private slots:
             programs.insert(Variant::of(n).listing().join(QLatin1Char('\n')));
         QCOMPARE(programs.size(), Variant::Count);
     }
-    void shouldGiveAtLeastThirtyDifferentAnswers()
+    void shouldGiveEveryNumberItsOwnAnswer()
     {
-        QSet<QString> answers;
-        for (int n = 0; n < Variant::Count; ++n)
-            answers.insert(shown(Variant::of(n).answer()));
-        qInfo("%d different answers among %d variants", int(answers.size()), Variant::Count);
-        QVERIFY(answers.size() >= 30);
+        QHash<QString, int> answers;
+        for (int n = 0; n < Variant::Count; ++n) {
+            const QString answer = shown(Variant::of(n).answer());
+            QVERIFY2(
+                !answers.contains(answer),
+                qPrintable(
+                    QStringLiteral("variants %1 and %2: %3").arg(answers.value(answer)).arg(n).arg(answer)));
+            answers.insert(answer, n);
+        }
     }
 
     // A pupil who knows the neighbour's answer learns nothing of their own: few cells agree, and the answer
@@ -364,16 +555,16 @@ private slots:
         QTest::addColumn<QString>("answer");
         QTest::newRow("variant 0, the designed one") << 0 << "i"
                                                      << "i+5" << 4 << 3 << "5 6 7 8 9 0 1 2 3 4 10";
-        QTest::newRow("variant 1, the shortest run") << 1 << "2*i-7"
-                                                     << "i+8" << 1 << 3 << "9 11 -3 -1 1 3 5 7 -7 -5 13";
+        QTest::newRow("variant 1, six passes") << 1 << "2*i-7"
+                                               << "i+4" << 5 << 3 << "1 3 5 7 9 11 -3 -1 -7 -5 13";
         QTest::newRow("variant 7, a falling fill") << 7 << "90-9*i"
-                                                   << "i+1" << 3 << 3 << "81 72 63 54 90 45 36 27 18 9 0";
+                                                   << "10-2*i" << 4 << 3 << "0 18 63 54 36 45 72 27 81 9 90";
         QTest::newRow("variant 42") << 42 << "2*i-7"
-                                    << "10-i" << 2 << 3 << "13 11 9 -1 1 3 5 7 -3 -5 -7";
-        QTest::newRow("variant 77, mod") << 77 << "(3*i+5) mod 11"
-                                         << "8-i" << 3 << 3 << "7 4 1 9 6 3 0 8 5 10 2";
-        QTest::newRow("variant 99, the last") << 99 << "(i+7) mod 11"
-                                              << "i+4" << 4 << 3 << "0 1 2 3 4 8 9 10 7 5 6";
+                                    << "i+6" << 4 << 3 << "5 7 9 11 13 3 -7 -5 -3 -1 1";
+        QTest::newRow("variant 77") << 77 << "5*i"
+                                    << "i+6" << 4 << 3 << "30 35 40 45 50 25 0 5 10 15 20";
+        QTest::newRow("variant 99, the last") << 99 << "12-i"
+                                              << "i+4" << 5 << 3 << "8 7 6 5 4 3 10 9 12 11 2";
     }
     void shouldGiveTheSameVariantOnEveryPlatform()
     {

@@ -550,6 +550,12 @@ void XSession::closeWindow()
     xcb_flush(x);
 }
 
+void XSession::destroyWindow()
+{
+    xcb_destroy_window(x, formWindow.toUInt());
+    xcb_flush(x);
+}
+
 void XSession::shutDown()
 {
     const auto stop = [](QProcess &process) {

@@ -144,6 +144,8 @@ public:
     std::optional<QString> copyText(QPoint formPoint);
     bool setRootProperty(const char *name, const QByteArray &text);
     void closeWindow();
+    // Destroys the window as another program may, from outside: no window manager asks the program first.
+    void destroyWindow();
     void shutDown();
 
 private:

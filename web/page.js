@@ -102,23 +102,41 @@
         return bytes;
     }
 
-    // The variant that the address names (a teacher links "…/?variant=7"), as the program's command line takes
-    // it; undefined for none, null for a value that names no variant.
-    function variantArgument() {
-        const value = new URLSearchParams(location.search).get('variant');
-        if (value === null)
-            return undefined;
-        return /^[0-9]{1,2}$/.test(value.trim()) ? '--variant=' + Number(value) : null;
+    // What a message repeats of the address: enough to find the mistake by, never a screenful.
+    function quoted(text) {
+        return '«' + (text.length > 20 ? text.slice(0, 20) + '…' : text) + '»';
+    }
+
+    // The address as the program's command line: "?variant=N" (a teacher links "…/?variant=7") is --variant=N,
+    // by the same grammar, digits alone. Gives the arguments, or the fault to show in place of the window: a
+    // parameter the page does not know, the variant given twice, or a number that names no variant.
+    function addressArguments() {
+        const parameters = [...new URLSearchParams(location.search)];
+        const unknown = parameters.find(([name]) => name !== 'variant');
+        if (unknown)
+            return { fault: ['В адресе страницы неизвестный параметр',
+                'В адресе есть параметр ' + quoted(unknown[0]) + ', а страница понимает только номер ' +
+                'варианта от 0 до 99, например «?variant=7» в конце адреса. Исправьте адрес или уберите из ' +
+                'него лишнее, чтобы открыть программу.'] };
+        if (parameters.length > 1)
+            return { fault: ['В адресе страницы вариант указан дважды',
+                'Номер варианта, целое число от 0 до 99, указывают в адресе один раз, например «?variant=7» ' +
+                'в конце адреса. Исправьте адрес, чтобы в нём остался один вариант.'] };
+        if (parameters.length === 0)
+            return { arguments: [] };
+        const value = parameters[0][1];
+        if (/^[0-9]{1,9}$/.test(value) && Number(value) <= 99)
+            return { arguments: ['--variant=' + Number(value)] };
+        return { fault: ['В адресе страницы неверный номер варианта',
+            'В адресе указан вариант ' + quoted(value) + ', а номер варианта — целое число от 0 до 99, ' +
+            'например «?variant=7» в конце адреса. Исправьте адрес или уберите из него «?variant=…», чтобы ' +
+            'открыть программу без варианта (вариант 0).'] };
     }
 
     async function start() {
-        const variant = variantArgument();
-        if (variant === null) {
-            const value = new URLSearchParams(location.search).get('variant');
-            showFault('В адресе страницы неверный номер варианта',
-                'В адресе указан вариант «' + value + '», а номер варианта — целое число от 0 до 99, например ' +
-                '«?variant=7» в конце адреса. Исправьте адрес или уберите из него «?variant=…», чтобы открыть ' +
-                'программу без варианта (вариант 0).', { desktopToo: false });
+        const address = addressArguments();
+        if (address.fault) {
+            showFault(...address.fault, { desktopToo: false });
             return;
         }
         if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
@@ -150,7 +168,7 @@
         const module = {
             wasmBinary: bytes,
             qtContainerElements: [screen],
-            arguments: variant ? [variant] : [],
+            arguments: address.arguments,
             print: (text) => console.log(text),
             printErr: (text) => console.warn(text),
             onAbort: (what) => {

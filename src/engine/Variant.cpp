@@ -48,7 +48,8 @@ constexpr Fill Fills[] = {
 };
 
 // Which element lines 14 and 15 swap with A[i], and the largest i for which it stays inside the array and is
-// not A[i] itself.
+// not A[i] itself. Each one reaches far enough that five passes move at least eight elements, so that the
+// printed first row is no answer: a partner next door (i+1, 2*i+1) leaves half the array where it was.
 struct Partner
 {
     const char *text;
@@ -58,16 +59,14 @@ struct Partner
 constexpr Partner Partners[] = {
     {"i+5", [](int i) { return i + 5; }, 5},         {"10-i", [](int i) { return 10 - i; }, 4},
     {"i+6", [](int i) { return i + 6; }, 4},         {"i+4", [](int i) { return i + 4; }, 6},
-    {"i+1", [](int i) { return i + 1; }, 9},         {"i+3", [](int i) { return i + 3; }, 7},
-    {"i+7", [](int i) { return i + 7; }, 3},         {"9-i", [](int i) { return 9 - i; }, 4},
-    {"i+2", [](int i) { return i + 2; }, 8},         {"8-i", [](int i) { return 8 - i; }, 3},
-    {"2*i+1", [](int i) { return 2 * i + 1; }, 4},   {"i+8", [](int i) { return i + 8; }, 2},
-    {"10-2*i", [](int i) { return 10 - 2 * i; }, 5},
+    {"i+3", [](int i) { return i + 3; }, 7},         {"9-i", [](int i) { return 9 - i; }, 4},
+    {"10-2*i", [](int i) { return 10 - 2 * i; }, 5}, {"i+2", [](int i) { return i + 2; }, 8},
 };
 constexpr int FillCount = int(std::size(Fills));
 constexpr int PartnerCount = int(std::size(Partners));
-// Past five passes the swap loop's trace no longer fits one printed page beside the listing.
-constexpr int LongestSwapLoop = 5;
+// Every variant's swap loop runs five or six times, as the designed one runs five: the traces are equally
+// long to the step, and past six passes the trace no longer fits one printed page beside the listing.
+constexpr int ShortestSwapLoop = 4, LongestSwapLoop = 5;
 
 // An integer hash with good avalanche (Chris Wellons' "lowbias32"): fixed-width unsigned arithmetic, so the
 // same on every compiler and platform.
@@ -90,8 +89,46 @@ Variant picked(int number, std::uint32_t h)
     h /= FillCount;
     v.partnerIndex = int(h % PartnerCount);
     h /= PartnerCount;
-    v.bound = 1 + int(h % std::uint32_t(Variant::largestBound(v.partnerIndex)));
+    const int bounds = Variant::largestBound(v.partnerIndex) - ShortestSwapLoop + 1;
+    v.bound = ShortestSwapLoop + int(h % std::uint32_t(bounds));
     return v;
+}
+
+int sameCells(const std::array<std::int32_t, Variant::Cells> &a,
+              const std::array<std::int32_t, Variant::Cells> &b)
+{
+    int same = 0;
+    for (int j = 0; j < Variant::Cells; ++j)
+        same += a[j] == b[j];
+    return same;
+}
+
+// A variant that tests the swap: no swap of two equal values, which would change nothing, and an answer that
+// the first printed row, copied, gets at most three cells of.
+bool testsTheSwap(const Variant &v)
+{
+    std::array<std::int32_t, Variant::Cells> a = v.filled();
+    for (int i = 0; i <= v.bound; ++i) {
+        if (a[i] == a[v.partner(i)])
+            return false;
+        std::swap(a[i], a[v.partner(i)]);
+    }
+    return sameCells(a, v.filled()) <= 3;
+}
+
+// A neighbour's answer tells a pupil nothing: no fill and no partner shared, few cells alike, and neither the
+// same answer shifted by a constant nor the same reversed.
+bool unrelated(const Variant &v, const Variant &below)
+{
+    if (v.fillIndex == below.fillIndex || v.partnerIndex == below.partnerIndex)
+        return false;
+    const auto x = below.answer(), y = v.answer();
+    bool shifted = true, reversed = true;
+    for (int j = 0; j < Variant::Cells; ++j) {
+        shifted = shifted && y[j] - x[j] == y[0] - x[0];
+        reversed = reversed && y[j] == x[10 - j];
+    }
+    return sameCells(x, y) <= 3 && !shifted && !reversed;
 }
 
 std::array<Variant, Variant::Count> makeVariants()
@@ -102,15 +139,14 @@ std::array<Variant, Variant::Count> makeVariants()
         const Variant &below = variants[n - 1];
         std::uint32_t h = mix(std::uint32_t(n));
         Variant v = picked(n, h);
-        // A neighbour shares neither the fill nor the partner; no variant has the designed pair, whose answer
-        // is the one every pupil sees first; and no two variants are the same program.
+        // No variant has the designed pair, whose answer is the one every pupil sees first, and no two
+        // variants share an answer.
         const auto taken = [&](const Variant &c) {
-            return std::any_of(variants.begin(), variants.begin() + n, [&](const Variant &w) {
-                return w.fillIndex == c.fillIndex && w.partnerIndex == c.partnerIndex && w.bound == c.bound;
-            });
+            return std::any_of(variants.begin(), variants.begin() + n,
+                               [&](const Variant &w) { return w.answer() == c.answer(); });
         };
-        while (v.fillIndex == below.fillIndex || v.partnerIndex == below.partnerIndex ||
-               (v.fillIndex == 0 && v.partnerIndex == 0) || taken(v)) {
+        while (!unrelated(v, below) || (v.fillIndex == 0 && v.partnerIndex == 0) || !testsTheSwap(v) ||
+               taken(v)) {
             h = mix(h + 1);
             v = picked(n, h);
         }

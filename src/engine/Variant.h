@@ -15,8 +15,9 @@
 //
 // The variant number alone decides the rest, the same on every platform: the fill and the partner come from
 // fixed tables, picked by an integer mixing function of the number; a variant never shares its fill or its
-// partner with the number just below it, so that neighbours' answers are unrelated, and no two variants are
-// the same program.
+// partner with the number just below it, so that neighbours' answers are unrelated, and no two variants have
+// the same answer. Every variant is as hard as the designed one: its swap loop runs five or six times, never
+// swaps two equal values, and leaves at most three elements where the first printed row has them.
 struct Variant
 {
     static constexpr int Count = 100;

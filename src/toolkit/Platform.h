@@ -6,6 +6,7 @@
 
 #include <QFont>
 #include <QMargins>
+#include <QStringList>
 
 #include <functional>
 
@@ -21,6 +22,14 @@ namespace Platform {
 // that neither libdbus nor Qt starts a bus daemon or makes a folder. Windows: has the platform plugin draw
 // text with the FreeType engine, as on Linux, unless QT_QPA_PLATFORM (or -platform) names a platform.
 void prepareEnvironment();
+
+// The program's arguments as text, its own name first, exactly as they were given, for a file's name to be
+// written as the user typed it. X11 and Web: main()'s, decoded from the locale's encoding; one that is no
+// text in it (a name made in another encoding) comes as a null string, for the command line to refuse rather
+// than read as another name. Windows: the process's command line in UTF-16, split as Windows' programs split
+// it, as main()'s come in the ANSI code page, which turns what it cannot write (a Russian name on a Western
+// PC, a Greek one on a Russian PC) into question marks.
+QStringList arguments(int argc, char *argv[]);
 
 // After prepareEnvironment(): whether Qt has no runtime folder to take as it is and would make one when
 // asked, as it is at start-up. X11: where the environment names none and none of the usual places will do, as
@@ -46,17 +55,19 @@ bool isFrameChange(const QByteArray &eventType, void *message);
 // The letter that the key of a key event bears on a US keyboard, Qt::Key_A to Qt::Key_Z, whatever layout
 // types with it; Qt::Key_unknown for a key that bears no letter there. By it a letter key acts by its place:
 // on the Russian layout the P key types "з" and is still the P key. X11: by the key's keycode, which names
-// its place on the keyboard (evdev's, which X.org, Xwayland and Xvfb use). Windows: by its virtual key, which
-// Windows' Cyrillic layouts keep Latin. Web: by the browser's KeyboardEvent.code of the key being pressed, as
-// Qt's web platform names the key by the letter typed.
+// its place on the keyboard (evdev's, which X.org, Xwayland and Xvfb use). Windows: by its scan code, which
+// names its place whatever the layout, or by its virtual key for input made up without one. Web: by the
+// browser's KeyboardEvent.code of the key being pressed, as Qt's web platform names the key by the letter
+// typed.
 Qt::Key physicalLetter(const QKeyEvent &event);
 
 // The frame round a top-level window until the window system tells the real one. X11 and Windows: a title bar
 // and thin borders, as common window managers and Windows draw them. Web: none (see prepareWindow).
 QMargins likelyFrame();
 
-// Before the main window is first shown. X11 and Windows: nothing. Web: the window goes without Qt's title
-// bar, whose close button would end the program and leave the page with a frozen picture.
+// Before the main window is first shown. X11: the program ends when another program destroys the window,
+// as when it is closed, rather than run on without it. Windows: nothing. Web: the window goes without Qt's
+// title bar, whose close button would end the program and leave the page with a frozen picture.
 void prepareWindow(QWidget *window);
 
 // Whether the main window follows the size of its screen's free area: zoomed down to fit where it shrinks,

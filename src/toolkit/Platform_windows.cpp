@@ -8,9 +8,22 @@
 #include <QString>
 
 #include <cstdio>
+#include <cstring>
 #include <windows.h>
 
 namespace Platform {
+
+QStringList arguments(int, char *[])
+{
+    QStringList words;
+    int count = 0;
+    if (LPWSTR *wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i)
+            words << QString::fromWCharArray(wide[i]);
+        LocalFree(wide);
+    }
+    return words;
+}
 
 void prepareEnvironment()
 {
@@ -37,10 +50,26 @@ bool isFrameChange(const QByteArray &, void *)
     return false;
 }
 
+// By the key's scan code, which names its place whatever the layout: the virtual key is the layout's own (on
+// a French layout the key in Q's place gives 'A'). Only where there is no scan code, as for input that a
+// program makes up, the virtual key tells.
 Qt::Key physicalLetter(const QKeyEvent &event)
 {
-    const quint32 key = event.nativeVirtualKey();
-    return key >= 'A' && key <= 'Z' ? Qt::Key(Qt::Key_A + (key - 'A')) : Qt::Key_unknown;
+    // The three rows of letters, each from its first scan code (set 1, as Windows gives it).
+    static const struct
+    {
+        quint32 first;
+        const char *letters;
+    } rows[] = {{0x10, "QWERTYUIOP"}, {0x1e, "ASDFGHJKL"}, {0x2c, "ZXCVBNM"}};
+    const quint32 scanCode = event.nativeScanCode();
+    if (scanCode == 0) {
+        const quint32 key = event.nativeVirtualKey();
+        return key >= 'A' && key <= 'Z' ? Qt::Key(Qt::Key_A + (key - 'A')) : Qt::Key_unknown;
+    }
+    for (const auto &row : rows)
+        if (scanCode >= row.first && scanCode < row.first + std::strlen(row.letters))
+            return Qt::Key(Qt::Key_A + (row.letters[scanCode - row.first] - 'A'));
+    return Qt::Key_unknown;
 }
 
 QMargins likelyFrame()

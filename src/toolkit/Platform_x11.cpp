@@ -3,12 +3,17 @@
 // the window manager's frame, the keys' places, and a console for the command line's texts.
 #include "Platform.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
+#include <QWindow>
 
 #include <cstdio>
 #include <cstring>
@@ -118,9 +123,48 @@ xcb_atom_t frameExtentsAtom()
     return extents;
 }
 
+// Another program may destroy the window (XDestroyWindow, as a kiosk's or a session's tools do); Qt does not
+// notice, and the process would run on with nothing to show and nothing to close. The window's own
+// DestroyNotify names it: while Qt still holds that native window, the destruction came from outside, and the
+// program ends as a closed window ends it. Qt's own destruction of a window it recreates comes after it let
+// go of it.
+class DestroyWatch : public QAbstractNativeEventFilter
+{
+public:
+    explicit DestroyWatch(QWidget *window) : window_(window) {}
+
+    bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *) override
+    {
+        if (eventType != "xcb_generic_event_t" || !window_)
+            return false;
+        const auto *event = static_cast<const xcb_generic_event_t *>(message);
+        if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
+            return false;
+        const auto *destroyed = reinterpret_cast<const xcb_destroy_notify_event_t *>(event);
+        const QWindow *shown = window_->windowHandle();
+        if (shown && shown->handle() && destroyed->window == shown->winId())
+            QCoreApplication::exit(0);
+        return false;
+    }
+
+private:
+    QPointer<QWidget> window_;
+};
+
 } // namespace
 
 namespace Platform {
+
+QStringList arguments(int argc, char *argv[])
+{
+    QStringList words;
+    for (int i = 0; i < argc; ++i) {
+        const QByteArray given(argv[i]);
+        const QString word = QString::fromLocal8Bit(given);
+        words << (word.toLocal8Bit() == given ? (word.isNull() ? QStringLiteral("") : word) : QString());
+    }
+    return words;
+}
 
 void prepareEnvironment()
 {
@@ -171,7 +215,14 @@ QMargins likelyFrame()
     return QMargins(5, 30, 5, 5);
 }
 
-void prepareWindow(QWidget *) {}
+void prepareWindow(QWidget *window)
+{
+    static DestroyWatch *watch = nullptr;
+    if (watch)
+        return;
+    watch = new DestroyWatch(window);
+    QCoreApplication::instance()->installNativeEventFilter(watch);
+}
 
 bool followsScreenSize()
 {

@@ -15,6 +15,13 @@
 
 namespace Keys {
 
+namespace {
+
+// The Russian layout's letters on the keys of A to Z: school PCs are often left on it.
+const QString RussianLetters = QStringLiteral("ФИСВУАПРШОЛДЬТЩЗЙКЫЕГМЦЧНЯ");
+
+} // namespace
+
 const QList<Entry> &table()
 {
     // As a keyboard or a presentation remote sends them: a remote sends PageDown and PageUp for its arrows,
@@ -67,10 +74,8 @@ QString written(const QKeySequence &key)
     if (chord.keyboardModifiers() & Qt::ShiftModifier)
         modifiers += QStringLiteral("Shift+");
     if (chord.key() >= Qt::Key_A && chord.key() <= Qt::Key_Z) {
-        // The Russian layout's letters on the keys of A to Z: school PCs are often left on it.
-        static const QString russian = QStringLiteral("ФИСВУАПРШОЛДЬТЩЗЙКЫЕГМЦЧНЯ");
         const int letter = chord.key() - Qt::Key_A;
-        return modifiers + QChar(u'A' + letter) + QLatin1Char('/') + russian[letter];
+        return modifiers + QChar(u'A' + letter) + QLatin1Char('/') + RussianLetters[letter];
     }
     switch (chord.key()) {
     case Qt::Key_PageDown:
@@ -88,6 +93,14 @@ QString written(const QKeySequence &key)
     default:
         return modifiers + QKeySequence(chord.key()).toString(QKeySequence::PortableText);
     }
+}
+
+Qt::Key onRussianLayout(const QString &text)
+{
+    if (text.size() != 1)
+        return Qt::Key_unknown;
+    const qsizetype letter = RussianLetters.indexOf(text.toUpper());
+    return letter < 0 ? Qt::Key_unknown : Qt::Key(Qt::Key_A + letter);
 }
 
 QString tooltip(Command command)
@@ -177,7 +190,11 @@ void TForm1::KeyCommand(Keys::Command command)
 // has a Latin one beside. As with the letter itself, a box that claims the key (a cell typing "з") keeps it.
 bool TForm1::LetterKeyByPlace(const QKeyEvent &event)
 {
-    const Qt::Key letter = Platform::physicalLetter(event);
+    // Wine in a UTF-8 locale gives the Russian layout's letter keys made-up scan codes and virtual keys: only
+    // the letter typed tells which key it was.
+    Qt::Key letter = Platform::physicalLetter(event);
+    if (letter == Qt::Key_unknown)
+        letter = Keys::onRussianLayout(event.text());
     if (letter == Qt::Key_unknown || letter == event.key())
         return false;
     const Qt::KeyboardModifiers chord =
@@ -224,6 +241,9 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     // The window's own key presses, before any widget has them (Keys.cpp).
     if (watched == windowHandle() && event->type() == QEvent::KeyPress)
         return LetterKeyByPlace(*static_cast<QKeyEvent *>(event)) || QWidget::eventFilter(watched, event);
+    // The listing takes its size from the zoom, and the variant's mark on it follows.
+    if (watched == Memo1 && event->type() == QEvent::Resize)
+        PlaceVariantMark();
     const auto j = std::find(ZA.begin(), ZA.end(), watched) - ZA.begin();
     if (j > 10)
         return QWidget::eventFilter(watched, event);

@@ -48,6 +48,9 @@ std::optional<Command> commandOf(QKeyCombination key);
 // A key as people write it: "PageDown", "→", "Esc", "Shift+F5", "Ctrl+Plus"; a letter key with the letter it
 // bears on the Russian layout too, "P/З", as it acts by its place on every layout.
 QString written(const QKeySequence &key);
+// The letter key of a US keyboard that types `text` on the Russian layout (ЙЦУКЕН), either case: "з" is
+// Qt::Key_P; Qt::Key_unknown for any other text.
+Qt::Key onRussianLayout(const QString &text);
 
 // A button's tooltip: the name of its command and every key of it, as "Next (PageDown, →, F7, F8)".
 QString tooltip(Command command);

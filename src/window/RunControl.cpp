@@ -8,6 +8,8 @@
 
 void TForm1::bbStartClick(QObject *)
 {
+    if (!TakeTypedVariant())
+        return;
     const FocusFollows focus(this, bbNext);
     // The run shows the program's own values in the cells.
     TakeCells();
@@ -28,6 +30,8 @@ void TForm1::bbNextClick(QObject *)
 
 void TForm1::bbAutoClick(QObject *)
 {
+    if (!TakeTypedVariant())
+        return;
     const FocusFollows focus(this, bbPauseAuto);
     TakeCells();
     engine_.bbAutoClick();
@@ -67,7 +71,7 @@ void TForm1::bbBackClick(QObject *)
 
 void TForm1::GoToStep(int k)
 {
-    if (!MayGoBack() || k < 1 || k >= engine_.Shown.step)
+    if (!MayGoBack() || !TakeTypedVariant() || k < 1 || k >= engine_.Shown.step)
         return;
     const FocusFollows focus(this, bbNext);
     // Back into a run that ended, whose cells show the program's own values again.

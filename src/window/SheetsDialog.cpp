@@ -2,6 +2,7 @@
 #include "SheetsDialog.h"
 
 #include "Unit1.h"
+#include "VariantBox.h"
 #include "engine/Variant.h"
 #include "sheets/Sheets.h"
 #include "toolkit/Platform.h"
@@ -40,9 +41,9 @@ QString askWhere(QWidget *parent, const QString &suggested)
     return dialog.selectedFiles().first();
 }
 
-QSpinBox *variantBox(QWidget *parent, int value, const QString &name)
+VariantBox *variantBox(QWidget *parent, int value, const QString &name)
 {
-    auto *box = new QSpinBox(parent);
+    auto *box = new VariantBox(parent);
     box->setRange(0, Variant::Count - 1);
     box->setValue(value);
     box->setAccessibleName(name);
@@ -117,6 +118,8 @@ SheetsDialog::SheetsDialog(QWidget *parent) : QDialog(parent), askFileName_(askW
 
     connect(from_, &QSpinBox::valueChanged, this, &SheetsDialog::showSummary);
     connect(to_, &QSpinBox::valueChanged, this, &SheetsDialog::showSummary);
+    connect(from_, &VariantBox::complaintChanged, this, &SheetsDialog::showSummary);
+    connect(to_, &VariantBox::complaintChanged, this, &SheetsDialog::showSummary);
     connect(parts_, &QComboBox::currentIndexChanged, this, &SheetsDialog::showSummary);
     connect(doubleSided_, &QCheckBox::toggled, this, &SheetsDialog::showSummary);
     connect(save_, &QPushButton::clicked, this, &SheetsDialog::save);
@@ -166,6 +169,10 @@ QString SheetsDialog::counted(int n, const QStringList &forms)
 
 QString SheetsDialog::summary() const
 {
+    // A number that names no variant is said where the count would stand, and nothing is written for it.
+    for (const VariantBox *box : {from_, to_})
+        if (!box->complaint().isEmpty())
+            return box->complaint() + QLatin1Char('.');
     if (from() > to())
         return QStringLiteral("Первый вариант больше последнего: записывать нечего.");
     const Sheets::Request chosen = request();
@@ -200,12 +207,17 @@ void SheetsDialog::showSummary()
 {
     summary_->setText(summary());
     save_->setAccessibleDescription(summary());
-    save_->setEnabled(from() <= to());
+    save_->setEnabled(mayWrite());
+}
+
+bool SheetsDialog::mayWrite() const
+{
+    return from() <= to() && from_->complaint().isEmpty() && to_->complaint().isEmpty();
 }
 
 void SheetsDialog::save()
 {
-    if (from() > to() || saving())
+    if (!mayWrite() || saving())
         return;
     QIODevice *device = nullptr;
     if (Platform::downloadsFiles()) {

@@ -16,7 +16,7 @@ class QBuffer;
 class QLabel;
 class QProgressDialog;
 class QPushButton;
-class QSpinBox;
+class VariantBox;
 
 // Writes nothing until Save is pressed and a place is given: Close, Esc or a cancelled file dialog leave
 // everything as it was. The PDF is drawn a page at a time from the event loop, so that the window and an
@@ -57,12 +57,14 @@ public:
 
 private:
     void showSummary();
+    // Whether the boxes name variants to write: the first not above the last, both numbers in range.
+    bool mayWrite() const;
     void save();
     void writeNextPage();
     void endSaving(const QString &failure);
 
-    QSpinBox *from_;
-    QSpinBox *to_;
+    VariantBox *from_;
+    VariantBox *to_;
     QComboBox *parts_;
     QCheckBox *doubleSided_;
     QLabel *summary_;

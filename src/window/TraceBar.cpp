@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TraceBar.h"
 
+#include "VariantBox.h"
 #include "engine/Variant.h"
 #include "toolkit/TBitBtn.h"
 #include "toolkit/TLabel.h"
@@ -18,6 +19,9 @@ constexpr QRect CountPlace{255, 14, 150, 13};
 // The variant's label and box, after the count.
 constexpr QRect VariantLabelPlace{420, 14, 50, 13};
 constexpr QRect VariantPlace{472, 9, 52, 23};
+// What is wrong with the number typed, after the box, up to the worksheets' button.
+constexpr QRect ComplaintPlace{532, 14, 0, 13};
+constexpr int ComplaintGap = 8;
 // The worksheets' button at the bar's right end, as wide as Start, its right edge the table's.
 constexpr int SheetsWidth = 81;
 
@@ -42,7 +46,7 @@ TraceBar::TraceBar(const QList<TBitBtn *> &designed, TLabel *designedCount, QWid
     variantLabel_->setAutoSize(false);
     variantLabel_->setCaption(QStringLiteral("Вариант:"));
     variantLabel_->setAlignment(taRightJustify);
-    variant_ = new QSpinBox(this);
+    variant_ = new VariantBox(this);
     variant_->setObjectName(QStringLiteral("variant"));
     variant_->setRange(0, Variant::Count - 1);
     variant_->setKeyboardTracking(false);
@@ -51,6 +55,16 @@ TraceBar::TraceBar(const QList<TBitBtn *> &designed, TLabel *designedCount, QWid
                                         "Меняется между запусками; 0 — программа урока")
                              .arg(Variant::Count - 1));
     variant_->setAccessibleDescription(variant_->toolTip());
+    // Shown only while there is something to say, so that the bar is as designed otherwise; a reader hears it
+    // as the box's description.
+    complaint_ = new TLabel(this);
+    complaint_->setAutoSize(false);
+    complaint_->hide();
+    connect(variant_, &VariantBox::complaintChanged, this, [this](const QString &complaint) {
+        complaint_->setCaption(complaint);
+        complaint_->setVisible(!complaint.isEmpty());
+        variant_->setAccessibleDescription(complaint.isEmpty() ? variant_->toolTip() : complaint);
+    });
 
     sheets_ = new TBitBtn(this);
     sheets_->setText(QStringLiteral("Листы…"));
@@ -95,4 +109,8 @@ void TraceBar::layOut()
     const QRect place =
         Zoom::scaled(QRect(0, ButtonPlaces[0].y(), SheetsWidth, ButtonPlaces[0].height()), zoom);
     sheets_->setGeometry(place.translated(width() - place.width(), 0));
+    complaint_->setFont(designedCount_->font());
+    QRect complaint = Zoom::scaled(ComplaintPlace, zoom);
+    complaint.setRight(sheets_->x() - qRound(ComplaintGap * zoom));
+    complaint_->setGeometry(complaint);
 }

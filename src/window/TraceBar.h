@@ -4,11 +4,12 @@
 // at its right end the teacher's button for the worksheets.
 #pragma once
 
+#include "VariantBox.h"
+
 #include <QList>
 #include <QPair>
 #include <QWidget>
 
-class QSpinBox;
 class TBitBtn;
 class TLabel;
 
@@ -27,8 +28,10 @@ public:
     TBitBtn *standIn(const QWidget *designed) const;
     TBitBtn *button(int n) const { return buttons_[n].second; }
     TLabel *count() const { return count_; }
-    // The variant of the program, 0 to 99, which the window changes between runs.
-    QSpinBox *variantBox() const { return variant_; }
+    // The variant of the program, 0 to 99, which the window changes between runs, and beside it what is wrong
+    // with a number typed there.
+    VariantBox *variantBox() const { return variant_; }
+    TLabel *variantComplaint() const { return complaint_; }
     // "Листы…", which asks for the worksheets' dialog.
     TBitBtn *sheets() const { return sheets_; }
     // The step count, as the window shows it beside the designed Back.
@@ -48,6 +51,7 @@ private:
     TLabel *designedCount_;
     TLabel *count_;
     TLabel *variantLabel_;
-    QSpinBox *variant_;
+    VariantBox *variant_;
+    TLabel *complaint_;
     TBitBtn *sheets_;
 };

@@ -135,8 +135,18 @@ private:
     void ShowProgram();
     // The display as the window first shows it: no run, no values, the loops' lines marked.
     void ShowStartUp();
+    // "Вариант 7" on the listing tab, for any variant but 0, placed at the window's zoom.
+    void CreateVariantMark();
+    void PlaceVariantMark();
+    TLabel *variantMark_ = nullptr;
+    // Its place at zoom 1, at the top right of the listing, clear of its vertical scroll bar.
+    static constexpr QRect VariantMarkPlace{800, 8, 220, 30};
     // The trace bar's choice of the variant: its number, open between runs only.
     void ShowVariantChoice();
+    // A run command takes the number typed into the trace bar's box first, as Return would, so that the run
+    // is the variant the learner typed. False, with the focus in the box, while it holds a number that names
+    // no variant and its tab shows: the command is not given.
+    bool TakeTypedVariant();
 
     // Draws the lesson after a command: the prediction boxes offered between runs only, the verdict, and the
     // shown record; and says that the lesson changed.

@@ -3,7 +3,11 @@
 
 #include "Unit1.h"
 
+#include "TraceBar.h"
 #include "TracePage.h"
+#include "VariantBox.h"
+
+#include <utility>
 
 void TForm1::ShowProgram()
 {
@@ -22,4 +26,57 @@ void TForm1::ShowProgram()
                             : QStringLiteral("%1 Вариант %2").arg(designedTitle_).arg(Program.number));
     Label4->setCaption(designed ? designedTask_
                                 : QStringLiteral("Вариант %1. %2").arg(Program.number).arg(designedTask_));
+    if (designed) {
+        delete std::exchange(variantMark_, nullptr);
+    } else {
+        if (!variantMark_)
+            CreateVariantMark();
+        variantMark_->setCaption(QStringLiteral("Вариант %1").arg(Program.number));
+        variantMark_->show();
+    }
+}
+
+// The listing tab has no task line, and the projector view no title bar: the number stands at the listing's
+// top right, in the listing's size, for a teacher walking past. Made for a variant other than 0 only, so that
+// the designed window has no control more, not even for a screen reader; it follows the zoom by the listing's
+// size.
+void TForm1::CreateVariantMark()
+{
+    variantMark_ = new TLabel(TabSheet2);
+    variantMark_->setObjectName(QStringLiteral("variantMark"));
+    Zoom::leaveToHost(variantMark_);
+    variantMark_->setAutoSize(false);
+    variantMark_->setAlignment(taRightJustify);
+    variantMark_->setTransparent(false);
+    variantMark_->setColor(clWindow);
+    Memo1->installEventFilter(this);
+    PlaceVariantMark();
+}
+
+void TForm1::PlaceVariantMark()
+{
+    if (!variantMark_)
+        return;
+    QFont font = Memo1->font();
+    font.setBold(true);
+    variantMark_->setFont(font);
+    variantMark_->setGeometry(Zoom::scaled(VariantMarkPlace, zoomDesign_.factor()));
+    variantMark_->raise();
+}
+
+bool TForm1::TakeTypedVariant()
+{
+    if (!tracePage_)
+        return true;
+    VariantBox *box = tracePage_->runBar()->variantBox();
+    if (box->takeTyped())
+        return true;
+    // A number that names no variant stops the command where the learner sees why; typed on a tab that no
+    // longer shows, it is forgotten.
+    if (PageControl1->currentWidget() != traceSheet_) {
+        box->setValue(engine_.Program.number);
+        return true;
+    }
+    box->setFocus(Qt::OtherFocusReason);
+    return false;
 }

@@ -579,19 +579,33 @@ const tests = {
         }
     },
 
-    // A variant that is no number from 0 to 99: the page says so in Russian in place of the window, which it
-    // never starts.
-    async anAddressWithABadVariantSaysSo(browser, url) {
-        for (const value of ['100', '-1', 'abc', '', '7x', '1e1', '3.0']) {
-            const page = await lib.open(browser, url + '?variant=' + encodeURIComponent(value), { timeout: 15000 });
+    // An address the page does not take: a variant that is no number from 0 to 99, by the command line's
+    // grammar (digits alone), a parameter it does not know, the variant given twice. The page says so in
+    // Russian in place of the window, which it never starts, and repeats at most 20 characters of the address.
+    async anAddressItDoesNotTakeSaysSo(browser, url) {
+        const long = 'x'.repeat(500);
+        const badNumber = (text) => /вариант/.test(text) && /от 0 до 99/.test(text);
+        const rows = [
+            ...['100', '-1', 'abc', '', '7x', '1e1', '3.0', ' 7', '+5', '٧'].map((value) =>
+                ['?variant=' + encodeURIComponent(value), (text) => badNumber(text) && text.includes(`«${value}»`)]),
+            ['?variant=' + long, (text) => badNumber(text) && text.includes(`«${'x'.repeat(20)}…»`)],
+            ['?variant=1&variant=2', (text) => /дважды/.test(text) && /один раз/.test(text)],
+            ['?variant=7&variant=7', (text) => /дважды/.test(text)],
+            ['?Variant=7', (text) => /неизвестный параметр/.test(text) && text.includes('«Variant»')],
+            ['?variant=7&zoom=200', (text) => /неизвестный параметр/.test(text) && text.includes('«zoom»')],
+            ['?' + long + '=1', (text) => /неизвестный параметр/.test(text) && text.includes(`«${'x'.repeat(20)}…»`)],
+        ];
+        for (const [search, says] of rows) {
+            const page = await lib.open(browser, url + search, { timeout: 15000 });
             const text = await lib.fault(page);
             const state = await page.evaluate(() => ({ started: document.documentElement.dataset.started,
                 screen: document.getElementById('screen').hidden,
                 canvas: !!window.polyobmenScreenRoot()?.querySelector('canvas') }));
-            check(/вариант/.test(text) && /от 0 до 99/.test(text) && text.includes(`«${value}»`),
-                `?variant=${value}: the page says "${text}"`);
+            const shown = search.slice(0, 40);
+            check(says(text), `${shown}: the page says "${text}"`);
+            check(!text.includes('x'.repeat(21)), `${shown}: the page repeats the address at length`);
             check(state.started === undefined && state.screen && !state.canvas,
-                `?variant=${value}: the window is there behind the message: ${JSON.stringify(state)}`);
+                `${shown}: the window is there behind the message: ${JSON.stringify(state)}`);
             await page.close();
         }
     },

@@ -98,8 +98,11 @@ private slots:
     void closesByTheWindowSystemsCommands();
     void commandLineAnswersOnItsOutput_data();
     void commandLineAnswersOnItsOutput();
+    void writesSheetsUnderTheNameGiven_data();
+    void writesSheetsUnderTheNameGiven();
     void leavesNothingInTheRegistryOrProfile();
     void loadsNoDirect3DAtStartUp();
+    void pKeyPausesOnTheRussianLayout_data();
     void pKeyPausesOnTheRussianLayout();
     void keepsTheOldSheetsOnAStickThatCannotTakeTheNew_data();
     void keepsTheOldSheetsOnAStickThatCannotTakeTheNew();
@@ -257,6 +260,41 @@ void TestWine::commandLineAnswersOnItsOutput()
     QVERIFY2(QString::fromLocal8Bit(stdErr).contains(QRegularExpression(err)), stdErr.constData());
 }
 
+void TestWine::writesSheetsUnderTheNameGiven_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("a Russian folder and file") << "Листы 7А"
+                                               << "класс.pdf";
+    QTest::newRow("a script of no Windows code page") << "ქართული"
+                                                      << "कक्षा.pdf";
+}
+
+// The arguments are read as Unicode, as the save dialog's names are: through the ANSI code page a Russian
+// name came as question marks, which no file may be named.
+void TestWine::writesSheetsUnderTheNameGiven()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    const QString place = prefix() + QStringLiteral("/drive_c/") + folder;
+    QDir(place).removeRecursively();
+    QVERIFY(QDir().mkpath(place));
+    QProcess p;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Wine reads the Linux side's arguments in the locale's encoding.
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    p.setProcessEnvironment(environment);
+    p.start(QStringLiteral(POLYOBMEN_BINARY),
+            {QStringLiteral("--sheets=1-2"), QStringLiteral("--output=C:\\%1\\%2").arg(folder, file)});
+    QVERIFY(p.waitForFinished(60000));
+    QVERIFY2(p.exitCode() == 0, p.readAllStandardError().constData());
+    QFile pdf(place + QLatin1Char('/') + file);
+    QVERIFY2(pdf.open(QIODevice::ReadOnly),
+             qPrintable(QDir(place).entryList(QDir::Files).join(QLatin1Char(' '))));
+    QVERIFY(pdf.read(5) == "%PDF-");
+    QDir(place).removeRecursively();
+}
+
 // A run of the program, with its zoom changed and closed, changes neither a file under C:\ (its own folder,
 // the user's profile and AppData included) nor a key of the registry.
 void TestWine::leavesNothingInTheRegistryOrProfile()
@@ -326,25 +364,36 @@ void TestWine::loadsNoDirect3DAtStartUp()
 
 // School PCs are left on the Russian layout, where the P key types "з": it pauses all the same, by its place
 // on the keyboard. Wine takes its Windows layout from the X keyboard's as it starts, and matches the X
-// keyboard's letters against its own tables in the locale's character set, whose Russian one is KOI8-R: in a
-// UTF-8 locale it gives the P key the virtual key VK_OEM_102, as no Windows does, and no program can tell it
-// is P. The locale is made for this test alone.
+// keyboard's letters against its own tables in the locale's character set: in KOI8-R it gives the P key the
+// virtual key 'P', as Windows does, but in a UTF-8 locale VK_OEM_102, as no Windows does. The scan code is
+// the key's place in both. The KOI8-R locale is made for this test alone.
+void TestWine::pKeyPausesOnTheRussianLayout_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("the Russian layout alone, in a UTF-8 locale") << "C.UTF-8";
+    QTest::newRow("the Russian layout alone, in KOI8-R, as a Russian Windows has its letters")
+        << "ru_RU.KOI8-R";
+}
+
 void TestWine::pKeyPausesOnTheRussianLayout()
 {
+    QFETCH(QString, locale);
     QTemporaryDir locales;
     QVERIFY(locales.isValid());
-    QProcess localedef;
-    localedef.start(QStringLiteral("localedef"),
-                    {"-i", "ru_RU", "-f", "KOI8-R", locales.filePath(QStringLiteral("ru_RU.KOI8-R"))});
-    QVERIFY2(localedef.waitForFinished(60000) && localedef.exitCode() == 0,
-             localedef.readAllStandardError().constData());
+    ProgramOptions options;
+    if (locale == QLatin1String("ru_RU.KOI8-R")) {
+        QProcess localedef;
+        localedef.start(QStringLiteral("localedef"),
+                        {"-i", "ru_RU", "-f", "KOI8-R", locales.filePath(locale)});
+        QVERIFY2(localedef.waitForFinished(60000) && localedef.exitCode() == 0,
+                 localedef.readAllStandardError().constData());
+        options.environment.insert(QStringLiteral("LOCPATH"), locales.path());
+    }
+    options.environment.insert(QStringLiteral("LC_ALL"), locale);
 
     XSession session;
     QVERIFY2(session.startServer({QSize(1280, 1024), 0, true}), qPrintable(session.error()));
     QVERIFY2(session.setKeyboard({"-layout", "ru"}), qPrintable(session.error()));
-    ProgramOptions options;
-    options.environment.insert(QStringLiteral("LOCPATH"), locales.path());
-    options.environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("ru_RU.KOI8-R"));
     QVERIFY2(session.startProgram(options), qPrintable(session.error()));
     QVERIFY(session.key({"F9"}));
     QVERIFY2(session.waitForView([](const View &v) { return v.buttons == AutoButtons; }, 5000),
