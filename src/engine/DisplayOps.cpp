@@ -89,4 +89,5 @@ void TForm1::DrawShown()
     bbBack->setEnabled(MayGoBack() && Shown.step > 1);
     DrawTrace();
     DescribeStep();
+    ReportLesson();
 }

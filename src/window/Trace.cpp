@@ -76,6 +76,7 @@ void TForm1::NewTrace()
 {
     Exercise.clear();
     newTrace_ = true;
+    ++runs_;
 }
 
 void TForm1::DrawTrace()

@@ -53,6 +53,8 @@ public:
     // Refused during a run, and for a number that names no variant.
     bool SetVariant(int number);
     bool MayChangeVariant() const { return Mode != RunMode::Manual && Mode != RunMode::Automatic; }
+    // The pupil a school's learning system names, shown beside the variant; none outside such a system.
+    void SetLearner(const QString &name);
 
     // The text that stands on the screen at the end of every run.
     static inline const QString EndMessage = QStringLiteral("Программа закончена...");
@@ -99,6 +101,7 @@ private:
     friend class TestHistory;
     friend class TestTrace;
     friend class TestVariant;
+    friend class TestLessonReport;
     friend class TestSheetsDialog;
     friend class BenchAccess;
 
@@ -135,6 +138,8 @@ private:
     void ShowStartUp();
     // The trace bar's choice of the variant: its number, open between runs only.
     void ShowVariantChoice();
+    // Tells a learning system, where the page has one, how the lesson stands, whenever that changed.
+    void ReportLesson();
 
     // The step machine: performs the step state that NextStep names.
     void DoStep();
@@ -286,6 +291,10 @@ private:
     // The title and the task line as designed, which variant 0 shows.
     QString designedTitle_;
     QString designedTask_;
+    QString learner_;
+    // The runs started in the window, and the lesson as last reported.
+    int runs_ = 0;
+    QByteArray reported_;
 
     // The window's zoom, also while the projector view draws the content at its own.
     qreal zoomFactor_ = 1.0;
