@@ -96,7 +96,7 @@
     function variantArgument() {
         const value = new URLSearchParams(location.search).get('variant');
         if (value === null)
-            return undefined;
+            return window.polyobmenLesson ? '--variant=' + window.polyobmenLesson.variant : undefined;
         return /^[0-9]{1,2}$/.test(value.trim()) ? '--variant=' + Number(value) : null;
     }
 
@@ -143,6 +143,7 @@
             onAbort: (what) => showFault('Программа остановилась из-за ошибки',
                 'Внутренняя ошибка программы (' + what + '). Обновите страницу, чтобы начать заново.'),
             onExit: () => showFault('Программа завершена', 'Обновите страницу, чтобы начать заново.'),
+            ...window.polyobmenLesson?.moduleHooks(),
             polyobmenAnnounce: (text) => {
                 $('live').textContent = text;
             },

@@ -6,15 +6,15 @@
 #include <QByteArray>
 #include <QString>
 
-#include <cstdlib>
 #include <emscripten.h>
 
 namespace {
 
-// The name as a UTF-8 string that the program frees, or null.
-EM_JS(char *, pageLearner, (), {
+// The name's UTF-16 code unit at `at`, or -1 past its end: a code unit at a time needs no allocation across
+// the boundary, and a name is short.
+EM_JS(int, pageLearnerUnit, (int at), {
     const name = Module["polyobmenLearner"];
-    return typeof name == = "string" && name != = "" ? stringToNewUTF8(name) : 0;
+    return typeof name == "string" && at < name.length ? name.charCodeAt(at) : -1;
 });
 
 EM_JS(int, pageTakesReports, (), { return Module["polyobmenResult"] ? 1 : 0; });
@@ -30,9 +30,9 @@ namespace Platform {
 
 QString learnerName()
 {
-    char *name = pageLearner();
-    const QString learner = name ? QString::fromUtf8(name) : QString();
-    std::free(name);
+    QString learner;
+    for (int unit; (unit = pageLearnerUnit(int(learner.size()))) >= 0;)
+        learner.append(QChar(char16_t(unit)));
     return learner;
 }
 
