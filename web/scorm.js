@@ -200,7 +200,8 @@
             set(n + 'result', answer.right ? 'correct' : 'wrong');
             changed = true;
         }
-        if (!last || last.right !== lesson.right || last.judged !== lesson.judged) {
+        // Nothing judged is no score: a run that has judged nothing yet leaves the last one standing.
+        if (lesson.judged > 0 && (!last || last.right !== lesson.right || last.judged !== lesson.judged)) {
             set('cmi.core.score.min', 0);
             set('cmi.core.score.max', lesson.judged);
             set('cmi.core.score.raw', lesson.right);
