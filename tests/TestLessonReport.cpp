@@ -6,11 +6,14 @@
 
 #include "engine/LessonReport.h"
 #include "engine/VariantRun.h"
+#include "window/TraceBar.h"
+#include "window/TracePage.h"
 #include "window/Unit1.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSpinBox>
 
 namespace {
 
@@ -51,6 +54,7 @@ private slots:
     void shouldTellThePredictionsTheEndJudged();
     void shouldGiveTheSystemOneObjectWithEveryFact();
     void shouldShowTheLearnerBesideTheVariant();
+    void shouldKeepTheVariantALearningSystemGave();
 };
 
 void TestLessonReport::shouldTellEachJudgedCellWithTheRightAnswer_data()
@@ -206,6 +210,24 @@ void TestLessonReport::shouldShowTheLearnerBesideTheVariant()
     form.SetVariant(0);
     QCOMPARE(form.Label4->Caption(), task);
     QCOMPARE(form.windowTitle(), title);
+}
+
+void TestLessonReport::shouldKeepTheVariantALearningSystemGave()
+{
+    TForm1 form;
+    form.PageControl1->setCurrentWidget(form.traceSheet_);
+    QSpinBox *box = form.tracePage_->runBar()->variantBox();
+    QVERIFY(form.SetVariant(12));
+    QVERIFY(box->isEnabled());
+    form.KeepVariant();
+    QVERIFY(!box->isEnabled());
+    QVERIFY(!form.SetVariant(13));
+    QCOMPARE(form.Program.number, 12);
+    // A run and its end open the choice to nobody.
+    form.bbStart->click();
+    form.bbStop->click();
+    QVERIFY(!box->isEnabled());
+    QVERIFY(form.SetVariant(12));
 }
 
 QTEST_MAIN(TestLessonReport)

@@ -60,7 +60,7 @@ void TForm1::ShowVariantChoice()
         const QSignalBlocker quiet(variant);
         variant->setValue(Program.number);
     }
-    variant->setEnabled(MayChangeVariant());
+    variant->setEnabled(MayChangeVariant() && !variantKept_);
 }
 
 QWidget *TForm1::FocusStandIn(QWidget *button) const

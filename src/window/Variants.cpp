@@ -35,7 +35,8 @@ void TForm1::ShowStartUp()
 
 bool TForm1::SetVariant(int number)
 {
-    if (!MayChangeVariant() || number < 0 || number >= Variant::Count) {
+    if (!MayChangeVariant() || number < 0 || number >= Variant::Count ||
+        (variantKept_ && number != Program.number)) {
         ShowVariantChoice();
         return false;
     }
