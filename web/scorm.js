@@ -156,7 +156,7 @@
     // A threshold the teacher set for this lesson in its parameters stands before the system's mastery score.
     const threshold = share(parameters.threshold) ?? share(get('cmi.student_data.mastery_score')) ?? DefaultThreshold;
     // What the lesson kept when the pupil last left it: the variant, so that a teacher's change of the class's
-    // variant leaves a lesson under way as it was.
+    // variant leaves a lesson under way as it was, and the program's snapshot of the lesson, which it resumes.
     let kept = {};
     try {
         kept = JSON.parse(get('cmi.suspend_data') || '{}') || {};
@@ -187,6 +187,11 @@
             return;
         }
         let changed = false;
+        // A lesson resumed from the snapshot reports the judgements of the last sitting again: the system has
+        // them, and they are no new answers.
+        if (lesson.restored && !last)
+            for (const answer of lesson.answers)
+                sent.add(lesson.run + ' ' + answer.id);
         for (const answer of lesson.answers) {
             const key = lesson.run + ' ' + answer.id;
             if (sent.has(key))
@@ -219,7 +224,8 @@
         }
         // Where the pupil stands goes with the next commit, but another variant or a new run is worth one.
         set('cmi.core.lesson_location', String(lesson.step));
-        set('cmi.suspend_data', JSON.stringify({ variant: lesson.variant }));
+        set('cmi.suspend_data', JSON.stringify(lesson.lesson ? { variant: lesson.variant, lesson: lesson.lesson }
+            : { variant: lesson.variant }));
         changed ||= !last || last.variant !== lesson.variant || last.run !== lesson.run;
         last = lesson;
         if (changed) {
@@ -242,7 +248,11 @@
         variant,
         threshold,
         // What the page gives the program's module: the pupil's name, and where its reports go.
-        moduleHooks: () => ({ polyobmenLearner: shownName(get('cmi.core.student_name')), polyobmenResult: report }),
+        moduleHooks: () => ({
+            polyobmenLearner: shownName(get('cmi.core.student_name')),
+            polyobmenSavedLesson: kept.lesson && typeof kept.lesson === 'object' ? JSON.stringify(kept.lesson) : '',
+            polyobmenResult: report,
+        }),
         finish,
     };
 })();

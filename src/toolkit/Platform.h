@@ -74,9 +74,11 @@ bool downloadsFiles();
 
 // A school's learning system (SCORM 1.2), which the page's script finds in a window round the page. X11 and
 // Windows: there is none. Web: the pupil's name as the system gives it, turned "Имя Фамилия", or empty;
-// whether the page passes reports on to a system; and a report of the lesson (a JSON object, see
-// LessonReport), which the page's script turns into the system's values and commits.
+// the lesson's snapshot that the system kept from the pupil's last sitting, or empty; whether the page passes
+// reports on to a system; and a report of the lesson (a JSON object, see LessonReport), which the page's
+// script turns into the system's values and commits.
 QString learnerName();
+QByteArray savedLesson();
 bool reportsLesson();
 void reportLesson(const QByteArray &json);
 

@@ -12,6 +12,11 @@ QString learnerName()
     return QString();
 }
 
+QByteArray savedLesson()
+{
+    return QByteArray();
+}
+
 bool reportsLesson()
 {
     return false;

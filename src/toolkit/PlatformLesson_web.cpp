@@ -10,12 +10,21 @@
 
 namespace {
 
-// The name's UTF-16 code unit at `at`, or -1 past its end: a code unit at a time needs no allocation across
-// the boundary, and a name is short.
-EM_JS(int, pageLearnerUnit, (int at), {
-    const name = Module["polyobmenLearner"];
-    return typeof name == "string" && at < name.length ? name.charCodeAt(at) : -1;
+// The UTF-16 code unit at `at` of a text the page's script set on the module (0: the learner's name, 1: the
+// saved lesson), or -1 past its end: a code unit at a time needs no allocation across the boundary, and
+// both are short.
+EM_JS(int, pageTextUnit, (int which, int at), {
+    const text = Module[which == 0 ? "polyobmenLearner" : "polyobmenSavedLesson"];
+    return typeof text == "string" && at < text.length ? text.charCodeAt(at) : -1;
 });
+
+QString pageText(int which)
+{
+    QString text;
+    for (int unit; (unit = pageTextUnit(which, int(text.size()))) >= 0;)
+        text.append(QChar(char16_t(unit)));
+    return text;
+}
 
 EM_JS(int, pageTakesReports, (), { return Module["polyobmenResult"] ? 1 : 0; });
 
@@ -30,10 +39,12 @@ namespace Platform {
 
 QString learnerName()
 {
-    QString learner;
-    for (int unit; (unit = pageLearnerUnit(int(learner.size()))) >= 0;)
-        learner.append(QChar(char16_t(unit)));
-    return learner;
+    return pageText(0);
+}
+
+QByteArray savedLesson()
+{
+    return pageText(1).toUtf8();
 }
 
 bool reportsLesson()
