@@ -219,7 +219,7 @@ void TestLessonReport::shouldKeepTheVariantALearningSystemGave()
     QSpinBox *box = form.tracePage_->runBar()->variantBox();
     QVERIFY(form.SetVariant(12));
     QVERIFY(box->isEnabled());
-    form.KeepVariant();
+    form.GiveToLearningSystem();
     QVERIFY(!box->isEnabled());
     QVERIFY(!form.SetVariant(13));
     QCOMPARE(form.Program.number, 12);

@@ -189,7 +189,7 @@
         let changed = false;
         // A lesson resumed from the snapshot reports the judgements of the last sitting again: the system has
         // them, and they are no new answers.
-        if (lesson.restored && !last)
+        if (lesson.restored && !(last && last.restored && last.run === lesson.run))
             for (const answer of lesson.answers)
                 sent.add(lesson.run + ' ' + answer.id);
         for (const answer of lesson.answers) {

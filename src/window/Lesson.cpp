@@ -13,9 +13,16 @@ void TForm1::SetLearner(const QString &name)
     ShowProgram();
 }
 
+void TForm1::GiveToLearningSystem()
+{
+    variantKept_ = reporting_ = true;
+    ShowVariantChoice();
+    ReportLesson();
+}
+
 void TForm1::ReportLesson()
 {
-    if (!Platform::reportsLesson())
+    if (!reporting_)
         return;
     std::array<std::optional<std::int32_t>, Variant::Cells> judged;
     for (int j = 0; j < Variant::Cells; ++j)

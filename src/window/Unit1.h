@@ -55,12 +55,9 @@ public:
     bool MayChangeVariant() const { return Mode != RunMode::Manual && Mode != RunMode::Automatic; }
     // The pupil a school's learning system names, shown beside the variant; none outside such a system.
     void SetLearner(const QString &name);
-    // The variant as the learning system gave it, for good: the pupil's choice of another is closed.
-    void KeepVariant()
-    {
-        variantKept_ = true;
-        ShowVariantChoice();
-    }
+    // The lesson is a learning system's from now on: the variant it gave stays (the pupil's choice of another
+    // is closed), and the system is told how the lesson stands whenever that changes.
+    void GiveToLearningSystem();
 
     // The text that stands on the screen at the end of every run.
     static inline const QString EndMessage = QStringLiteral("Программа закончена...");
@@ -299,6 +296,7 @@ private:
     QString designedTask_;
     QString learner_;
     bool variantKept_ = false;
+    bool reporting_ = false;
     // The runs started in the window, and the lesson as last reported.
     int runs_ = 0;
     QByteArray reported_;
