@@ -66,7 +66,8 @@ int main(int argc, char *argv[])
     Form1->setAttribute(Qt::WA_DeleteOnClose);
     Form1->SetLearner(Platform::learnerName());
     Form1->SetVariant(command.variant);
-    // A learning system gives the pupil their variant, so that neighbours' answers differ, and hears of the lesson.
+    // A learning system gives the pupil their variant, so that neighbours' answers differ, and hears of the
+    // lesson.
     if (Platform::reportsLesson())
         Form1->GiveToLearningSystem();
     const int zoom = qRound(Form1->ShowOnScreen(command.zoomPercent / 100.0, command.fullScreen) * 100);
