@@ -10,6 +10,8 @@
     const SearchDepth = 7;
     // The share of first answers right that passes, unless the system or the teacher sets another.
     const DefaultThreshold = 2 / 3;
+    // The most of cmi.suspend_data that SCORM 1.2 asks a system to keep.
+    const SuspendLimit = 4096;
 
     // The API in `win` or the nearest of its parents; a frame of another origin on the way ends the search.
     function searchUp(win) {
@@ -92,6 +94,10 @@
     // goes on below it, and a click puts it away.
     let told = false;
     function tellPupil(what) {
+        say('Система обучения не принимает результаты урока (' + what + '). Урок продолжается: ' +
+            'всё, что вы ввели, остаётся в окне программы. Если так и будет, сообщите учителю.');
+    }
+    function say(message) {
         if (told)
             return;
         told = true;
@@ -99,9 +105,7 @@
             const box = document.createElement('div');
             box.id = 'lms-message';
             box.setAttribute('role', 'alert');
-            box.textContent = 'Система обучения не принимает результаты урока (' + what + '). Урок продолжается: ' +
-                'всё, что вы ввели, остаётся в окне программы. Если так и будет, сообщите учителю. ' +
-                'Щёлкните здесь, чтобы закрыть сообщение.';
+            box.textContent = message + ' Щёлкните здесь, чтобы закрыть сообщение.';
             Object.assign(box.style, { position: 'fixed', top: '0', left: '0', right: '0', zIndex: '10',
                 padding: '6px 12px', background: '#ffffe1', color: '#000', borderBottom: '1px solid #808080',
                 font: '14px Tahoma, sans-serif' });
@@ -178,6 +182,7 @@
     const sent = new Set();
     let last = null;
     let finished = false;
+    let tooLong = false;
 
     function report(json) {
         let lesson;
@@ -187,6 +192,9 @@
             return;
         }
         let changed = false;
+        if (lesson.restoreRefused && !last)
+            say('Урок не удалось продолжить с того места, где вы остановились (' + lesson.restoreRefused +
+                '), и он начат заново. Всё, что вы сделаете теперь, система обучения получит.');
         // A lesson resumed from the snapshot reports the judgements of the last sitting again: the system has
         // them, and they are no new answers.
         if (lesson.restored && !(last && last.restored && last.run === lesson.run))
@@ -224,8 +232,16 @@
         }
         // Where the pupil stands goes with the next commit, but another variant or a new run is worth one.
         set('cmi.core.lesson_location', String(lesson.step));
-        set('cmi.suspend_data', JSON.stringify(lesson.lesson ? { variant: lesson.variant, lesson: lesson.lesson }
-            : { variant: lesson.variant }));
+        // SCORM 1.2 keeps 4096 characters: a lesson traced cell by cell to its end can hold more, and then
+        // only its variant is kept, and the pupil hears that the next sitting starts afresh.
+        const whole = JSON.stringify({ variant: lesson.variant, lesson: lesson.lesson });
+        if (lesson.lesson && whole.length > SuspendLimit && !tooLong) {
+            tooLong = true;
+            say('Урок стал слишком большим, чтобы система обучения сохранила его до следующего раза: закончите ' +
+                'его сейчас. Ответы и счёт система уже получила.');
+        }
+        set('cmi.suspend_data', lesson.lesson && whole.length <= SuspendLimit ? whole
+            : JSON.stringify({ variant: lesson.variant }));
         changed ||= !last || last.variant !== lesson.variant || last.run !== lesson.run;
         last = lesson;
         if (changed) {
