@@ -69,7 +69,7 @@ int main(int argc, char *argv[])
     // A learning system gives the pupil their variant, so that neighbours' answers differ, and hears of the
     // lesson.
     if (Platform::reportsLesson())
-        Form1->GiveToLearningSystem();
+        Form1->GiveToLearningSystem(Platform::savedLesson());
     const int zoom = qRound(Form1->ShowOnScreen(command.zoomPercent / 100.0, command.fullScreen) * 100);
     if (const QString note = zoomNote(command, zoom); !note.isEmpty())
         std::fputs(note.toLocal8Bit().constData(), stderr);

@@ -55,6 +55,7 @@ private slots:
     void shouldGiveTheSystemOneObjectWithEveryFact();
     void shouldShowTheLearnerBesideTheVariant();
     void shouldKeepTheVariantALearningSystemGave();
+    void shouldBringBackTheLastSittingOrSayWhyNot();
 };
 
 void TestLessonReport::shouldTellEachJudgedCellWithTheRightAnswer_data()
@@ -222,12 +223,41 @@ void TestLessonReport::shouldKeepTheVariantALearningSystemGave()
     form.GiveToLearningSystem();
     QVERIFY(!box->isEnabled());
     QVERIFY(!form.SetVariant(13));
-    QCOMPARE(form.Program.number, 12);
+    QCOMPARE(form.engine().Program.number, 12);
     // A run and its end open the choice to nobody.
     form.bbStart->click();
     form.bbStop->click();
     QVERIFY(!box->isEnabled());
     QVERIFY(form.SetVariant(12));
+}
+
+void TestLessonReport::shouldBringBackTheLastSittingOrSayWhyNot()
+{
+    TForm1 left;
+    left.SetVariant(5);
+    left.bbStartClick(nullptr);
+    for (int n = 0; n < 3; ++n)
+        left.bbNextClick(nullptr);
+    const QByteArray saved = left.saveLesson();
+
+    TForm1 back;
+    back.GiveToLearningSystem(saved);
+    QCOMPARE(back.engine().Program.number, 5);
+    QCOMPARE(back.engine().Shown.step, 4);
+    QVERIFY(back.restoredRun_ == back.engine().RunNumber());
+    QVERIFY(!back.SetVariant(6));
+    const QJsonObject told = QJsonDocument::fromJson(back.reported_).object();
+    QCOMPARE(told["restored"].toBool(), true);
+    QCOMPARE(told["step"].toInt(), 4);
+    QCOMPARE(told["lesson"].toObject(), QJsonDocument::fromJson(saved).object());
+
+    TForm1 refused;
+    refused.GiveToLearningSystem(saved.left(saved.size() / 2));
+    QCOMPARE(refused.engine().Shown.step, 0);
+    QVERIFY(!refused.restoreRefused_.isEmpty());
+    QCOMPARE(QJsonDocument::fromJson(refused.reported_).object()["restoreRefused"].toString(),
+             refused.restoreRefused_);
+    QVERIFY(!QJsonDocument::fromJson(refused.reported_).object().contains("restored"));
 }
 
 QTEST_MAIN(TestLessonReport)

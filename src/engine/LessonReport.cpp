@@ -80,14 +80,14 @@ QByteArray LessonReport::toJson() const
                                 {"response", answer.response},
                                 {"correct", answer.correct},
                                 {"right", answer.right}});
-    return QJsonDocument(QJsonObject{{"learner", learner},
-                                     {"variant", variant},
-                                     {"run", run},
-                                     {"step", step},
-                                     {"steps", steps},
-                                     {"ended", ended},
-                                     {"right", score.right},
-                                     {"judged", score.judged},
-                                     {"answers", told}})
-        .toJson(QJsonDocument::Compact);
+    QJsonObject report{{"learner", learner},   {"variant", variant},     {"run", run},
+                       {"step", step},         {"steps", steps},         {"ended", ended},
+                       {"right", score.right}, {"judged", score.judged}, {"answers", told}};
+    if (const QJsonObject snapshot = QJsonDocument::fromJson(lesson).object(); !snapshot.isEmpty())
+        report["lesson"] = snapshot;
+    if (restored)
+        report["restored"] = true;
+    if (!restoreRefused.isEmpty())
+        report["restoreRefused"] = restoreRefused;
+    return QJsonDocument(report).toJson(QJsonDocument::Compact);
 }

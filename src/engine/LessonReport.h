@@ -40,6 +40,12 @@ struct LessonReport
     bool ended = false;
     TraceExercise::Score score;
     QList<LessonAnswer> answers;
+    // The lesson's snapshot (a JSON document, see Engine::saveLesson), for the pupil's next sitting; whether
+    // the run is the one a snapshot brought back, whose answers the system has heard already; and why the
+    // snapshot of the last sitting was refused, if it was.
+    QByteArray lesson;
+    bool restored = false;
+    QString restoreRefused;
 
     // The report as the page's script reads it: one JSON object with these names.
     QByteArray toJson() const;

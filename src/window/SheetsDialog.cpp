@@ -3,6 +3,7 @@
 
 #include "Sheets.h"
 #include "Unit1.h"
+#include "engine/Variant.h"
 #include "toolkit/Platform.h"
 
 #include <QApplication>
@@ -49,10 +50,10 @@ public:
 QSpinBox *variantBox(QWidget *parent, int value, const QString &name)
 {
     auto *box = new QSpinBox(parent);
-    box->setRange(0, 99);
+    box->setRange(0, Variant::Count - 1);
     box->setValue(value);
     box->setAccessibleName(name);
-    box->setAccessibleDescription(QStringLiteral("номер варианта, от 0 до 99"));
+    box->setAccessibleDescription(QStringLiteral("номер варианта, от 0 до %1").arg(Variant::Count - 1));
     return box;
 }
 

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "TraceBar.h"
 
-#include "engine/Keys.h"
 #include "engine/Variant.h"
 #include "toolkit/TBitBtn.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/Zoom.h"
+#include "window/Keys.h"
 
-#include <QEvent>
 #include <QSpinBox>
 
 namespace {
@@ -31,12 +30,9 @@ TraceBar::TraceBar(const QList<TBitBtn *> &designed, TLabel *designedCount, QWid
         auto *standIn = new TBitBtn(this);
         standIn->setText(button->text());
         standIn->setGlyph(button->Glyph());
-        standIn->setToolTip(button->toolTip());
         standIn->setAccessibleDescription(button->accessibleDescription());
-        standIn->setEnabled(button->isEnabled());
         standIn->setFocusPolicy(button->focusPolicy());
-        connect(standIn, &QAbstractButton::clicked, button, &QAbstractButton::click);
-        button->installEventFilter(this);
+        standIn->setAction(button->action());
         buttons_.append(qMakePair(button, standIn));
     }
     count_ = new TLabel(this);
@@ -63,7 +59,7 @@ TraceBar::TraceBar(const QList<TBitBtn *> &designed, TLabel *designedCount, QWid
     if (!designed.isEmpty())
         sheets_->setFocusPolicy(designed.first()->focusPolicy());
     connect(sheets_, &QAbstractButton::clicked, this, &TraceBar::sheetsRequested);
-    showCount();
+    showCount(designedCount_->Caption());
     layOut();
 }
 
@@ -75,9 +71,9 @@ TBitBtn *TraceBar::standIn(const QWidget *designed) const
     return nullptr;
 }
 
-void TraceBar::showCount()
+void TraceBar::showCount(const QString &count)
 {
-    count_->setCaption(designedCount_->Caption());
+    count_->setCaption(count);
 }
 
 void TraceBar::layOut()
@@ -99,15 +95,4 @@ void TraceBar::layOut()
     const QRect place =
         Zoom::scaled(QRect(0, ButtonPlaces[0].y(), SheetsWidth, ButtonPlaces[0].height()), zoom);
     sheets_->setGeometry(place.translated(width() - place.width(), 0));
-}
-
-bool TraceBar::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::ToolTipChange)
-        if (TBitBtn *standIn = this->standIn(static_cast<QWidget *>(watched))) {
-            const auto *button = static_cast<const QWidget *>(watched);
-            standIn->setEnabled(button->isEnabled());
-            standIn->setToolTip(button->toolTip());
-        }
-    return QWidget::eventFilter(watched, event);
 }

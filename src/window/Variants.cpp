@@ -7,6 +7,8 @@
 
 void TForm1::ShowProgram()
 {
+    const Variant &Program = engine_.Program;
+    shownVariant_ = Program.number;
     const QStringList lines = Program.listing();
     Memo1->setLines(lines);
     for (qsizetype i = 0; i < ACodeString.size(); ++i)
@@ -22,39 +24,4 @@ void TForm1::ShowProgram()
                                 : QStringLiteral("%1, вариант %2").arg(learner_).arg(Program.number);
     setWindowTitle(designed ? designedTitle_ : QStringLiteral("%1 %2").arg(designedTitle_, variant));
     Label4->setCaption(designed ? designedTask_ : QStringLiteral("%1. %2").arg(variant, designedTask_));
-}
-
-void TForm1::ShowStartUp()
-{
-    NextStep = 0;
-    A.fill(0);
-    x_i = x_k = 0;
-    Shown = StepRecord{};
-    MarkLines(SetOf({4, 6, 7, 11, 12, 13, 14, 15, 16}));
-}
-
-bool TForm1::SetVariant(int number)
-{
-    if (!MayChangeVariant() || number < 0 || number >= Variant::Count ||
-        (variantKept_ && number != Program.number)) {
-        ShowVariantChoice();
-        return false;
-    }
-    if (number == Program.number)
-        return true;
-    Program = Variant::of(number);
-    ShowProgram();
-    // The last run, its trace and what the learner predicted or typed for it belong to the other program.
-    Trace.clear();
-    NewTrace();
-    for (int j = 0; j <= 10; ++j) {
-        Prediction[j].reset();
-        if (PredictionEdit[j])
-            PredictionEdit[j]->clear();
-    }
-    ClearVerdict();
-    ShowStartUp();
-    SetMode(RunMode::BeforeRun);
-    DrawShown();
-    return true;
 }

@@ -224,6 +224,50 @@ const tests = {
         await second.close();
     },
 
+    // A lesson left in the middle of a run comes back in the next sitting at its step, with its count and its
+    // judgements: a step judged before judges nothing when it is taken again, and nothing is told twice.
+    async aResumedLessonKeepsItsStepCountAndJudgements(browser, url) {
+        const first = await sit(browser, url, { cmi: { core: { student_id: '77', student_name: 'Орлова, Вера' },
+            launch_data: 'variant=0' } });
+        await click(first, ...TraceTab);
+        await lib.press(first, 'F5');
+        await lib.waitForStep(first.lesson, 1);
+        await answer(first, 2, 'A[0]', 0);
+        await answer(first, 3, 'i', 5);
+        for (let n = 4; n <= 10; ++n)
+            await lib.press(first, 'PageDown');
+        await lib.waitForStep(first.lesson, 10);
+        await first.evaluate(() => { document.getElementById('sco').src = 'about:blank'; });
+        await first.waitForFunction(() => window.lms.finished > 0, { timeout: 10000 });
+        const kept = (await record(first)).final;
+        await first.close();
+        check(kept.suspend_data.length <= 4096, `suspend_data is ${kept.suspend_data.length} characters, over 4096`);
+        check(kept.core.lesson_location === '10', 'the first sitting left the location ' + kept.core.lesson_location);
+
+        const second = await sit(browser, url, { cmi: { core: { student_id: '77', student_name: 'Орлова, Вера',
+            entry: 'resume', lesson_location: kept.core.lesson_location, lesson_status: kept.core.lesson_status,
+            score: kept.core.score }, suspend_data: kept.suspend_data, launch_data: 'variant=0',
+        interactions: kept.interactions } });
+        await click(second, ...TraceTab);
+        // Back to step 2: the row of step 3, judged in the first sitting, takes no new answer, and Next judges
+        // nothing again.
+        for (let n = 9; n >= 2; --n)
+            await lib.press(second, 'PageUp');
+        const back = await lib.waitForStep(second.lesson, 2).catch(() => '');
+        check(back !== '', 'the resumed lesson did not go back to step 2: ' + await lib.live(second.lesson));
+        await answer(second, 3, 'i', 1).catch(() => '');
+        await lib.press(second, 'PageDown');
+        await lib.waitForStep(second.lesson, 4).catch(() => '');
+        const { commits, sets } = await record(second);
+        const last = commits[commits.length - 1] || { core: { score: {} } };
+        check(last.core.score.raw === '1' && last.core.score.max === '2',
+            'after the second sitting the score is ' + JSON.stringify(last.core.score));
+        const told = sets.filter(([element]) => /^cmi\.interactions\.\d+\.id$/.test(element)).map(([, value]) => value);
+        check(told.length === 0, 'the second sitting told again ' + JSON.stringify(told));
+        check(JSON.parse(last.suspend_data || '{}').variant === 0, 'the second sitting runs ' + last.suspend_data);
+        await second.close();
+    },
+
     // A system that refuses a value: the pupil is told once, in Russian, and the lesson goes on, judging.
     async aRefusedValueIsToldOnceAndTheLessonGoesOn(browser, url) {
         const page = await sit(browser, url, { cmi: { core: { student_id: '5' } }, refuse: 'cmi.core.score.raw' });
