@@ -1,23 +1,26 @@
 // SPDX-License-Identifier: MIT
 #include "SheetsDialog.h"
 
-#include "Sheets.h"
 #include "Unit1.h"
 #include "engine/Variant.h"
+#include "sheets/Sheets.h"
 #include "toolkit/Platform.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -36,16 +39,6 @@ QString askWhere(QWidget *parent, const QString &suggested)
         return {};
     return dialog.selectedFiles().first();
 }
-
-// The wait cursor while the PDF is drawn: a hundred sheets with their key take a second or two.
-class Busy
-{
-public:
-    Busy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Busy() { QApplication::restoreOverrideCursor(); }
-    Busy(const Busy &) = delete;
-    Busy &operator=(const Busy &) = delete;
-};
 
 QSpinBox *variantBox(QWidget *parent, int value, const QString &name)
 {
@@ -77,9 +70,22 @@ SheetsDialog::SheetsDialog(QWidget *parent) : QDialog(parent), askFileName_(askW
     range->addWidget(to_);
     range->addStretch();
 
-    key_ = new QCheckBox(QStringLiteral("&Ключ с ответами после листов"), this);
-    key_->setChecked(true);
-    key_->setAccessibleName(QStringLiteral("Ключ с ответами после листов"));
+    // The key apart from the pupils' sheets, or alone, so that no answer reaches a pupil's desk.
+    parts_ = new QComboBox(this);
+    parts_->addItem(QStringLiteral("Листы и ключ с ответами"), int(Sheets::Request::Parts::SheetsAndKey));
+    parts_->addItem(QStringLiteral("Только листы"), int(Sheets::Request::Parts::SheetsOnly));
+    parts_->addItem(QStringLiteral("Только ключ с ответами"), int(Sheets::Request::Parts::KeyOnly));
+    parts_->setAccessibleName(QStringLiteral("Что записать"));
+    auto *partsLabel = new QLabel(QStringLiteral("&Записать:"), this);
+    partsLabel->setBuddy(parts_);
+    auto *parts = new QHBoxLayout;
+    parts->addWidget(partsLabel);
+    parts->addWidget(parts_);
+    parts->addStretch();
+
+    doubleSided_ =
+        new QCheckBox(QStringLiteral("Для &двусторонней печати: оборот каждого листа чистый"), this);
+    doubleSided_->setAccessibleName(QStringLiteral("Для двусторонней печати"));
 
     // A reader hears the line itself, and the save button tells it again as its description.
     summary_ = new QLabel(this);
@@ -96,25 +102,30 @@ SheetsDialog::SheetsDialog(QWidget *parent) : QDialog(parent), askFileName_(askW
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(range);
-    layout->addWidget(key_);
+    layout->addLayout(parts);
+    layout->addWidget(doubleSided_);
     layout->addWidget(summary_);
     layout->addSpacing(6);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(from_, to_);
-    setTabOrder(to_, key_);
-    setTabOrder(key_, save_);
+    setTabOrder(to_, parts_);
+    setTabOrder(parts_, doubleSided_);
+    setTabOrder(doubleSided_, save_);
     setTabOrder(save_, close_);
 
     connect(from_, &QSpinBox::valueChanged, this, &SheetsDialog::showSummary);
     connect(to_, &QSpinBox::valueChanged, this, &SheetsDialog::showSummary);
-    connect(key_, &QCheckBox::toggled, this, &SheetsDialog::showSummary);
+    connect(parts_, &QComboBox::currentIndexChanged, this, &SheetsDialog::showSummary);
+    connect(doubleSided_, &QCheckBox::toggled, this, &SheetsDialog::showSummary);
     connect(save_, &QPushButton::clicked, this, &SheetsDialog::save);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     showSummary();
     from_->setFocus();
 }
+
+SheetsDialog::~SheetsDialog() = default;
 
 void SheetsDialog::setZoom(qreal factor)
 {
@@ -136,9 +147,14 @@ int SheetsDialog::to() const
     return to_->value();
 }
 
-bool SheetsDialog::answerKey() const
+Sheets::Request SheetsDialog::request() const
 {
-    return key_->isChecked();
+    Sheets::Request request;
+    request.from = from();
+    request.to = to();
+    request.parts = Sheets::Request::Parts(parts_->currentData().toInt());
+    request.doubleSided = doubleSided_->isChecked();
+    return request;
 }
 
 QString SheetsDialog::counted(int n, const QStringList &forms)
@@ -152,17 +168,25 @@ QString SheetsDialog::summary() const
 {
     if (from() > to())
         return QStringLiteral("Первый вариант больше последнего: записывать нечего.");
-    const Sheets::Pages pages = Sheets::pages(from(), to(), answerKey());
+    const Sheets::Request chosen = request();
+    const Sheets::Pages pages = Sheets::pages(chosen);
     const QString total = counted(
         pages.total(), {QStringLiteral("страница"), QStringLiteral("страницы"), QStringLiteral("страниц")});
-    const QString sheets =
+    const QString key = QStringLiteral("ключ на %1")
+                            .arg(counted(pages.key, {QStringLiteral("странице"), QStringLiteral("страницах"),
+                                                     QStringLiteral("страницах")}));
+    if (!chosen.sheets())
+        return QStringLiteral("%1: только %2").arg(total, key);
+    QString sheets =
         counted(pages.sheets, {QStringLiteral("лист"), QStringLiteral("листа"), QStringLiteral("листов")});
-    if (!answerKey())
+    if (chosen.doubleSided)
+        sheets += QStringLiteral(" с чистым оборотом");
+    if (!chosen.key())
         return QStringLiteral("%1: %2, без ключа").arg(total, sheets);
-    return QStringLiteral("%1: %2 и ключ на %3")
-        .arg(total, sheets,
-             counted(pages.key,
-                     {QStringLiteral("странице"), QStringLiteral("страницах"), QStringLiteral("страницах")}));
+    // The key starts a page of its own paper, never on the back of a pupil's sheet.
+    if (!chosen.doubleSided && pages.blank > 0)
+        sheets += QStringLiteral(", пустая страница");
+    return QStringLiteral("%1: %2 и %3").arg(total, sheets, key);
 }
 
 QString SheetsDialog::suggestedName() const
@@ -181,41 +205,103 @@ void SheetsDialog::showSummary()
 
 void SheetsDialog::save()
 {
-    if (from() > to())
+    if (from() > to() || saving())
         return;
+    QIODevice *device = nullptr;
     if (Platform::downloadsFiles()) {
-        QByteArray pdf;
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        bool made = false;
-        {
-            const Busy busy;
-            made = Sheets::write(buffer, from(), to(), answerKey());
-        }
-        if (!made) {
-            QMessageBox::warning(this, QStringLiteral("Листы не записаны"),
-                                 QStringLiteral("Не удалось составить PDF."));
+        fileName_.clear();
+        download_ = std::make_unique<QBuffer>();
+        download_->open(QIODevice::WriteOnly);
+        device = download_.get();
+    } else {
+        fileName_ = askFileName_(this, suggestedName());
+        if (fileName_.isEmpty())
+            return;
+        output_ = std::make_unique<Sheets::Output>(fileName_);
+        if (const QString reason = output_->open(); !reason.isEmpty()) {
+            endSaving(reason);
             return;
         }
-        QFileDialog::saveFileContent(pdf, suggestedName());
-        accept();
+        device = &output_->device();
+    }
+    writer_ = std::make_unique<Sheets::Writer>(*device, request());
+    for (QWidget *control : std::initializer_list<QWidget *>{from_, to_, parts_, doubleSided_, save_})
+        control->setEnabled(false);
+    // Shown only where the writing takes longer than half a second, as a hundred sheets do.
+    progress_ = new QProgressDialog(QStringLiteral("Листы записываются…"), QStringLiteral("Отменить"), 0,
+                                    writer_->pageCount() + 1, this);
+    progress_->setWindowTitle(windowTitle());
+    progress_->setWindowModality(Qt::WindowModal);
+    progress_->setMinimumDuration(500);
+    progress_->setAutoReset(false);
+    progress_->setAutoClose(false);
+    progress_->setValue(0);
+    QTimer::singleShot(0, this, &SheetsDialog::writeNextPage);
+}
+
+// One page a turn of the event loop; the last turn ends the PDF and puts the file in place.
+void SheetsDialog::writeNextPage()
+{
+    if (!saving())
+        return;
+    if (progress_->wasCanceled()) {
+        endSaving(QString());
         return;
     }
-    const QString fileName = askFileName_(this, suggestedName());
-    if (fileName.isEmpty())
-        return;
-    QString reason;
-    {
-        const Busy busy;
-        reason = Sheets::write(fileName, from(), to(), answerKey());
-    }
-    if (!reason.isEmpty()) {
-        QMessageBox::warning(this, QStringLiteral("Листы не записаны"),
-                             QStringLiteral("Не удалось записать файл «%1».\n\n%2")
-                                 .arg(QDir::toNativeSeparators(fileName), reason));
+    if (!writer_->done()) {
+        if (!writer_->drawPage()) {
+            endSaving(QStringLiteral("Не удалось составить PDF."));
+            return;
+        }
+        progress_->setValue(writer_->pagesDrawn());
+        QTimer::singleShot(0, this, &SheetsDialog::writeNextPage);
         return;
     }
+    if (!writer_->finish()) {
+        endSaving(QStringLiteral("Не удалось составить PDF."));
+        return;
+    }
+    if (download_) {
+        QFileDialog::saveFileContent(download_->data(), suggestedName());
+    } else if (const QString reason = output_->commit(); !reason.isEmpty()) {
+        endSaving(reason);
+        return;
+    }
+    endSaving(QString());
     accept();
+}
+
+// Ends a save, written or not: a file not yet in place is thrown away, and the old one stays as it was. A
+// failure is said with the system's reason; a cancel says nothing.
+void SheetsDialog::endSaving(const QString &failure)
+{
+    // An Output not committed throws its file away as it goes.
+    writer_.reset();
+    output_.reset();
+    download_.reset();
+    // Later: a modal progress dialog turns the event loop inside its setValue(), where Esc may end the save.
+    if (progress_) {
+        progress_->hide();
+        progress_->deleteLater();
+    }
+    progress_ = nullptr;
+    for (QWidget *control : std::initializer_list<QWidget *>{from_, to_, parts_, doubleSided_})
+        control->setEnabled(true);
+    showSummary();
+    if (failure.isEmpty())
+        return;
+    const QString text = fileName_.isEmpty() ? failure
+                                             : QStringLiteral("Не удалось записать файл «%1».\n\n%2")
+                                                   .arg(QDir::toNativeSeparators(fileName_), failure);
+    QMessageBox::warning(this, QStringLiteral("Листы не записаны"), text);
+}
+
+void SheetsDialog::reject()
+{
+    // Closed while it writes, the dialog writes nothing.
+    if (saving())
+        endSaving(QString());
+    QDialog::reject();
 }
 
 // The form's command for Ctrl+P and the trace bar's button. The dialog is kept, with the range last chosen,
