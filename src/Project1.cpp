@@ -79,7 +79,12 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral(POLYOBMEN_APP_ID));
     Form1 = new TForm1;
     Form1->setAttribute(Qt::WA_DeleteOnClose);
+    Form1->SetLearner(Platform::learnerName());
     Form1->SetVariant(command.variant);
+    // A learning system gives the pupil their variant, so that neighbours' answers differ, and hears of the
+    // lesson.
+    if (Platform::reportsLesson())
+        Form1->GiveToLearningSystem(Platform::savedLesson());
     const int zoom = qRound(Form1->ShowOnScreen(command.zoomPercent / 100.0, command.fullScreen) * 100);
     if (const QString note = zoomNote(command, zoom); !note.isEmpty())
         std::fputs(note.toLocal8Bit().constData(), stderr);

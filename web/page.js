@@ -122,8 +122,9 @@
             return { fault: ['В адресе страницы вариант указан дважды',
                 'Номер варианта, целое число от 0 до 99, указывают в адресе один раз, например «?variant=7» ' +
                 'в конце адреса. Исправьте адрес, чтобы в нём остался один вариант.'] };
+        // A learning system's variant (scorm.js) stands where the address names none.
         if (parameters.length === 0)
-            return { arguments: [] };
+            return { arguments: window.polyobmenLesson ? ['--variant=' + window.polyobmenLesson.variant] : [] };
         const value = parameters[0][1];
         if (/^[0-9]{1,9}$/.test(value) && Number(value) <= 99)
             return { arguments: ['--variant=' + Number(value)] };
@@ -177,27 +178,31 @@
                     'Внутренняя ошибка программы. Обновите страницу, чтобы начать заново.');
             },
             onExit: () => showFault('Программа завершена', 'Обновите страницу, чтобы начать заново.'),
-            // The lesson survives a reload and a reopened tab: the program's snapshot, kept per variant.
-            polyobmenKeptLesson: (number) => storage()?.getItem(lessonKey(number)) ?? undefined,
-            polyobmenKeepLesson: (text) => {
-                let lesson = null;
-                try {
-                    lesson = JSON.parse(text);
-                } catch (e) {
-                    return;
-                }
-                storage()?.setItem(lessonKey(lesson.variant), text);
-                underway = ['manual', 'automatic'].includes(lesson.mode) ||
-                    (lesson.mode === 'before' && (lesson.predictions || []).some((p) => p !== null));
-            },
-            polyobmenLessonRefused: (number) => {
-                storage()?.removeItem(lessonKey(number));
-                const note = $('note');
-                note.textContent = 'Сохранённый урок не удалось открыть, и он удалён: урок начат сначала.';
-                note.hidden = false;
-                $('live').textContent = note.textContent;
-                setTimeout(() => { note.hidden = true; }, 8000);
-            },
+            // The lesson survives a reload and a reopened tab: the program's snapshot, kept per variant; in a
+            // learning system, the system keeps it instead (scorm.js), so that no other pupil's lesson on a shared
+            // PC comes back.
+            ...(window.polyobmenLesson ? window.polyobmenLesson.moduleHooks() : {
+                polyobmenKeptLesson: (number) => storage()?.getItem(lessonKey(number)) ?? undefined,
+                polyobmenKeepLesson: (text) => {
+                    let lesson = null;
+                    try {
+                        lesson = JSON.parse(text);
+                    } catch (e) {
+                        return;
+                    }
+                    storage()?.setItem(lessonKey(lesson.variant), text);
+                    underway = ['manual', 'automatic'].includes(lesson.mode) ||
+                        (lesson.mode === 'before' && (lesson.predictions || []).some((p) => p !== null));
+                },
+                polyobmenLessonRefused: (number) => {
+                    storage()?.removeItem(lessonKey(number));
+                    const note = $('note');
+                    note.textContent = 'Сохранённый урок не удалось открыть, и он удалён: урок начат сначала.';
+                    note.hidden = false;
+                    $('live').textContent = note.textContent;
+                    setTimeout(() => { note.hidden = true; }, 8000);
+                },
+            }),
             polyobmenVariant: (number) => {
                 document.title = (number ? 'Вариант ' + number + ' — ' : '') + designedTitle;
             },

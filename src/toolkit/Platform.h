@@ -98,6 +98,16 @@ void lessonChanged();
 // learns nothing of a download: neither where it went nor whether it failed.
 bool downloadsFiles();
 
+// A school's learning system (SCORM 1.2), which the page's script finds in a window round the page. X11 and
+// Windows: there is none. Web: the pupil's name as the system gives it, turned "Имя Фамилия", or empty;
+// the lesson's snapshot that the system kept from the pupil's last sitting, or empty; whether the page passes
+// reports on to a system; and a report of the lesson (a JSON object, see LessonReport), which the page's
+// script turns into the system's values and commits.
+QString learnerName();
+QByteArray savedLesson();
+bool reportsLesson();
+void reportLesson(const QByteArray &json);
+
 // Shows the text of --help, --version or a wrong command line: on stdout (stderr for an error) where there is
 // one. Windows: a program with a window has no console of its own; where it was given no output either (as
 // when started from Explorer or a prompt without redirection), a message box shows boxText, the same laid out

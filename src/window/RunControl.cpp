@@ -110,7 +110,7 @@ void TForm1::SetTimerEnabled(bool on)
 bool TForm1::SetVariant(int number)
 {
     const int before = engine_.Program.number;
-    if (!engine_.SetVariant(number)) {
+    if ((variantKept_ && number != before) || !engine_.SetVariant(number)) {
         ShowVariantChoice();
         return false;
     }

@@ -20,7 +20,7 @@ void TForm1::ShowVariantChoice()
         const QSignalBlocker quiet(variant);
         variant->setValue(engine_.Program.number);
     }
-    variant->setEnabled(MayChangeVariant());
+    variant->setEnabled(MayChangeVariant() && !variantKept_);
 }
 
 QWidget *TForm1::FocusStandIn(QWidget *button) const

@@ -43,6 +43,12 @@ public:
     // Refused during a run, and for a number that names no variant.
     bool SetVariant(int number);
     bool MayChangeVariant() const { return engine_.MayChangeVariant(); }
+    // The pupil a school's learning system names, shown beside the variant; none outside such a system.
+    void SetLearner(const QString &name);
+    // The lesson is a learning system's from now on: the lesson of the pupil's last sitting comes back where
+    // the system kept one (`savedLesson`, the snapshot), the variant stays (the pupil's choice of another is
+    // closed), and the system is told how the lesson stands whenever that changes.
+    void GiveToLearningSystem(const QByteArray &savedLesson = QByteArray());
     // The lesson as the engine saves it, and brought back: every view, and what assistive technology is
     // told, as they were before the save. A refused document leaves the window as it was.
     QByteArray saveLesson() const { return engine_.saveLesson(); }
@@ -97,6 +103,7 @@ private:
     friend class TestHistory;
     friend class TestTrace;
     friend class TestVariant;
+    friend class TestLessonReport;
     friend class TestSheetsDialog;
     friend class BenchAccess;
 
@@ -147,6 +154,8 @@ private:
     // is the variant the learner typed. False, with the focus in the box, while it holds a number that names
     // no variant and its tab shows: the command is not given.
     bool TakeTypedVariant();
+    // Tells a learning system, where the page has one, how the lesson stands, whenever that changed.
+    void ReportLesson();
 
     // Draws the lesson after a command: the prediction boxes offered between runs only, the verdict, and the
     // shown record; and says that the lesson changed.
@@ -284,6 +293,13 @@ private:
     // The title and the task line as designed, which variant 0 shows.
     QString designedTitle_;
     QString designedTask_;
+    QString learner_;
+    bool variantKept_ = false;
+    // The run that the snapshot of the pupil's last sitting brought back, while it lasts; why it was refused.
+    std::optional<int> restoredRun_;
+    QString restoreRefused_;
+    // The lesson as last reported.
+    QByteArray reported_;
 
     // The window's zoom, also while the projector view draws the content at its own.
     qreal zoomFactor_ = 1.0;

@@ -21,11 +21,13 @@ void TForm1::ShowProgram()
         tracePage_->setListing(lines);
     // The designed title and task line stand for variant 0; any other number stands in both, so that a
     // teacher walking past sees which variant a pupil runs.
-    const bool designed = Program.number == 0;
-    setWindowTitle(designed ? designedTitle_
-                            : QStringLiteral("%1 Вариант %2").arg(designedTitle_).arg(Program.number));
-    Label4->setCaption(designed ? designedTask_
-                                : QStringLiteral("Вариант %1. %2").arg(Program.number).arg(designedTask_));
+    // A pupil named by a learning system stands beside the variant, variant 0 too, which is then one given.
+    const bool designed = Program.number == 0 && learner_.isEmpty();
+    const QString variant = learner_.isEmpty()
+                                ? QStringLiteral("Вариант %1").arg(Program.number)
+                                : QStringLiteral("%1, вариант %2").arg(learner_).arg(Program.number);
+    setWindowTitle(designed ? designedTitle_ : QStringLiteral("%1 %2").arg(designedTitle_, variant));
+    Label4->setCaption(designed ? designedTask_ : QStringLiteral("%1. %2").arg(variant, designedTask_));
     if (designed) {
         delete std::exchange(variantMark_, nullptr);
     } else {
