@@ -3,6 +3,7 @@
 
 #include "CommandLine.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Language.h"
 #include "toolkit/Platform.h"
 #include "toolkit/TApplication.h"
 #include "window/Sheets.h"
@@ -29,6 +30,7 @@ int writeSheets(const CommandLine &command, int argc, char *argv[])
     Platform::prepareEnvironment();
     const QApplication application(count, arguments.data());
     Fonts::install();
+    Language::set(command.language.isEmpty() ? Language::ofSystem() : command.language);
     if (const QString reason =
             Sheets::write(command.output, command.sheetsFrom, command.sheetsTo, command.answerKey);
         !reason.isEmpty()) {
@@ -62,6 +64,9 @@ int main(int argc, char *argv[])
     TApplication Application(argc, argv, command.style);
     // Lets the desktop match the window with its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(POLYOBMEN_APP_ID));
+    // A language the system asks for and the program lacks gives Russian without a word; one asked for by
+    // name that it lacks never gets here (parseCommandLine refuses it).
+    Language::set(command.language.isEmpty() ? Language::ofSystem() : command.language);
     Form1 = new TForm1;
     Form1->setAttribute(Qt::WA_DeleteOnClose);
     Form1->SetVariant(command.variant);

@@ -5,6 +5,7 @@
 
 #include "TestMain.h"
 
+#include "toolkit/Language.h"
 #include "toolkit/TBitBtn.h"
 #include "toolkit/TLabel.h"
 #include "window/SheetsDialog.h"
@@ -148,6 +149,9 @@ class TestSheetsDialog : public QObject
     }
 
 private slots:
+    // The window's language as the program sets it before the window: Russian, with its plural forms.
+    void initTestCase() { Language::set(QStringLiteral("ru")); }
+
     // Ctrl+P gives the dialog wherever the focus is, on every tab and on the Russian layout, as does the
     // trace bar's button; the run stands as it stood, an automatic one goes on behind the dialog, and Esc
     // there closes the dialog without stopping the run.
@@ -256,8 +260,8 @@ private slots:
         QVERIFY(summary->width() >= summary->fontMetrics().horizontalAdvance(summary->text()));
     }
 
-    // The trace bar's button stands at the bar's right end at every zoom, as the bar's others grow, clear of the
-    // count and the variant's box; its tooltip names its key.
+    // The trace bar's button stands at the bar's right end at every zoom, as the bar's others grow, clear of
+    // the count and the variant's box; its tooltip names its key.
     void shouldPlaceTheTraceBarsButtonAtTheRightEnd_data()
     {
         QTest::addColumn<qreal>("zoom");
@@ -401,7 +405,8 @@ private slots:
     {
         QFETCH(QString, where);
         QFETCH(int, error);
-        const QString reason = QString::fromLocal8Bit(std::strerror(error));
+        // The system's reason as Qt words it, in the window's language.
+        const QString reason = qt_error_string(error);
         QTemporaryDir folder;
         QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("locked")));
         const QFile::Permissions enter = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
@@ -488,7 +493,8 @@ private slots:
                                      "Сохранить PDF…", "Закрыть", "Первый вариант"}));
     }
 
-    // A Russian noun after a number takes one of three forms.
+    // A Russian noun after a number takes one of three forms, which the Russian translation gives the
+    // source's one.
     void shouldCountInRussian_data()
     {
         QTest::addColumn<int>("n");
@@ -506,9 +512,7 @@ private slots:
     {
         QFETCH(int, n);
         QFETCH(QString, counted);
-        QCOMPARE(SheetsDialog::counted(
-                     n, {QStringLiteral("лист"), QStringLiteral("листа"), QStringLiteral("листов")}),
-                 counted);
+        QCOMPARE(QCoreApplication::translate("Sheets", "%n листов", "worksheets", n), counted);
     }
 };
 

@@ -8,6 +8,8 @@
 #include "window/TraceBar.h"
 #include "window/TracePage.h"
 
+#include <QCoreApplication>
+
 void TForm1::SetUpAccessibility()
 {
     for (TPanel *box : ValueBoxes()) {
@@ -17,7 +19,7 @@ void TForm1::SetUpAccessibility()
     // The code lines are a list whose items carry their numbers; the number column and the white strip
     // beside it only draw. Label7 lies wholly under the cell A[1] and is never seen.
     Accessibility::setList(CodePanel);
-    CodePanel->setAccessibleName(QStringLiteral("Программа"));
+    CodePanel->setAccessibleName(QCoreApplication::translate("Step", "Программа"));
     Accessibility::setDecoration(NPanel);
     Accessibility::setDecoration(Panel1);
     Accessibility::setDecoration(Label7);
@@ -30,12 +32,13 @@ QString TForm1::BoxText(const TPanel *box) const
     // Between runs a cell reads the learner's prediction, and after a run that judged it, the verdict.
     if (const qsizetype j = std::find(ZA.begin(), ZA.end(), box) - ZA.begin();
         j <= 10 && Prediction[j] && !PredictionEdit[j]->isHidden()) {
-        QString text = QStringLiteral("прогноз %1").arg(*Prediction[j]);
+        QString text = QCoreApplication::translate("Step", "прогноз %1").arg(*Prediction[j]);
         if (Verdict[j] != Judgement::None)
-            text += Verdict[j] == Judgement::Right ? QStringLiteral(", верно") : QStringLiteral(", неверно");
+            text += Verdict[j] == Judgement::Right ? QCoreApplication::translate("Step", ", верно")
+                                                   : QCoreApplication::translate("Step", ", неверно");
         return text;
     }
-    return box->Caption() == Unknown ? UnknownSpoken : box->Caption();
+    return box->Caption() == Unknown ? UnknownSpoken() : box->Caption();
 }
 
 void TForm1::ExposeBox(TPanel *box)
@@ -55,7 +58,7 @@ void TForm1::DescribeStep()
         QString code = ACodeString[Shown.line - 1]->Caption().trimmed();
         if (code.endsWith(QLatin1Char(';')))
             code.chop(1);
-        said = QStringLiteral("Строка %1: %2").arg(Shown.line).arg(code);
+        said = QCoreApplication::translate("Step", "Строка %1: %2").arg(Shown.line).arg(code);
         for (BoxUse use : {BoxUse::Written, BoxUse::Read}) {
             QStringList values;
             for (TPanel *box : ValueBoxes())
@@ -65,9 +68,9 @@ void TForm1::DescribeStep()
                 said += QStringLiteral("; %1 %2").arg(spokenUse(use), values.join(QStringLiteral(", ")));
         }
         if (Shown.printed == QLatin1String("\n"))
-            said += QStringLiteral("; перевод строки");
+            said += QCoreApplication::translate("Step", "; перевод строки");
         else if (!Shown.printed.isEmpty())
-            said += QStringLiteral("; на экран: ") + Shown.printed.trimmed();
+            said += QCoreApplication::translate("Step", "; на экран: ") + Shown.printed.trimmed();
     } else if (!Shown.screenLines.isEmpty()) {
         // Between runs: what the program left on the screen, and the verdict on the predictions with the
         // right value of each wrong one.
@@ -76,7 +79,10 @@ void TForm1::DescribeStep()
             said += QStringLiteral("; ") + lbVerdict->Caption();
         for (int j = 0; j <= 10; ++j)
             if (Verdict[j] == Judgement::Wrong)
-                said += QStringLiteral("; A[%1]: неверно, %2, а не %3").arg(j).arg(A[j]).arg(*Prediction[j]);
+                said += QCoreApplication::translate("Step", "; A[%1]: неверно, %2, а не %3")
+                            .arg(j)
+                            .arg(A[j])
+                            .arg(*Prediction[j]);
     }
     // What the learner traced for this step, judged, with the count it leaves; and the count again when the
     // run is over, as the line above the trace shows it.

@@ -6,6 +6,8 @@
 
 #include "toolkit/Accessibility.h"
 
+#include <QCoreApplication>
+
 void TForm1::MarkLines(LineSet S)
 {
     Shown.loop = S;
@@ -63,7 +65,7 @@ void TForm1::DrawShown()
         const bool marked = InSet(Shown.loop, n);
         line->setColor(n == Shown.line ? clYellow : clWhite);
         line->setFontColor(marked ? clBlue : clBlack);
-        if (const QString note = marked ? MarkedLineNote : QString(); line->accessibleDescription() != note)
+        if (const QString note = marked ? MarkedLineNote() : QString(); line->accessibleDescription() != note)
             line->setAccessibleDescription(note);
     }
     Accessibility::setCurrentItem(CodePanel, Shown.line > 0 ? ACodeString[Shown.line - 1] : nullptr);
@@ -84,8 +86,10 @@ void TForm1::DrawShown()
                                                                                : int(text.size()));
     }
 
-    lbStep->setCaption(Shown.step > 0 ? QStringLiteral("Шаг %1 из %2").arg(Shown.step).arg(Program.steps())
-                                      : QString());
+    lbStep->setCaption(
+        Shown.step > 0
+            ? QCoreApplication::translate("Step", "Шаг %1 из %2").arg(Shown.step).arg(Program.steps())
+            : QString());
     bbBack->setEnabled(MayGoBack() && Shown.step > 1);
     DrawTrace();
     DescribeStep();

@@ -6,6 +6,7 @@
 
 #include "engine/IntegerValidator.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWindow>
@@ -27,7 +28,9 @@ QFont predictionFont(QFont cellFont)
 // What resting the mouse on a cell between runs says.
 QString predictionTip(int j)
 {
-    return QStringLiteral("Введите прогноз: чему будет равен A[%1] в конце программы").arg(j);
+    return QCoreApplication::translate("Prediction",
+                                       "Введите прогноз: чему будет равен A[%1] в конце программы")
+        .arg(j);
 }
 
 } // namespace
@@ -62,10 +65,6 @@ void TForm1::MakePredictionEdits()
         edit->setPalette(colours);
         edit->setAlignment(Qt::AlignCenter);
         edit->setValidator(validator);
-        edit->setToolTip(predictionTip(j));
-        // What a screen reader says as the box takes the focus: which cell, and what to type there.
-        edit->setAccessibleName(QStringLiteral("прогноз A[%1]").arg(j));
-        edit->setAccessibleDescription(predictionTip(j));
         edit->show();
         connect(edit, &TInplaceEdit::OnExit, this, &TForm1::PredictionEditExit);
         connect(edit, &QLineEdit::textEdited, this, [this] {
@@ -79,6 +78,7 @@ void TForm1::MakePredictionEdits()
         before = edit;
     }
     QWidget::setTabOrder(before, bbStart);
+    NamePredictionEdits();
 }
 
 // Before the boxes are made, a click into a cell makes them and puts the focus in the cell's box, and a cell
@@ -141,7 +141,8 @@ void TForm1::OfferPredictions()
 {
     OfferCells(true);
     if (std::any_of(Prediction.begin(), Prediction.end(), [](const auto &p) { return p.has_value(); }))
-        lbVerdict->setCaption(QStringLiteral("Ответ проверяется в конце программы"));
+        lbVerdict->setCaption(
+            QCoreApplication::translate("Prediction", "Ответ проверяется в конце программы"));
     ShowVerdict();
 }
 
@@ -171,9 +172,39 @@ void TForm1::JudgePredictions()
         right += Verdict[j] == Judgement::Right;
     }
     if (predicted > 0)
-        lbVerdict->setCaption(right == 11 ? QStringLiteral("Все ответы верны!")
-                                          : QStringLiteral("Верно %1 из %2").arg(right).arg(predicted));
+        RetranslateVerdict();
     ShowVerdict();
+}
+
+void TForm1::RetranslateVerdict()
+{
+    int predicted = 0, right = 0;
+    for (int j = 0; j <= 10; ++j) {
+        predicted += Verdict[j] != Judgement::None;
+        right += Verdict[j] == Judgement::Right;
+    }
+    if (predicted > 0)
+        lbVerdict->setCaption(
+            right == 11
+                ? QCoreApplication::translate("Prediction", "Все ответы верны!")
+                : QCoreApplication::translate("Prediction", "Верно %1 из %2").arg(right).arg(predicted));
+    else if (!lbVerdict->Caption().isEmpty())
+        lbVerdict->setCaption(
+            QCoreApplication::translate("Prediction", "Ответ проверяется в конце программы"));
+}
+
+void TForm1::NamePredictionEdits()
+{
+    for (int j = 0; j <= 10; ++j) {
+        if (!ZA[j]->toolTip().isEmpty())
+            ZA[j]->setToolTip(predictionTip(j));
+        if (TInplaceEdit *edit = PredictionEdit[j]) {
+            edit->setToolTip(predictionTip(j));
+            // What a screen reader says as the box takes the focus: which cell, and what to type there.
+            edit->setAccessibleName(QCoreApplication::translate("Prediction", "прогноз A[%1]").arg(j));
+            edit->setAccessibleDescription(predictionTip(j));
+        }
+    }
 }
 
 void TForm1::ClearVerdict()

@@ -166,7 +166,7 @@ void TForm1::EndRun(RunMode ending)
     ResetCells();
     for (TPanel *cell : ZA)
         ShowValue(cell, std::nullopt, false);
-    ScreenAddLine(EndMessage);
+    ScreenAddLine(EndMessage());
     Shown.step = 0;
     OfferPredictions();
 }

@@ -5,6 +5,7 @@
 #include "engine/VariantRun.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
@@ -99,7 +100,7 @@ private:
 
 QString variantTitle(const Variant &v)
 {
-    return QStringLiteral("Вариант %1").arg(v.number);
+    return QCoreApplication::translate("Sheets", "Вариант %1").arg(v.number);
 }
 
 // The page's head: the lesson, and the variant large enough to see from the teacher's desk.
@@ -171,14 +172,15 @@ qreal drawScreenGrid(Page &page, qreal x, qreal y, const Variant &v, bool filled
 qreal drawTrace(Page &page, qreal y, const Variant &v, bool filled)
 {
     QList<qreal> widths{StepWidth, LineWidth, VariableWidth, VariableWidth};
-    QStringList headers{QStringLiteral("Шаг"), QStringLiteral("Строка"), QStringLiteral("i"),
+    QStringList headers{QCoreApplication::translate("Sheets", "Шаг"),
+                        QCoreApplication::translate("Sheets", "Строка"), QStringLiteral("i"),
                         QStringLiteral("k")};
     for (int j = 0; j < Variant::Cells; ++j) {
         widths << CellWidth;
         headers << QStringLiteral("A[%1]").arg(j);
     }
     widths << ScreenWidth;
-    headers << QStringLiteral("Экран");
+    headers << QCoreApplication::translate("Sheets", "Экран");
 
     qreal x = 0;
     for (int c = 0; c < widths.size(); ++c) {
@@ -223,10 +225,10 @@ qreal drawTrace(Page &page, qreal y, const Variant &v, bool filled)
 
 void drawSheet(Page &page, const Variant &v)
 {
-    drawHead(page, v, QStringLiteral("Полуобмен · обработка массивов"));
-    page.write({0, 11, 25, 6}, QStringLiteral("Фамилия, имя"), text(10));
+    drawHead(page, v, QCoreApplication::translate("Sheets", "Полуобмен · обработка массивов"));
+    page.write({0, 11, 25, 6}, QCoreApplication::translate("Sheets", "Фамилия, имя"), text(10));
     page.line(25, 16.5, 125, 16.5);
-    page.write({131, 11, 14, 6}, QStringLiteral("Класс"), text(10));
+    page.write({131, 11, 14, 6}, QCoreApplication::translate("Sheets", "Класс"), text(10));
     page.line(143, 16.5, Width, 16.5);
 
     constexpr qreal top = 22, listingWidth = 84, right = 90, rightWidth = Width - right;
@@ -239,27 +241,30 @@ void drawSheet(Page &page, const Variant &v)
         y += 6;
         y += page.paragraph(right, y, rightWidth, body, text(10));
     };
-    task(QStringLiteral("Задание 1"), QStringLiteral("Определите, чему будут равны элементы массива A после "
-                                                     "выполнения программы. Впишите их в клетки."));
+    task(QCoreApplication::translate("Sheets", "Задание 1"),
+         QCoreApplication::translate("Sheets", "Определите, чему будут равны элементы массива A после "
+                                               "выполнения программы. Впишите их в клетки."));
     drawCells(page, right, y + 2, nullptr);
     y += 2 + 4 + AnswerCellHeight + 6;
-    task(QStringLiteral("Задание 2"),
-         QStringLiteral("Что будет на экране? Запишите обе строки в клетки под "
-                        "программой, по одному знаку в клетку; пробел — пустая клетка."));
+    task(QCoreApplication::translate("Sheets", "Задание 2"),
+         QCoreApplication::translate("Sheets",
+                                     "Что будет на экране? Запишите обе строки в клетки под "
+                                     "программой, по одному знаку в клетку; пробел — пустая клетка."));
     y += 4;
     const int first = Variant::FirstSwapStep, last = first + v.swapSteps() - 1;
-    task(QStringLiteral("Задание 3"),
-         QStringLiteral(
+    task(QCoreApplication::translate("Sheets", "Задание 3"),
+         QCoreApplication::translate(
+             "Sheets",
              "Заполните трассировку цикла в строках 11–16 (шаги %1–%2): номер строки, которую выполняет "
              "шаг, и значения, которые он записывает или читает.")
              .arg(first)
              .arg(last));
 
     y = top + listingHeight + 4;
-    page.write({0, y, Width, 5}, QStringLiteral("Экран"), text(9, true));
+    page.write({0, y, Width, 5}, QCoreApplication::translate("Sheets", "Экран"), text(9, true));
     y += 5;
     y += drawScreenGrid(page, 0, y, v, false) + 5;
-    page.write({0, y, Width, 5}, QStringLiteral("Трассировка"), text(9, true));
+    page.write({0, y, Width, 5}, QCoreApplication::translate("Sheets", "Трассировка"), text(9, true));
     drawTrace(page, y + 5, v, false);
 }
 
@@ -272,22 +277,23 @@ qreal keyEntryHeight(const Variant &v)
 void drawKeyEntry(Page &page, qreal y, const Variant &v)
 {
     page.line(0, y, Width, y, 0.5);
-    page.write({0, y + 1, 60, 8}, QStringLiteral("Ответы"), text(12, true));
+    page.write({0, y + 1, 60, 8}, QCoreApplication::translate("Sheets", "Ответы"), text(12, true));
     page.write({60, y + 1, Width - 60, 8}, variantTitle(v), text(14, true),
                Qt::AlignRight | Qt::AlignVCenter);
     y += 10;
-    page.write({0, y + 4, 40, AnswerCellHeight}, QStringLiteral("Массив A:"), text(10, true));
+    page.write({0, y + 4, 40, AnswerCellHeight}, QCoreApplication::translate("Sheets", "Массив A:"),
+               text(10, true));
     const auto answer = v.answer();
     drawCells(page, 40, y, &answer);
     y += 4 + AnswerCellHeight + 6;
-    page.write({0, y, Width, 5}, QStringLiteral("Экран"), text(9, true));
+    page.write({0, y, Width, 5}, QCoreApplication::translate("Sheets", "Экран"), text(9, true));
     y += 5;
     y += drawScreenGrid(page, 0, y, v, true) + 5;
-    page.write({0, y, 60, 5}, QStringLiteral("Трассировка"), text(9, true));
+    page.write({0, y, 60, 5}, QCoreApplication::translate("Sheets", "Трассировка"), text(9, true));
     page.box({80, y + 0.8, 4, 3.4}, 0.2, WrittenTint);
-    page.write({85, y, 30, 5}, QStringLiteral("записано"), text(8));
+    page.write({85, y, 30, 5}, QCoreApplication::translate("Sheets", "записано"), text(8));
     page.box({110, y + 0.8, 4, 3.4}, 0.2, ReadTint);
-    page.write({115, y, 30, 5}, QStringLiteral("прочитано"), text(8));
+    page.write({115, y, 30, 5}, QCoreApplication::translate("Sheets", "прочитано"), text(8));
     drawTrace(page, y + 5, v, true);
 }
 
@@ -322,8 +328,9 @@ bool write(QIODevice &device, int from, int to, bool answerKey)
     writer.setResolution(Resolution);
     writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                      QMarginsF(Margin, Margin, Margin, Margin), QPageLayout::Millimeter));
-    writer.setTitle(from == to ? QStringLiteral("Полуобмен: вариант %1").arg(from)
-                               : QStringLiteral("Полуобмен: варианты %1–%2").arg(from).arg(to));
+    writer.setTitle(
+        from == to ? QCoreApplication::translate("Sheets", "Полуобмен: вариант %1").arg(from)
+                   : QCoreApplication::translate("Sheets", "Полуобмен: варианты %1–%2").arg(from).arg(to));
     writer.setCreator(QStringLiteral("polyobmen"));
     QPainter painter;
     if (!painter.begin(&writer))

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -27,7 +28,8 @@ QString askWhere(QWidget *parent, const QString &suggested)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    QFileDialog dialog(parent, QStringLiteral("Сохранить листы"), folder, QStringLiteral("PDF (*.pdf)"));
+    QFileDialog dialog(parent, QCoreApplication::translate("Sheets", "Сохранить листы"), folder,
+                       QStringLiteral("PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(suggested);
@@ -46,13 +48,11 @@ public:
     Busy &operator=(const Busy &) = delete;
 };
 
-QSpinBox *variantBox(QWidget *parent, int value, const QString &name)
+QSpinBox *variantBox(QWidget *parent, int value)
 {
     auto *box = new QSpinBox(parent);
     box->setRange(0, 99);
     box->setValue(value);
-    box->setAccessibleName(name);
-    box->setAccessibleDescription(QStringLiteral("номер варианта, от 0 до 99"));
     return box;
 }
 
@@ -60,33 +60,27 @@ QSpinBox *variantBox(QWidget *parent, int value, const QString &name)
 
 SheetsDialog::SheetsDialog(QWidget *parent) : QDialog(parent), askFileName_(askWhere)
 {
-    setWindowTitle(QStringLiteral("Листы для учеников"));
-
     // A class of thirty, each pupil with a variant of their own; variant 0 is the window's program.
-    from_ = variantBox(this, 1, QStringLiteral("Первый вариант"));
-    to_ = variantBox(this, 30, QStringLiteral("Последний вариант"));
+    from_ = variantBox(this, 1);
+    to_ = variantBox(this, 30);
     auto *range = new QHBoxLayout;
-    auto *fromLabel = new QLabel(QStringLiteral("Варианты &с"), this);
-    fromLabel->setBuddy(from_);
-    auto *toLabel = new QLabel(QStringLiteral("&по"), this);
-    toLabel->setBuddy(to_);
-    range->addWidget(fromLabel);
+    fromLabel_ = new QLabel(this);
+    fromLabel_->setBuddy(from_);
+    toLabel_ = new QLabel(this);
+    toLabel_->setBuddy(to_);
+    range->addWidget(fromLabel_);
     range->addWidget(from_);
-    range->addWidget(toLabel);
+    range->addWidget(toLabel_);
     range->addWidget(to_);
     range->addStretch();
 
-    key_ = new QCheckBox(QStringLiteral("&Ключ с ответами после листов"), this);
+    key_ = new QCheckBox(this);
     key_->setChecked(true);
-    key_->setAccessibleName(QStringLiteral("Ключ с ответами после листов"));
 
-    // A reader hears the line itself, and the save button tells it again as its description.
     summary_ = new QLabel(this);
-    summary_->setAccessibleDescription(QStringLiteral("что будет записано"));
-
-    save_ = new QPushButton(QStringLiteral("Сохранить PDF…"), this);
+    save_ = new QPushButton(this);
     save_->setDefault(true);
-    close_ = new QPushButton(QStringLiteral("Закрыть"), this);
+    close_ = new QPushButton(this);
     close_->setAutoDefault(false);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -111,8 +105,33 @@ SheetsDialog::SheetsDialog(QWidget *parent) : QDialog(parent), askFileName_(askW
     connect(key_, &QCheckBox::toggled, this, &SheetsDialog::showSummary);
     connect(save_, &QPushButton::clicked, this, &SheetsDialog::save);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
-    showSummary();
+    retranslate();
     from_->setFocus();
+}
+
+void SheetsDialog::retranslate()
+{
+    setWindowTitle(QCoreApplication::translate("Sheets", "Листы для учеников"));
+    from_->setAccessibleName(QCoreApplication::translate("Sheets", "Первый вариант"));
+    to_->setAccessibleName(QCoreApplication::translate("Sheets", "Последний вариант"));
+    for (QSpinBox *box : {from_, to_})
+        box->setAccessibleDescription(QCoreApplication::translate("Sheets", "номер варианта, от 0 до 99"));
+    fromLabel_->setText(QCoreApplication::translate("Sheets", "Варианты &с"));
+    toLabel_->setText(QCoreApplication::translate("Sheets", "&по"));
+    key_->setText(QCoreApplication::translate("Sheets", "&Ключ с ответами после листов"));
+    key_->setAccessibleName(QCoreApplication::translate("Sheets", "Ключ с ответами после листов"));
+    // A reader hears the line itself, and the save button tells it again as its description.
+    summary_->setAccessibleDescription(QCoreApplication::translate("Sheets", "что будет записано"));
+    save_->setText(QCoreApplication::translate("Sheets", "Сохранить PDF…"));
+    close_->setText(QCoreApplication::translate("Sheets", "Закрыть"));
+    showSummary();
+}
+
+void SheetsDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void SheetsDialog::setZoom(qreal factor)
@@ -140,28 +159,21 @@ bool SheetsDialog::answerKey() const
     return key_->isChecked();
 }
 
-QString SheetsDialog::counted(int n, const QStringList &forms)
-{
-    const int tens = n % 100, ones = n % 10;
-    const int form = tens >= 11 && tens <= 14 ? 2 : ones == 1 ? 0 : ones >= 2 && ones <= 4 ? 1 : 2;
-    return QStringLiteral("%1 %2").arg(n).arg(forms[form]);
-}
-
 QString SheetsDialog::summary() const
 {
     if (from() > to())
-        return QStringLiteral("Первый вариант больше последнего: записывать нечего.");
+        return QCoreApplication::translate("Sheets", "Первый вариант больше последнего: записывать нечего.");
     const Sheets::Pages pages = Sheets::pages(from(), to(), answerKey());
-    const QString total = counted(
-        pages.total(), {QStringLiteral("страница"), QStringLiteral("страницы"), QStringLiteral("страниц")});
-    const QString sheets =
-        counted(pages.sheets, {QStringLiteral("лист"), QStringLiteral("листа"), QStringLiteral("листов")});
+    // The forms a number takes, as "1 лист", "3 листа", "5 листов", come from the language's file, Russian's
+    // too.
+    const QString total = QCoreApplication::translate("Sheets", "%n страниц", "pages in all", pages.total());
+    const QString sheets = QCoreApplication::translate("Sheets", "%n листов", "worksheets", pages.sheets);
     if (!answerKey())
-        return QStringLiteral("%1: %2, без ключа").arg(total, sheets);
-    return QStringLiteral("%1: %2 и ключ на %3")
+        return QCoreApplication::translate("Sheets", "%1: %2, без ключа").arg(total, sheets);
+    return QCoreApplication::translate("Sheets", "%1: %2 и ключ на %3")
         .arg(total, sheets,
-             counted(pages.key,
-                     {QStringLiteral("странице"), QStringLiteral("страницах"), QStringLiteral("страницах")}));
+             QCoreApplication::translate("Sheets", "%n страницах", "the key takes that many pages",
+                                         pages.key));
 }
 
 QString SheetsDialog::suggestedName() const
@@ -192,8 +204,8 @@ void SheetsDialog::save()
             made = Sheets::write(buffer, from(), to(), answerKey());
         }
         if (!made) {
-            QMessageBox::warning(this, QStringLiteral("Листы не записаны"),
-                                 QStringLiteral("Не удалось составить PDF."));
+            QMessageBox::warning(this, QCoreApplication::translate("Sheets", "Листы не записаны"),
+                                 QCoreApplication::translate("Sheets", "Не удалось составить PDF."));
             return;
         }
         QFileDialog::saveFileContent(pdf, suggestedName());
@@ -209,8 +221,8 @@ void SheetsDialog::save()
         reason = Sheets::write(fileName, from(), to(), answerKey());
     }
     if (!reason.isEmpty()) {
-        QMessageBox::warning(this, QStringLiteral("Листы не записаны"),
-                             QStringLiteral("Не удалось записать файл «%1».\n\n%2")
+        QMessageBox::warning(this, QCoreApplication::translate("Sheets", "Листы не записаны"),
+                             QCoreApplication::translate("Sheets", "Не удалось записать файл «%1».\n\n%2")
                                  .arg(QDir::toNativeSeparators(fileName), reason));
         return;
     }

@@ -38,13 +38,17 @@ public:
     // The file's name that the save dialog offers: "polyobmen-varianty-1-30.pdf".
     QString suggestedName() const;
 
-    // A Russian noun after a number: `forms` are its forms after 1, 2 and 5 ("лист", "листа", "листов").
-    static QString counted(int n, const QStringList &forms);
+protected:
+    void changeEvent(QEvent *event) override;
 
 private:
+    // Gives every text the language now set; the dialog is kept between uses, across a change of language.
+    void retranslate();
     void showSummary();
     void save();
 
+    QLabel *fromLabel_;
+    QLabel *toLabel_;
     QSpinBox *from_;
     QSpinBox *to_;
     QCheckBox *key_;

@@ -9,6 +9,7 @@
 #include "TraceTable.h"
 #include "toolkit/Zoom.h"
 
+#include <QCoreApplication>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -19,7 +20,7 @@ void TForm1::CreateTraceTab()
     traceSheet_ = new QWidget;
     traceSheet_->setObjectName(QStringLiteral("TraceSheet"));
     Zoom::leaveToHost(traceSheet_);
-    PageControl1->addTab(traceSheet_, QStringLiteral("Трассировка"));
+    PageControl1->addTab(traceSheet_, QCoreApplication::translate("Window", "Трассировка"));
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
         if (!tracePage_ && PageControl1->widget(index) == traceSheet_)
             BuildTraceTab();
@@ -47,6 +48,7 @@ void TForm1::BuildTraceTab()
     // The variant changes as the learner leaves the box or presses Return, not at every digit typed.
     QSpinBox *variant = tracePage_->runBar()->variantBox();
     connect(variant, &QSpinBox::valueChanged, this, [this](int number) { SetVariant(number); });
+    ConnectLanguageChoice();
     newTrace_ = true;
     DrawTrace();
 }
@@ -61,6 +63,7 @@ void TForm1::ShowVariantChoice()
         variant->setValue(Program.number);
     }
     variant->setEnabled(MayChangeVariant());
+    ShowLanguageChoice();
 }
 
 QWidget *TForm1::FocusStandIn(QWidget *button) const

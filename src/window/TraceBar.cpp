@@ -7,7 +7,12 @@
 #include "toolkit/TLabel.h"
 #include "toolkit/Zoom.h"
 
+#include "toolkit/Language.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
 #include <QEvent>
+#include <QPushButton>
 #include <QSpinBox>
 
 namespace {
@@ -19,6 +24,9 @@ constexpr QRect CountPlace{255, 14, 150, 13};
 // The variant's label and box, after the count.
 constexpr QRect VariantLabelPlace{420, 14, 50, 13};
 constexpr QRect VariantPlace{472, 9, 52, 23};
+// The language's label and a button for each language after them, as high as the variant's box.
+constexpr QRect LanguageLabelPlace{530, 14, 60, 13};
+constexpr QRect LanguagePlace{594, 9, 32, 23};
 // The worksheets' button at the bar's right end, as wide as Start, its right edge the table's.
 constexpr int SheetsWidth = 81;
 
@@ -44,27 +52,60 @@ TraceBar::TraceBar(const QList<TBitBtn *> &designed, TLabel *designedCount, QWid
 
     variantLabel_ = new TLabel(this);
     variantLabel_->setAutoSize(false);
-    variantLabel_->setCaption(QStringLiteral("Вариант:"));
     variantLabel_->setAlignment(taRightJustify);
     variant_ = new QSpinBox(this);
     variant_->setObjectName(QStringLiteral("variant"));
     variant_->setRange(0, Variant::Count - 1);
     variant_->setKeyboardTracking(false);
-    variant_->setAccessibleName(QStringLiteral("Вариант"));
-    variant_->setToolTip(QStringLiteral("Вариант программы, 0–%1: у каждого ученика свои числа. "
-                                        "Меняется между запусками; 0 — программа урока")
-                             .arg(Variant::Count - 1));
-    variant_->setAccessibleDescription(variant_->toolTip());
+
+    languageLabel_ = new TLabel(this);
+    languageLabel_->setAutoSize(false);
+    languageLabel_->setAlignment(taRightJustify);
+    languages_ = new QButtonGroup(this);
+    // Each language by its code, and by its own name for a screen reader and in its tooltip, which a learner
+    // finds whatever the window speaks now.
+    for (const QString &code : Language::available()) {
+        auto *button = new QPushButton(code.toUpper(), this);
+        button->setObjectName(QStringLiteral("language-") + code);
+        button->setCheckable(true);
+        button->setChecked(code == Language::current());
+        button->setAccessibleName(Language::nativeName(code));
+        languages_->addButton(button, int(Language::available().indexOf(code)));
+    }
 
     sheets_ = new TBitBtn(this);
-    sheets_->setText(QStringLiteral("Листы…"));
     sheets_->setGlyph(QStringLiteral(":/glyphs/sheets.bmp"));
-    sheets_->setToolTip(Keys::tooltip(Keys::Command::Sheets));
     if (!designed.isEmpty())
         sheets_->setFocusPolicy(designed.first()->focusPolicy());
     connect(sheets_, &QAbstractButton::clicked, this, &TraceBar::sheetsRequested);
-    showCount();
+    retranslate();
     layOut();
+}
+
+void TraceBar::retranslate()
+{
+    for (const auto &[button, standIn] : buttons_) {
+        standIn->setText(button->text());
+        standIn->setToolTip(button->toolTip());
+        standIn->setAccessibleDescription(button->accessibleDescription());
+    }
+    variantLabel_->setCaption(QCoreApplication::translate("Window", "Вариант:"));
+    variant_->setAccessibleName(QCoreApplication::translate("Window", "Вариант"));
+    variant_->setToolTip(QCoreApplication::translate("Window",
+                                                     "Вариант программы, 0–%1: у каждого ученика свои числа. "
+                                                     "Меняется между запусками; 0 — программа урока")
+                             .arg(Variant::Count - 1));
+    variant_->setAccessibleDescription(variant_->toolTip());
+    languageLabel_->setCaption(QCoreApplication::translate("Window", "Язык:"));
+    for (QAbstractButton *button : languages_->buttons()) {
+        button->setToolTip(QStringLiteral("%1: %2").arg(
+            button->accessibleName(),
+            QCoreApplication::translate("Window", "Язык окна и листов; меняется между запусками")));
+        button->setAccessibleDescription(button->toolTip());
+    }
+    sheets_->setText(QCoreApplication::translate("Window", "Листы…"));
+    sheets_->setToolTip(Keys::tooltip(Keys::Command::Sheets));
+    showCount();
 }
 
 TBitBtn *TraceBar::standIn(const QWidget *designed) const
@@ -94,6 +135,13 @@ void TraceBar::layOut()
     variantLabel_->setGeometry(Zoom::scaled(VariantLabelPlace, zoom));
     variant_->setFont(designedCount_->font());
     variant_->setGeometry(Zoom::scaled(VariantPlace, zoom));
+    languageLabel_->setFont(designedCount_->font());
+    languageLabel_->setGeometry(Zoom::scaled(LanguageLabelPlace, zoom));
+    for (QAbstractButton *button : languages_->buttons()) {
+        button->setFont(designedCount_->font());
+        button->setGeometry(
+            Zoom::scaled(LanguagePlace.translated(languages_->id(button) * LanguagePlace.width(), 0), zoom));
+    }
     if (!buttons_.isEmpty())
         sheets_->setFont(buttons_.first().first->font());
     const QRect place =

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: MIT
 // The trace tab's run bar: Start, Next and Back as the demonstration tab has them, and the step count, so
 // that a learner with only a mouse runs the lesson from the trace; the choice of the program's variant; and
-// at its right end the teacher's button for the worksheets.
+// the language; and at its right end the teacher's button for the worksheets.
 #pragma once
 
 #include <QList>
 #include <QPair>
 #include <QWidget>
 
+class QButtonGroup;
+class QPushButton;
 class QSpinBox;
 class TBitBtn;
 class TLabel;
@@ -29,9 +31,14 @@ public:
     TLabel *count() const { return count_; }
     // The variant of the program, 0 to 99, which the window changes between runs.
     QSpinBox *variantBox() const { return variant_; }
+    // The language of the whole window, one of Language::available(), which the window changes between runs.
+    // A button for each, checked for the language now set; its id is the language's place in the list.
+    QButtonGroup *languages() const { return languages_; }
     // "Листы…", which asks for the worksheets' dialog.
     TBitBtn *sheets() const { return sheets_; }
     void showCount();
+    // Shows the bar's texts in the language now set, the stand-ins' as their designed buttons have them.
+    void retranslate();
     // Places the buttons and the count at the window's zoom, in fonts taken from the designed controls.
     void layOut();
 
@@ -51,5 +58,7 @@ private:
     TLabel *count_;
     TLabel *variantLabel_;
     QSpinBox *variant_;
+    TLabel *languageLabel_;
+    QButtonGroup *languages_;
     TBitBtn *sheets_;
 };

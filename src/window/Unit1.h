@@ -14,6 +14,7 @@
 #include "toolkit/TTimer.h"
 #include "toolkit/Zoom.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -55,7 +56,7 @@ public:
     bool MayChangeVariant() const { return Mode != RunMode::Manual && Mode != RunMode::Automatic; }
 
     // The text that stands on the screen at the end of every run.
-    static inline const QString EndMessage = QStringLiteral("Программа закончена...");
+    static QString EndMessage() { return QCoreApplication::translate("Window", "Программа закончена..."); }
     // The caption of a value box whose value the program has not given yet.
     static inline const QString Unknown = QStringLiteral("?!");
     // The window's client area as designed, at zoom 1.
@@ -83,10 +84,11 @@ protected:
     void showEvent(QShowEvent *event) override;
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     // What assistive technology reads of such a box, and of a code line in blue.
-    static inline const QString UnknownSpoken = QStringLiteral("не задано");
-    static inline const QString MarkedLineNote = QStringLiteral("цикл в работе");
+    static QString UnknownSpoken() { return QCoreApplication::translate("Window", "не задано"); }
+    static QString MarkedLineNote() { return QCoreApplication::translate("Window", "цикл в работе"); }
 
 private:
     friend class TestEngine;
@@ -100,6 +102,7 @@ private:
     friend class TestTrace;
     friend class TestVariant;
     friend class TestSheetsDialog;
+    friend class TestLanguage;
     friend class BenchAccess;
 
     // Handlers; each takes the object that sent the event and ignores it.
@@ -183,13 +186,25 @@ private:
     void ClearVerdict();
     // Shows the verdict by the indexes under the cells, and tells assistive technology what each cell reads.
     void ShowVerdict();
+    // The verdict's line again, as the predictions were judged, in the language now set.
+    void RetranslateVerdict();
+    // Each prediction box's name, tooltip and description.
+    void NamePredictionEdits();
 
     // The dialog that writes the pupils' worksheets, for Ctrl+P and the trace bar's button.
     void ShowSheetsDialog();
+
+    // Languages.cpp: every text again in the language now set, and the choice of another between runs, as
+    // the variant's.
+    void Retranslate();
+    void ConnectLanguageChoice();
+    void ShowLanguageChoice();
     QPointer<SheetsDialog> sheetsDialog_;
 
     // The window's keys, from the table of keys, and the buttons' tooltips that name them.
     void CreateKeys();
+    // Each run button's tooltip: its command and keys.
+    void ShowKeyTips();
     // What a key of the table does.
     void KeyCommand(Keys::Command command);
     // What the Next keys do.

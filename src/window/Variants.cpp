@@ -4,6 +4,7 @@
 #include "Unit1.h"
 
 #include "TracePage.h"
+#include <QCoreApplication>
 
 void TForm1::ShowProgram()
 {
@@ -16,10 +17,14 @@ void TForm1::ShowProgram()
     // The designed title and task line stand for variant 0; any other number stands in both, so that a
     // teacher walking past sees which variant a pupil runs.
     const bool designed = Program.number == 0;
-    setWindowTitle(designed ? designedTitle_
-                            : QStringLiteral("%1 Вариант %2").arg(designedTitle_).arg(Program.number));
-    Label4->setCaption(designed ? designedTask_
-                                : QStringLiteral("Вариант %1. %2").arg(Program.number).arg(designedTask_));
+    setWindowTitle(
+        designed
+            ? designedTitle_
+            : QCoreApplication::translate("Window", "%1 Вариант %2").arg(designedTitle_).arg(Program.number));
+    Label4->setCaption(
+        designed
+            ? designedTask_
+            : QCoreApplication::translate("Window", "Вариант %1. %2").arg(Program.number).arg(designedTask_));
 }
 
 void TForm1::ShowStartUp()

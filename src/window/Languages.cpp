@@ -1,0 +1,97 @@
+// SPDX-License-Identifier: MIT
+// The window's language: every text shown again in the language now set, and the choice of another between
+// runs.
+
+#include "Unit1.h"
+
+#include "SheetsDialog.h"
+#include "TraceBar.h"
+#include "TracePage.h"
+#include "toolkit/Accessibility.h"
+#include "toolkit/Language.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QHash>
+#include <QTabBar>
+#include <QToolButton>
+
+namespace {
+
+// One of Qt's own texts in the language set, from Qt's translation rather than the program's files.
+QString qtText(const char *context, const char *text)
+{
+    return QCoreApplication::translate(context, text);
+}
+
+} // namespace
+
+void TForm1::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        Retranslate();
+    QWidget::changeEvent(event);
+}
+
+void TForm1::Retranslate()
+{
+    // The form's own texts come with its faces and glyphs, as designed: a face the zoom has scaled since
+    // stays as it is.
+    QHash<QWidget *, QFont> faces;
+    for (QWidget *w : findChildren<QWidget *>())
+        faces.insert(w, w->font());
+    retranslateUi(this);
+    for (auto it = faces.cbegin(); it != faces.cend(); ++it)
+        if (it.key()->font() != it.value())
+            it.key()->setFont(it.value());
+    designedTitle_ = windowTitle();
+    designedTask_ = Label4->Caption();
+    ShowProgram();
+    PageControl1->setTabText(PageControl1->indexOf(traceSheet_),
+                             QCoreApplication::translate("Window", "Трассировка"));
+    ShowKeyTips();
+    NamePredictionEdits();
+    RetranslateVerdict();
+    // The screen's last line after a run is the window's, not the program's: it speaks the window's language.
+    if ((Mode == RunMode::Stopped || Mode == RunMode::Ended) && !Shown.screenLines.isEmpty())
+        Shown.screenLines.last() = EndMessage();
+    Accessibility::setLabelFor(Label8, mOut);
+    // Qt names the tab strip's scroll buttons once, as it makes them.
+    if (auto *left = PageControl1->tabBar()->findChild<QToolButton *>(QStringLiteral("ScrollLeftButton")))
+        left->setAccessibleName(qtText("QTabBar", "Scroll Left"));
+    if (auto *right = PageControl1->tabBar()->findChild<QToolButton *>(QStringLiteral("ScrollRightButton")))
+        right->setAccessibleName(qtText("QTabBar", "Scroll Right"));
+    CodePanel->setAccessibleName(QCoreApplication::translate("Step", "Программа"));
+    for (TPanel *box : ValueBoxes())
+        ExposeBox(box);
+    DrawShown();
+    if (tracePage_) {
+        tracePage_->retranslate();
+        ShowLanguageChoice();
+    }
+}
+
+void TForm1::ConnectLanguageChoice()
+{
+    QButtonGroup *languages = tracePage_->runBar()->languages();
+    connect(languages, &QButtonGroup::idClicked, this, [this](int id) {
+        if (MayChangeVariant())
+            Language::set(Language::available().value(id));
+        else
+            ShowLanguageChoice();
+    });
+    ShowLanguageChoice();
+}
+
+void TForm1::ShowLanguageChoice()
+{
+    if (!tracePage_)
+        return;
+    QButtonGroup *languages = tracePage_->runBar()->languages();
+    if (QAbstractButton *now = languages->button(int(Language::available().indexOf(Language::current()))))
+        now->setChecked(true);
+    for (QAbstractButton *button : languages->buttons())
+        button->setEnabled(MayChangeVariant());
+}
