@@ -258,6 +258,23 @@ class TestLanguage : public QObject
 private slots:
     void cleanup() { speak(QStringLiteral("ru")); }
 
+    // The build's list, Russian first, and each by its own name on the language buttons.
+    void shouldNameEachLanguageInItsOwnWords()
+    {
+        QCOMPARE(Language::available(), (QStringList{"ru", "en", "uk"}));
+        QStringList names;
+        for (const QString &code : Language::available())
+            names << Language::nativeName(code);
+        QCOMPARE(names, (QStringList{"Русский", "English", "Українська"}));
+        TForm1 f;
+        showActive(f);
+        openTrace(f);
+        QStringList buttons;
+        for (QAbstractButton *b : f.tracePage_->runBar()->languages()->buttons())
+            buttons << b->text() + QLatin1Char(' ') + b->accessibleName();
+        QCOMPARE(buttons, (QStringList{"RU Русский", "EN English", "UK Українська"}));
+    }
+
     void shouldTakeTheFirstLanguageAskedForThatTheProgramHas_data()
     {
         QTest::addColumn<QStringList>("preferred");

@@ -39,16 +39,19 @@ namespace Language {
 
 QStringList available()
 {
-    return {QStringLiteral("ru"), QStringLiteral("en"), QStringLiteral("uk")};
+    // The build's list, each language with its translations/polyobmen_LANG.ts (src/CMakeLists.txt).
+    static const QStringList codes = QStringLiteral(POLYOBMEN_LANGUAGES).split(QLatin1Char(','));
+    return codes;
 }
 
 QString nativeName(const QString &code)
 {
+    // As a list of languages names it: with a capital, which Qt's names of Russian and Ukrainian lack, and
+    // English without the country Qt takes for it.
     if (code == QLatin1String("en"))
         return QStringLiteral("English");
-    if (code == QLatin1String("uk"))
-        return QStringLiteral("Українська");
-    return QStringLiteral("Русский");
+    const QString name = QLocale(code).nativeLanguageName();
+    return name.left(1).toUpper() + name.mid(1);
 }
 
 QString bestOf(const QStringList &preferred)
