@@ -100,8 +100,16 @@
         return /^[0-9]{1,2}$/.test(value.trim()) ? '--variant=' + Number(value) : null;
     }
 
+    // The language that the address names ("…/?lang=en"), as the program's --lang takes it: the program
+    // refuses one it lacks. Without it the program follows the browser's language.
+    function languageArgument() {
+        const value = new URLSearchParams(location.search).get('lang');
+        return value === null ? undefined : '--lang=' + value.trim();
+    }
+
     async function start() {
         const variant = variantArgument();
+        const language = languageArgument();
         if (variant === null) {
             const value = new URLSearchParams(location.search).get('variant');
             showFault('В адресе страницы неверный номер варианта',
@@ -137,7 +145,7 @@
         const module = {
             wasmBinary: bytes,
             qtContainerElements: [screen],
-            arguments: variant ? [variant] : [],
+            arguments: [variant, language].filter((argument) => argument),
             print: (text) => console.log(text),
             printErr: (text) => console.warn(text),
             onAbort: (what) => showFault('Программа остановилась из-за ошибки',
