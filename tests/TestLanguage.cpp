@@ -22,6 +22,7 @@
 #include <QAccessible>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMap>
@@ -495,6 +496,27 @@ private slots:
         for (QAbstractButton *button : languages->buttons())
             QVERIFY(button->isEnabled());
         QVERIFY(languages->button(0)->isChecked());
+    }
+
+    // Qt's own dialogs speak the window's language: the save dialog of the sheets and the message boxes.
+    void shouldSpeakQtsOwnDialogsInTheLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("Russian") << "ru"
+                                 << "Отмена";
+        QTest::newRow("English") << "en"
+                                 << "Cancel";
+        QTest::newRow("Ukrainian") << "uk"
+                                   << "Скасувати";
+    }
+    void shouldSpeakQtsOwnDialogsInTheLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, cancel);
+        speak(language);
+        const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove(QLatin1Char('&')), cancel);
     }
 
     // Every page of the sheets and the key, as a PDF reader finds its text.
