@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: MIT
-# Every text of the program is translated in each language's file, none unfinished, none left from a text the
-# program no longer has, and the file is as lupdate writes it: lupdate, run over the sources into a copy, marks
-# a new text "unfinished" and a gone one "vanished" or "obsolete". Russian, the source's language, keeps only
+# Every text of the program is translated in each language's file, none unfinished and none left from a text
+# the program no longer has: lupdate, run over the sources into a copy, marks a new text "unfinished" and a gone
+# one "vanished" or "obsolete". (The copy is not compared with the file byte for byte: Qt 6.4's and 6.8's
+# lupdate lay a file out differently.) Russian, the source's language, keeps only
 # the plural forms. To bring a file up to date:
 #   lupdate -locations none -source-language ru -target-language LANG src -ts translations/polyobmen_LANG.ts
 # (with -pluralonly for ru), then translate what it marks.
@@ -32,12 +33,6 @@ foreach(language IN LISTS LANGUAGES)
             set(failed TRUE)
         endif()
     endforeach()
-    file(READ "${ts}" before)
-    file(READ "${copy}" after)
-    if(NOT before STREQUAL after)
-        message(SEND_ERROR "polyobmen_${language}.ts is not as lupdate writes it (see ${copy})")
-        set(failed TRUE)
-    endif()
 endforeach()
 if(failed)
     message(FATAL_ERROR "the translations are not complete")
