@@ -30,6 +30,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
 
@@ -533,6 +534,8 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QString, task);
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            QSKIP("poppler's pdftotext reads the sheets back; this system has none (as Windows)");
         speak(language);
         const QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("sheets.pdf"));
