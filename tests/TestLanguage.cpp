@@ -30,7 +30,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QStyle>
 #include <QTemporaryDir>
 
@@ -534,8 +533,6 @@ private slots:
     {
         QFETCH(QString, language);
         QFETCH(QString, task);
-        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
-            QSKIP("poppler's pdftotext reads the sheets back; this system has none (as Windows)");
         speak(language);
         const QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("sheets.pdf"));
@@ -543,6 +540,8 @@ private slots:
         QProcess reader;
         reader.start(QStringLiteral("pdftotext"),
                      {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+        if (!reader.waitForStarted())
+            QSKIP("poppler's pdftotext reads the sheets back; this system has none (as Windows)");
         QVERIFY(reader.waitForFinished());
         const QString text = QString::fromUtf8(reader.readAllStandardOutput());
         QVERIFY2(text.contains(task), qPrintable(text));
