@@ -435,18 +435,24 @@ private slots:
     {
         QTest::addColumn<QString>("from");
         QTest::addColumn<QString>("to");
+        QTest::addColumn<qreal>("zoom");
         QTest::newRow("Russian to English") << "ru"
-                                            << "en";
+                                            << "en" << 1.0;
         QTest::newRow("Russian to Ukrainian") << "ru"
-                                              << "uk";
+                                              << "uk" << 1.0;
         QTest::newRow("Ukrainian to Russian") << "uk"
-                                              << "ru";
+                                              << "ru" << 1.0;
+        // The designed faces, scaled by the zoom, stay scaled through the switch.
+        QTest::newRow("English to Ukrainian at 150 %") << "en"
+                                                       << "uk" << 1.5;
     }
     void shouldShowAfterASwitchWhatAWindowInThatLanguageShows()
     {
         QFETCH(QString, from);
         QFETCH(QString, to);
-        const auto lesson = [](TForm1 &f) {
+        QFETCH(qreal, zoom);
+        const auto lesson = [zoom](TForm1 &f) {
+            f.SetZoom(zoom);
             stepIntoTheLesson(f);
             runToTheEnd(f);
         };

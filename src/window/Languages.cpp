@@ -14,7 +14,6 @@
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QHash>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -37,15 +36,8 @@ void TForm1::changeEvent(QEvent *event)
 
 void TForm1::Retranslate()
 {
-    // The form's own texts come with its faces and glyphs, as designed: a face the zoom has scaled since
-    // stays as it is.
-    QHash<QWidget *, QFont> faces;
-    for (QWidget *w : findChildren<QWidget *>())
-        faces.insert(w, w->font());
+    // The form's own texts, and its faces' names and glyphs again, which leave the zoom's sizes as they are.
     retranslateUi(this);
-    for (auto it = faces.cbegin(); it != faces.cend(); ++it)
-        if (it.key()->font() != it.value())
-            it.key()->setFont(it.value());
     designedTitle_ = windowTitle();
     designedTask_ = Label4->Caption();
     ShowProgram();
