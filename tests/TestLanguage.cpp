@@ -421,12 +421,28 @@ private slots:
         QVERIFY(!f.lbVerdict->Caption().isEmpty());
     }
 
-    void shouldFitEveryTextInItsPlace_data() { shouldLeaveNothingInAnotherLanguage_data(); }
+    void shouldFitEveryTextInItsPlace_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("English") << "en";
+        QTest::newRow("Ukrainian") << "uk";
+    }
+    // A text the Russian window draws alike at the same place is the designed window's, which its pixel tests
+    // hold (a font engine may clip a designed line number's last column by a pixel); any other text cut off
+    // is the translation's fault, or its place's.
     void shouldFitEveryTextInItsPlace()
     {
         QFETCH(QString, language);
-        for (const QMap<int, QString> &cut : cutOffThroughTheLesson(language))
-            QCOMPARE(QStringList(cut.values()).join(QLatin1Char('\n')), QString());
+        const QList<QMap<int, QString>> designed = cutOffThroughTheLesson(QStringLiteral("ru"));
+        const QList<QMap<int, QString>> cut = cutOffThroughTheLesson(language);
+        QCOMPARE(cut.size(), designed.size());
+        for (qsizetype state = 0; state < cut.size(); ++state) {
+            QStringList faults;
+            for (auto it = cut[state].cbegin(); it != cut[state].cend(); ++it)
+                if (designed[state].value(it.key()) != it.value())
+                    faults << it.value();
+            QCOMPARE(faults.join(QLatin1Char('\n')), QString());
+        }
     }
 
     // A switch between runs leaves the window as one that started in the new language and took the same
