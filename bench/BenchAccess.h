@@ -20,10 +20,10 @@ public:
     void back() { form_.bbBackClick(nullptr); }
     void goToStep(int k) { form_.GoToStep(k); }
     // The step the window shows, and the run's steps as the form keeps them.
-    int shownStep() const { return form_.Shown.step; }
-    const QList<StepRecord> &trace() const { return form_.Trace; }
-    std::int32_t nextStep() const { return form_.NextStep; }
-    bool automaticMode() const { return form_.Auto; }
+    int shownStep() const { return form_.engine_.Shown.step; }
+    const QList<StepRecord> &trace() const { return form_.engine_.Trace; }
+    std::int32_t nextStep() const { return form_.engine_.NextStep; }
+    bool automaticMode() const { return form_.engine_.Auto; }
     TTimer *timer() const { return form_.Timer1; }
     // Shows the trace tab, which builds it the first time.
     void showTraceTab() { form_.PageControl1->setCurrentWidget(form_.traceSheet_); }

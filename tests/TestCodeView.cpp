@@ -63,7 +63,7 @@ private slots:
             QCOMPARE(f.ACodeString[n - 1]->FontColor(), marked ? clBlue : clBlack);
             QCOMPARE(f.ACodeString[n - 1]->Color(), clWhite);
         }
-        QCOMPARE(f.NextStep, 0);
+        QCOMPARE(f.engine_.NextStep, 0);
     }
 
     void shouldDrawTheCurrentLineAcrossTheCodeColumnOnly()

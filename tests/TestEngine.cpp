@@ -60,9 +60,9 @@ class TestEngine : public QObject
         return QStringLiteral("line %1 | marks %2 | i %3 | k %4 | %5 | screen [%6] %7 | next %8 | timer %9")
             .arg(currentLine(f))
             .arg(marks.join(QLatin1Char(',')), box(f.z_i), box(f.z_k), cells(f),
-                 f.Shown.screenLines.join(QLatin1Char('/')))
-            .arg(f.Shown.screenTrailingBreak)
-            .arg(f.NextStep)
+                 f.engine_.Shown.screenLines.join(QLatin1Char('/')))
+            .arg(f.engine_.Shown.screenTrailingBreak)
+            .arg(f.engine_.NextStep)
             .arg(f.Timer1->Enabled());
     }
     static QString idleCells(const QStringList &captions)
@@ -176,9 +176,9 @@ private slots:
         QTEST(box(f.z_i), "zi");
         QTEST(box(f.z_k), "zk");
         QTEST(cells(f), "cellsShown");
-        QTEST(f.Shown.screenLines, "screen");
-        QTEST(f.Shown.screenTrailingBreak, "trailingBreak");
-        QTEST(int(f.NextStep), "next");
+        QTEST(f.engine_.Shown.screenLines, "screen");
+        QTEST(f.engine_.Shown.screenTrailingBreak, "trailingBreak");
+        QTEST(int(f.engine_.NextStep), "next");
         QVERIFY(!f.Timer1->Enabled());
     }
 
@@ -186,10 +186,10 @@ private slots:
     {
         TForm1 f;
         runSteps(f, 92);
-        QCOMPARE(f.A, (std::array<std::int32_t, 11>{5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 10}));
-        QCOMPARE(f.x_i, 11);
-        QCOMPARE(f.x_k, 4);
-        QVERIFY(!f.Auto);
+        QCOMPARE(f.engine_.A, (std::array<std::int32_t, 11>{5, 6, 7, 8, 9, 0, 1, 2, 3, 4, 10}));
+        QCOMPARE(f.engine_.x_i, 11);
+        QCOMPARE(f.engine_.x_k, 4);
+        QVERIFY(!f.engine_.Auto);
     }
 
     void shouldRepeatTheFirstRunExactlyInASecondRun()
@@ -220,13 +220,13 @@ private slots:
         QFETCH(int, state);
         TForm1 f;
         runSteps(f, 50);
-        f.Auto = true; // would arm the timer after any real step
-        f.NextStep = state;
+        f.engine_.Auto = true; // would arm the timer after any real step
+        f.engine_.NextStep = state;
         const QString before = snapshot(f);
-        const auto memory = f.A;
-        f.DoStep();
+        const auto memory = f.engine_.A;
+        f.engine_.DoStep();
         QCOMPARE(snapshot(f), before);
-        QCOMPARE(f.A, memory);
+        QCOMPARE(f.engine_.A, memory);
         QVERIFY(!f.Timer1->Enabled());
     }
 
@@ -323,8 +323,8 @@ private slots:
         TForm1 f;
         runSteps(f, steps);
         f.bbStopClick(f.bbStop);
-        QCOMPARE(f.Shown.screenLines, screen);
-        QCOMPARE(f.Shown.screenTrailingBreak, trailingBreak);
+        QCOMPARE(f.engine_.Shown.screenLines, screen);
+        QCOMPARE(f.engine_.Shown.screenTrailingBreak, trailingBreak);
         // The box shows the model's text, and a copy gives it with CR LF breaks.
         const QString shown =
             screen.join(QStringLiteral("\r\n")) + (trailingBreak ? QStringLiteral("\r\n") : QString());
@@ -386,8 +386,8 @@ private slots:
             }
             f.DrawShown();
         }
-        QTEST(f.Shown.screenLines, "lines");
-        QTEST(f.Shown.screenTrailingBreak, "trailingBreak");
+        QTEST(f.engine_.Shown.screenLines, "lines");
+        QTEST(f.engine_.Shown.screenTrailingBreak, "trailingBreak");
         QFETCH(QStringList, lines);
         QFETCH(bool, trailingBreak);
         QCOMPARE(f.mOut->toPlainText(), lines.join(QLatin1Char('\n')) + (trailingBreak ? "\n" : ""));

@@ -11,7 +11,10 @@
 #include "window/Unit1.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QRandomGenerator>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 namespace {
 
@@ -170,7 +173,7 @@ private slots:
             steps(f, 60 - k);
             clickRow(f, k);
         }
-        QCOMPARE(f.Shown.step, k);
+        QCOMPARE(f.engine_.Shown.step, k);
         compareSeen(observe(f, byClick), fresh);
         // And the run goes on from there as it went before.
         if (k < 91) {
@@ -187,6 +190,149 @@ private slots:
             steps(g, k);
             compareSeen(next, observe(g));
         }
+    }
+
+    // A lesson saved from one window and restored into a fresh one shows the same: pixels, texts, buttons and
+    // the accessible tree, on a sample of lessons played at random.
+    void shouldShowARestoredLessonAsTheSavedOne()
+    {
+        QRandomGenerator random(2801);
+        for (int sample = 0; sample < 12; ++sample) {
+            TForm1 f;
+            f.show();
+            f.SetVariant(random.bounded(Variant::Count));
+            for (int j = 0; j < 11; ++j)
+                if (random.bounded(3) == 0)
+                    f.engine_.SetPrediction(j, random.bounded(12));
+            // Every other lesson goes through a whole run first, to the verdict and back into it.
+            if (sample % 2 == 0) {
+                f.bbStartClick(nullptr);
+                while (!f.RunEnded())
+                    f.bbNextClick(nullptr);
+            }
+            for (int c = random.bounded(200); c > 0; --c) {
+                switch (random.bounded(6)) {
+                case 0:
+                    if (f.bbStart->isEnabled() && random.bounded(8) == 0)
+                        f.bbStartClick(nullptr);
+                    break;
+                case 1:
+                    if (f.bbStop->isEnabled() && random.bounded(20) == 0)
+                        f.bbStopClick(nullptr);
+                    break;
+                case 2:
+                    if (f.bbBack->isEnabled() && random.bounded(4) == 0)
+                        f.bbBackClick(nullptr);
+                    break;
+                case 3:
+                    if (f.engine_.Mode == RunMode::Manual)
+                        f.engine_.TypeAnswer(f.engine_.Shown.step + 1, random.bounded(TraceAnswers),
+                                             QString::number(random.bounded(11)));
+                    break;
+                default:
+                    if (f.bbNext->isEnabled())
+                        f.bbNextClick(nullptr);
+                    else if (f.bbStart->isEnabled())
+                        f.bbStartClick(nullptr);
+                }
+            }
+            if (random.bounded(2))
+                openTrace(f);
+            const QByteArray doc = f.saveLesson();
+            TForm1 restored;
+            restored.show();
+            if (f.tracePage_ && f.tracePage_->isVisible())
+                openTrace(restored);
+            QSignalSpy changed(&restored, &TForm1::lessonChanged);
+            QString reason;
+            QVERIFY2(restored.restoreLesson(doc, &reason), qPrintable(reason));
+            QCOMPARE(changed.count(), 1);
+            QCOMPARE(restored.saveLesson(), doc);
+            compareSeen(observe(restored), observe(f));
+        }
+    }
+
+    void shouldLeaveTheWindowAsItWasOnARefusedLesson()
+    {
+        TForm1 f;
+        f.show();
+        f.bbStartClick(nullptr);
+        f.bbNextClick(nullptr);
+        const Seen before = observe(f);
+        QSignalSpy changed(&f, &TForm1::lessonChanged);
+        QString reason;
+        QVERIFY(!f.restoreLesson(f.saveLesson().chopped(1), &reason));
+        QVERIFY(!reason.isEmpty());
+        QCOMPARE(changed.count(), 0);
+        compareSeen(observe(f), before);
+    }
+
+    // Whatever the learner does, a change of what the lesson's snapshot holds is said: by the commands, a
+    // jump, a variant chosen, a prediction typed into its cell, an answer typed into the trace.
+    void shouldSayEveryChangeOfTheLesson()
+    {
+        TForm1 f;
+        showActive(f);
+        openTrace(f);
+        f.PageControl1->setCurrentIndex(0);
+        QSignalSpy changed(&f, &TForm1::lessonChanged);
+        QRandomGenerator random(2802);
+        int said = 0;
+        for (int c = 0; c < 600; ++c) {
+            const QByteArray before = f.saveLesson();
+            changed.clear();
+            switch (random.bounded(9)) {
+            case 0:
+                if (random.bounded(3) == 0)
+                    f.bbStart->click();
+                break;
+            case 1:
+                if (random.bounded(3) == 0)
+                    f.bbAuto->click();
+                break;
+            case 2:
+            case 3:
+                f.bbNext->click();
+                if (f.Timer1->Enabled())
+                    f.Timer1Timer(f.Timer1);
+                break;
+            case 4:
+                f.bbPauseAuto->click();
+                break;
+            case 5:
+                if (random.bounded(2) == 0)
+                    f.bbStop->click();
+                else
+                    f.GoToStep(1 + random.bounded(qMax(1, f.engine().Shown.step)));
+                break;
+            case 6:
+                if (random.bounded(6) == 0)
+                    f.SetVariant(random.bounded(Variant::Count));
+                break;
+            case 7:
+                if (f.engine().MayChangeVariant()) {
+                    QTest::mouseClick(f.ZA[random.bounded(11)], Qt::LeftButton);
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+                    QTest::keyClicks(QApplication::focusWidget(), QString::number(random.bounded(12)));
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                }
+                break;
+            case 8:
+                if (f.engine().Mode == RunMode::Manual) {
+                    TraceModel *model = f.tracePage_->model();
+                    model->setData(model->index(model->rowCount() - 1, TraceModel::FirstVariableColumn +
+                                                                           random.bounded(TraceAnswers)),
+                                   QString::number(random.bounded(11)), Qt::EditRole);
+                }
+                break;
+            }
+            if (f.saveLesson() != before) {
+                QVERIFY2(changed.count() > 0,
+                         qPrintable(QStringLiteral("command %1: %2").arg(c).arg(f.saveLesson())));
+                ++said;
+            }
+        }
+        QVERIFY(said > 100);
     }
 };
 

@@ -4,7 +4,7 @@
 
 #include "TestMain.h"
 
-#include "engine/Keys.h"
+#include "window/Keys.h"
 
 #include <QFile>
 #include <QRegularExpression>

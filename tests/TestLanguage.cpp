@@ -76,16 +76,16 @@ class TestLanguage : public QObject
     // judged in the trace, and predictions waiting for the end.
     static void stepIntoTheLesson(TForm1 &f)
     {
-        f.Prediction[0] = 5;
-        f.Prediction[3] = 8;
+        f.engine_.SetPrediction(0, 5);
+        f.engine_.SetPrediction(3, 8);
         openTrace(f);
         f.bbStart->click();
         for (int s = 1; s < 50; ++s) {
             if (s == 48)
-                f.Exercise.type(s + 1, 2, QStringLiteral("7"));
+                f.engine_.TypeAnswer(s + 1, 2, QStringLiteral("7"));
             f.bbNext->click();
         }
-        QCOMPARE(f.Shown.step, 50);
+        QCOMPARE(f.engine_.Shown.step, 50);
     }
 
     static void runToTheEnd(TForm1 &f)

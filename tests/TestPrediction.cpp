@@ -62,7 +62,7 @@ class TestPrediction : public QObject
     static QString predictions(const TForm1 &f)
     {
         QStringList all;
-        for (const auto &p : f.Prediction)
+        for (const auto &p : f.engine_.Prediction)
             all << (p ? QString::number(*p) : QStringLiteral("-"));
         return all.join(QLatin1Char(' '));
     }
@@ -92,6 +92,50 @@ class TestPrediction : public QObject
     }
 
 private slots:
+    // The end of a run hands the focus from the button it disabled to Start, never through a cell, which
+    // takes predictions again only then: a screen reader would speak a cell the learner did not enter.
+    void shouldNeverPassTheFocusThroughACellAsARunEnds_data()
+    {
+        QTest::addColumn<QString>("ending");
+        QTest::newRow("Stop by a key on Stop") << "stop";
+        QTest::newRow("Stop in automatic mode by a key on Pause") << "pause";
+        QTest::newRow("the last Next by a key on Next") << "next";
+        QTest::newRow("the last tick with the focus on Pause") << "tick";
+    }
+    void shouldNeverPassTheFocusThroughACellAsARunEnds()
+    {
+        QFETCH(QString, ending);
+        TForm1 f;
+        showActive(f);
+        f.Timer1->setInterval(24 * 3600 * 1000);
+        QTest::mouseClick(ending == "pause" || ending == "tick" ? f.bbAuto : f.bbStart, Qt::LeftButton);
+        if (ending == "next" || ending == "tick" || ending == "back")
+            for (int s = 0; s < (ending == "back" ? 5 : 90); ++s)
+                ending == "tick" ? emit f.Timer1->OnTimer(f.Timer1) : f.bbNext->click();
+        QWidget *on = ending == "stop"   ? f.bbStop
+                      : ending == "next" ? f.bbNext
+                      : ending == "back" ? f.bbBack
+                                         : f.bbPauseAuto;
+        on->setFocus();
+        QVERIFY(on->hasFocus());
+        QList<QWidget *> focused;
+        const QMetaObject::Connection watch =
+            connect(qApp, &QApplication::focusChanged, &f, [&](QWidget *, QWidget *now) { focused << now; });
+        if (ending == "tick")
+            emit f.Timer1->OnTimer(f.Timer1);
+        else if (ending == "back")
+            QTest::keyClick(on, Qt::Key_F2, Qt::ControlModifier);
+        else
+            QTest::keyClick(ending == "pause" ? f.bbStop : on, Qt::Key_Space);
+        disconnect(watch);
+        QVERIFY(f.engine().MayChangeVariant());
+        for (QWidget *w : focused)
+            QVERIFY2(!w || (!qobject_cast<TPanel *>(w) && !qobject_cast<TInplaceEdit *>(w)),
+                     qPrintable(w->objectName()));
+        QCOMPARE(QApplication::focusWidget(), f.bbStart);
+        QCOMPARE(f.PredictionEdit[0], nullptr);
+    }
+
     void shouldTakeWhatTheLearnerTypes_data()
     {
         QTest::addColumn<int>("cell");
@@ -258,12 +302,12 @@ private slots:
         QCOMPARE(f.PredictionEdit[6]->text(), QStringLiteral("1"));
         QCOMPARE(QApplication::focusWidget(), f.PredictionEdit[6]);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(f.Prediction[6], std::optional<std::int32_t>(1));
+        QCOMPARE(f.engine_.Prediction[6], std::optional<std::int32_t>(1));
         typeInto(f, 6, QString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(f.Prediction[6], std::nullopt);
+        QCOMPARE(f.engine_.Prediction[6], std::nullopt);
     }
 
     void shouldJudgeThePredictionsAtTheEndOfARun_data()
@@ -351,13 +395,13 @@ private slots:
         typeInto(f, 0, QStringLiteral("9"));
         // Start takes the prediction as it stands, still being typed.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F5);
-        QCOMPARE(f.Prediction[0], std::optional<std::int32_t>(9));
+        QCOMPARE(f.engine_.Prediction[0], std::optional<std::int32_t>(9));
         QCOMPARE(QApplication::focusWidget(), f.bbNext);
         for (TInplaceEdit *edit : f.PredictionEdit)
             QVERIFY(!edit->isVisible());
         clickCell(f, 0);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("7"));
-        QCOMPARE(f.Prediction[0], std::optional<std::int32_t>(9));
+        QCOMPARE(f.engine_.Prediction[0], std::optional<std::int32_t>(9));
         QCOMPARE(f.ZA[0]->Caption(), QStringLiteral("?!"));
     }
 

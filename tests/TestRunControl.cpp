@@ -212,9 +212,9 @@ private slots:
         for (const QString &caption : presses.split(QLatin1Char(' '), Qt::SkipEmptyParts))
             press(f, caption);
         QTEST(enabledButtons(f), "enabled");
-        QTEST(f.Auto, "automatic");
+        QTEST(f.engine_.Auto, "automatic");
         QTEST(f.Timer1->Enabled(), "timer");
-        QTEST(int(f.NextStep), "next");
+        QTEST(int(f.engine_.NextStep), "next");
         QTEST(f.lbStep->Caption(), "count");
     }
 
@@ -224,17 +224,17 @@ private slots:
         press(f, "Start");
         for (int n = 1; n <= 90; ++n)
             press(f, "Next");
-        QCOMPARE(f.NextStep, 170);
+        QCOMPARE(f.engine_.NextStep, 170);
         QCOMPARE(f.lbStep->Caption(), QStringLiteral("Шаг 91 из 92"));
         QCOMPARE(enabledButtons(f), QStringLiteral("Next Stop Pause Back"));
         press(f, "Next");
         // The run stays on show at its last step, and Back leads into it again.
         QCOMPARE(enabledButtons(f), QStringLiteral("Start Auto Back"));
         QCOMPARE(f.lbStep->Caption(), QStringLiteral("Шаг 92 из 92"));
-        QCOMPARE(f.Shown.screenLines.last(), Expected::EndMessage);
-        QCOMPARE(f.Mode, RunMode::Ended);
+        QCOMPARE(f.engine_.Shown.screenLines.last(), Expected::EndMessage);
+        QCOMPARE(f.engine_.Mode, RunMode::Ended);
         press(f, "Back");
-        QCOMPARE(f.Mode, RunMode::Manual);
+        QCOMPARE(f.engine_.Mode, RunMode::Manual);
         QCOMPARE(enabledButtons(f), QStringLiteral("Next Stop Pause Back"));
     }
 
@@ -244,16 +244,16 @@ private slots:
         press(f, "Start");
         for (int n = 1; n <= 90; ++n)
             press(f, "Next");
-        const QStringList screen = f.Shown.screenLines;
+        const QStringList screen = f.engine_.Shown.screenLines;
         press(f, "Pause");
-        QCOMPARE(f.NextStep, 170);
-        QCOMPARE(f.Shown.screenLines, screen);
+        QCOMPARE(f.engine_.NextStep, 170);
+        QCOMPARE(f.engine_.Shown.screenLines, screen);
         QVERIFY(f.Timer1->Enabled());
         tick(f);
         QCOMPARE(enabledButtons(f), QStringLiteral("Start Auto Back"));
         QVERIFY(!f.Timer1->Enabled());
-        QVERIFY(!f.Auto);
-        QCOMPARE(f.Shown.screenLines, screen + QStringList{Expected::EndMessage});
+        QVERIFY(!f.engine_.Auto);
+        QCOMPARE(f.engine_.Shown.screenLines, screen + QStringList{Expected::EndMessage});
     }
 
     void shouldStepByTheRealTimerInAutomaticMode()
@@ -261,9 +261,9 @@ private slots:
         TForm1 f;
         f.show();
         press(f, "Auto");
-        QCOMPARE(f.NextStep, 10);
+        QCOMPARE(f.engine_.NextStep, 10);
         QVERIFY(f.Timer1->remainingTime() > 500);
-        QTRY_COMPARE_WITH_TIMEOUT(f.NextStep, 20, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.engine_.NextStep, 20, 5000);
         QVERIFY(f.Timer1->Enabled());
         press(f, "Pause");
         QVERIFY(!f.Timer1->Enabled());
@@ -284,13 +284,13 @@ private slots:
             QStringList parts{enabledButtons(f),
                               focused(f),
                               f.lbStep->Caption(),
-                              QString::number(f.NextStep),
-                              QString::number(f.x_i),
-                              QString::number(f.x_k),
+                              QString::number(f.engine_.NextStep),
+                              QString::number(f.engine_.x_i),
+                              QString::number(f.engine_.x_k),
                               f.mOut->Text(),
                               QString::number(f.mOut->textCursor().position()),
                               QString::number(f.mOut->verticalScrollBar()->value())};
-            for (std::int32_t a : f.A)
+            for (std::int32_t a : f.engine_.A)
                 parts << QString::number(a);
             return parts.join(QLatin1Char('|'));
         };
@@ -341,7 +341,7 @@ private slots:
             press(f, "Next");
         for (int n = 1; n <= 40; ++n)
             press(f, "Back");
-        QCOMPARE(f.NextStep, 10);
+        QCOMPARE(f.engine_.NextStep, 10);
         QCOMPARE(f.mOut->Text() + f.lbStep->Caption(), first);
         QCOMPARE(enabledButtons(f), QStringLiteral("Next Stop Pause"));
     }
@@ -358,7 +358,7 @@ private slots:
         QCOMPARE(enabledButtons(f), QStringLiteral("Next Stop Pause Back"));
         press(f, "Back");
         press(f, "Back");
-        QCOMPARE(f.NextStep, 20);
+        QCOMPARE(f.engine_.NextStep, 20);
         QCOMPARE(f.lbStep->Caption(), QStringLiteral("Шаг 2 из 92"));
     }
 
@@ -770,10 +770,10 @@ private slots:
                         .arg(focus, between ? QString() : QStringLiteral("Шаг %1 из 92").arg(done));
                 const QString actual =
                     QStringLiteral("%1 | %2 | auto %3 | timer %4 | next %5 | focus %6 | %7")
-                        .arg(enabledButtons(f), modeName(formMode(f.Mode)))
-                        .arg(f.Auto)
+                        .arg(enabledButtons(f), modeName(formMode(f.engine_.Mode)))
+                        .arg(f.engine_.Auto)
                         .arg(f.Timer1->Enabled())
-                        .arg(f.NextStep)
+                        .arg(f.engine_.NextStep)
                         .arg(focused(f), f.lbStep->Caption());
                 if (actual != expected)
                     QFAIL(qPrintable(QStringLiteral("seed %1, event %2 (%3): got \"%4\", model says \"%5\"")

@@ -194,7 +194,7 @@ private slots:
             f.bbAuto->click();
         else if (run == "by hand")
             f.bbStart->click();
-        const int step = f.Shown.step;
+        const int step = f.engine_.Shown.step;
         QVERIFY(!openedDialog(f));
 
         if (how == "button") {
@@ -220,20 +220,20 @@ private slots:
         QCOMPARE(dialog->windowModality(), Qt::WindowModal);
         QCOMPARE(dialog->parentWidget(), &f);
         QCOMPARE(f.PageControl1->currentIndex(), tab);
-        QCOMPARE(f.Shown.step, step);
-        QCOMPARE(f.Auto, automatic);
+        QCOMPARE(f.engine_.Shown.step, step);
+        QCOMPARE(f.engine_.Auto, automatic);
         QCOMPARE(f.Timer1->Enabled(), automatic);
         if (automatic) {
             emit f.Timer1->OnTimer(f.Timer1);
-            QCOMPARE(f.Shown.step, step + 1);
+            QCOMPARE(f.engine_.Shown.step, step + 1);
         }
 
         QApplication::setActiveWindow(dialog);
         QTest::keyClick(dialog->focusWidget(), Qt::Key_Escape);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
-        QCOMPARE(f.Auto, automatic);
-        QCOMPARE(f.Shown.step, automatic ? step + 1 : step);
+        QCOMPARE(f.engine_.Auto, automatic);
+        QCOMPARE(f.engine_.Shown.step, automatic ? step + 1 : step);
         // The window has the keys again, without a click.
         QTRY_COMPARE(QApplication::activeWindow(), &f);
     }

@@ -230,7 +230,7 @@ private slots:
             f.bbBack->click();
         else if (way == "click")
             clickCell(f, 4, column("k"));
-        QCOMPARE(f.Shown.step, step);
+        QCOMPARE(f.engine_.Shown.step, step);
         QTableView *table = f.tracePage_->table();
         QCoreApplication::processEvents();
         const QModelIndexList selected = table->selectionModel()->selectedRows();
@@ -246,12 +246,12 @@ private slots:
             QCOMPARE(drawn(f, step - 2, column("Шаг")), toQColor(clWhite));
         const QImage listing = grabbed(f.tracePage_->listing());
         const int lineHeight = 30;
-        if (f.Shown.line > 0)
-            QCOMPARE(
-                listing.pixelColor(f.tracePage_->listing()->width() - 3, (f.Shown.line - 1) * lineHeight + 3),
-                toQColor(clYellow));
-        QVERIFY(countColour(listing, listing.rect(), toQColor(clYellow)) > 0 || f.Shown.line == 0);
-        QCOMPARE(countColour(listing, listing.rect(), toQColor(clBlue)) > 0, f.Shown.loop.any());
+        if (f.engine_.Shown.line > 0)
+            QCOMPARE(listing.pixelColor(f.tracePage_->listing()->width() - 3,
+                                        (f.engine_.Shown.line - 1) * lineHeight + 3),
+                     toQColor(clYellow));
+        QVERIFY(countColour(listing, listing.rect(), toQColor(clYellow)) > 0 || f.engine_.Shown.line == 0);
+        QCOMPARE(countColour(listing, listing.rect(), toQColor(clBlue)) > 0, f.engine_.Shown.loop.any());
     }
 
     void shouldShowTheLastRunBetweenRunsAndNothingBeforeTheFirst()
@@ -297,10 +297,10 @@ private slots:
             f.bbPauseAuto->click();
         const int rows = f.tracePage_->table()->model()->rowCount();
         clickCell(f, 2, column("i"));
-        QCOMPARE(f.Shown.step, stepAfter);
+        QCOMPARE(f.engine_.Shown.step, stepAfter);
         if (mode != "paused") {
             QCOMPARE(f.tracePage_->table()->model()->rowCount(), rows);
-            QCOMPARE(f.Auto, mode == "automatic");
+            QCOMPARE(f.engine_.Auto, mode == "automatic");
         }
     }
 
@@ -336,7 +336,7 @@ private slots:
                 QTest::mouseClick(window, Qt::LeftButton, {}, inWindow, 600);
         }
         QCoreApplication::processEvents();
-        QCOMPARE(f.Shown.step, 40);
+        QCOMPARE(f.engine_.Shown.step, 40);
         QCOMPARE(table->rowAt(at.y()), 39);
         QCOMPARE(drawn(f, 39, column("Шаг")), toQColor(clYellow));
     }
@@ -391,7 +391,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), table);
         type(keys);
         QCOMPARE(f.PageControl1->currentIndex(), tab);
-        QCOMPARE(f.Shown.step, step);
+        QCOMPARE(f.engine_.Shown.step, step);
         QVERIFY2(f.bbStop->isEnabled(), "the run was stopped");
         QCOMPARE(typedInOpenRow(f), typed);
         // A box is open where a value is being typed, and nowhere else.
@@ -504,7 +504,7 @@ private slots:
         type(keys);
         // Return presses Next, from the box or from the table.
         type(QStringLiteral("↵"));
-        QCOMPARE(f.Shown.step, step);
+        QCOMPARE(f.engine_.Shown.step, step);
 
         QStringList judged;
         for (const QString &cell : cells) {
@@ -667,12 +667,12 @@ private slots:
                 f.bbBack->click();
             } else if (action == "home") {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
-                QCOMPARE(f.Shown.step, 1);
+                QCOMPARE(f.engine_.Shown.step, 1);
             } else if (action == "click") {
                 continue;
             } else if (action.toInt() > 0) {
                 clickCell(f, action.toInt() - 1, column("i"));
-                QCOMPARE(f.Shown.step, action.toInt());
+                QCOMPARE(f.engine_.Shown.step, action.toInt());
             } else if (action == "pause") {
                 f.bbPauseAuto->click();
             } else if (action == "tick") {
@@ -802,7 +802,7 @@ private slots:
         } else {
             f.bbNext->click();
         }
-        QCOMPARE(f.Shown.step, step);
+        QCOMPARE(f.engine_.Shown.step, step);
         QCOMPARE(text(f, step - 1, column(name)), shown);
         QCOMPARE(table->clipped(step - 1, column(name)), clipped);
         const QRect cell = table->visualRect(table->model()->index(step - 1, column(name)));
@@ -896,7 +896,7 @@ private slots:
         same(QStringLiteral("at first"));
         int step = 0;
         for (const QString &command : commands) {
-            const int before = f.Shown.step;
+            const int before = f.engine_.Shown.step;
             if (command == "Start" || command == "Next" || command == "Back") {
                 TBitBtn *button = bar->button(int(QStringList{"Start", "Next", "Back"}.indexOf(command)));
                 QVERIFY2(button->isEnabled(), qPrintable(command));
@@ -918,7 +918,7 @@ private slots:
                 clickCell(f, 1, column("i"));
                 step = 2;
             }
-            QCOMPARE(f.Shown.step, step);
+            QCOMPARE(f.engine_.Shown.step, step);
             same(QStringLiteral("after ") + command);
         }
     }
@@ -947,14 +947,14 @@ private slots:
         TraceBar *bar = f.tracePage_->runBar();
         bar->button(0)->setFocus();
         QTest::keyClick(bar->button(0), Qt::Key_Space);
-        QCOMPARE(f.Shown.step, 1);
+        QCOMPARE(f.engine_.Shown.step, 1);
         QCOMPARE(QApplication::focusWidget(), bar->button(1));
         // Pause and Stop, as their keys give them, have no button on the bar.
         f.bbPauseAuto->click();
-        QVERIFY(f.Auto);
+        QVERIFY(f.engine_.Auto);
         QCOMPARE(QApplication::focusWidget(), f.tracePage_->table());
         f.bbStop->click();
-        QCOMPARE(f.Shown.step, 0);
+        QCOMPARE(f.engine_.Shown.step, 0);
         QCOMPARE(QApplication::focusWidget(), f.tracePage_->table());
         // Tab goes from the table to the bar.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

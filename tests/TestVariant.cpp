@@ -6,8 +6,8 @@
 #include "Expected.h"
 #include "TestMain.h"
 
+#include "RunModel.h"
 #include "engine/Variant.h"
-#include "engine/VariantRun.h"
 #include "toolkit/Fonts.h"
 #include "window/Unit1.h"
 
@@ -48,7 +48,7 @@ private slots:
         QCOMPARE(v.listing(), Expected::Listing);
         QCOMPARE(v.rows(), (QStringList{Expected::Row1, Expected::Row2}));
         QCOMPARE(v.steps(), Expected::StepsPerRun);
-        QCOMPARE(runVariant(v).size(), Expected::StepsPerRun);
+        QCOMPARE(modelRun(v).size(), Expected::StepsPerRun);
         // The window shows this very text, in its code view and on its listing tab.
         TForm1 f;
         QCOMPARE(f.Memo1->Lines(), v.listing());
@@ -70,7 +70,7 @@ private slots:
     {
         QFETCH(int, number);
         const Variant v = Variant::of(number);
-        const QList<TraceStep> pure = runVariant(v);
+        const QList<TraceStep> pure = modelRun(v);
         TForm1 f;
         QVERIFY(f.SetVariant(number));
         QCOMPARE(f.Memo1->Lines(), v.listing());
@@ -78,16 +78,17 @@ private slots:
             QCOMPARE(f.ACodeString[n]->Caption(), v.listing()[n]);
         f.bbStart->click();
         while (!f.RunEnded()) {
-            QCOMPARE(f.lbStep->Caption(), QStringLiteral("Шаг %1 из %2").arg(f.Shown.step).arg(v.steps()));
-            if (f.Shown.step == Variant::FirstSwapStep || f.Shown.step == v.steps() - 1)
+            QCOMPARE(f.lbStep->Caption(),
+                     QStringLiteral("Шаг %1 из %2").arg(f.engine_.Shown.step).arg(v.steps()));
+            if (f.engine_.Shown.step == Variant::FirstSwapStep || f.engine_.Shown.step == v.steps() - 1)
                 for (TPanel *cell : f.ValueBoxes())
                     QVERIFY2(Fonts::textWidth(cell->font(), cell->Caption()) <= cell->width(),
                              qPrintable(cell->Caption()));
             f.bbNext->click();
         }
-        QCOMPARE(f.Trace.size(), pure.size());
+        QCOMPARE(f.engine_.Trace.size(), pure.size());
         for (int s = 0; s < pure.size(); ++s) {
-            const StepRecord &window = f.Trace[s];
+            const StepRecord &window = f.engine_.Trace[s];
             TraceStep seen{window.step,        window.ran, asTraced(window.i),
                            asTraced(window.k), {},         window.printed};
             for (int j = 0; j < Variant::Cells; ++j)
@@ -95,7 +96,7 @@ private slots:
             QVERIFY2(seen == pure[s],
                      qPrintable(QStringLiteral("step %1, line %2").arg(s + 1).arg(seen.line)));
         }
-        QCOMPARE(shown(f.A), shown(v.answer()));
+        QCOMPARE(shown(f.engine_.A), shown(v.answer()));
         QCOMPARE(f.mOut->toPlainText(),
                  v.rows().join(QStringLiteral("\n\n")) + "\n" + Expected::EndMessage + "\n");
         QTextDocument *screen = f.mOut->document();
@@ -106,6 +107,9 @@ private slots:
         const QList<TraceStep> swaps = swapLoopSteps(v);
         QCOMPARE(swaps.first().step, Variant::FirstSwapStep);
         QCOMPARE(swaps.size(), v.swapSteps());
+        QCOMPARE(std::count_if(pure.begin(), pure.end(),
+                               [](const TraceStep &s) { return s.line >= 11 && s.line <= 16; }),
+                 qsizetype(v.swapSteps()));
         for (const TraceStep &s : swaps)
             QVERIFY(s.line >= 11 && s.line <= 16);
     }
@@ -134,7 +138,7 @@ private slots:
         QTest::mouseClick(f.ZA[3], Qt::LeftButton);
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("8"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        QCOMPARE(f.Prediction[3], std::optional<std::int32_t>(8));
+        QCOMPARE(f.engine_.Prediction[3], std::optional<std::int32_t>(8));
         f.PageControl1->setCurrentIndex(2); // the trace tab, with the variant's box
         QSpinBox *box = f.findChild<QSpinBox *>(QStringLiteral("variant"));
         QVERIFY(box);
@@ -148,7 +152,7 @@ private slots:
                     ->click();
             }
         }
-        const int step = f.Shown.step;
+        const int step = f.engine_.Shown.step;
         QCOMPARE(box->isEnabled(), changes);
         box->setFocus();
         QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
@@ -156,10 +160,10 @@ private slots:
         QTest::keyClick(box, Qt::Key_Return);
         // The window's own call, as --variant makes it, follows the same rule.
         QCOMPARE(f.SetVariant(7), changes);
-        QCOMPARE(f.Program.number, changes ? 7 : 0);
-        QCOMPARE(box->value(), f.Program.number);
+        QCOMPARE(f.engine_.Program.number, changes ? 7 : 0);
+        QCOMPARE(box->value(), f.engine_.Program.number);
         if (!changes) {
-            QCOMPARE(f.Shown.step, step);
+            QCOMPARE(f.engine_.Shown.step, step);
             QCOMPARE(f.windowTitle(), QStringLiteral("Обработка массивов. Полуобмен."));
             QCOMPARE(f.ACodeString[6]->Caption(), Expected::Listing[6]);
             return;
@@ -171,11 +175,11 @@ private slots:
             QStringLiteral("Вариант 7. Задание: определить чему окажутся равны элементы этого массива."));
         QCOMPARE(f.Memo1->Lines(), v.listing());
         QCOMPARE(f.ACodeString[6]->Caption(), v.listing()[6]);
-        QVERIFY(f.Trace.isEmpty());
+        QVERIFY(f.engine_.Trace.isEmpty());
         QCOMPARE(f.lbStep->Caption(), QString());
         QCOMPARE(f.mOut->toPlainText(), QString());
         QVERIFY(!f.bbBack->isEnabled());
-        QCOMPARE(f.Prediction[3], std::nullopt);
+        QCOMPARE(f.engine_.Prediction[3], std::nullopt);
         QCOMPARE(f.PredictionEdit[3]->text(), QString());
         QCOMPARE(f.lbVerdict->Caption(), QString());
         // The next run is the variant's, whole, and its steps are spoken with the variant's line.
@@ -209,26 +213,26 @@ private slots:
         f.MakePredictionEdits();
         for (int j = 0; j < Variant::Cells; ++j) {
             f.PredictionEdit[j]->setText(QString::number(predicted[j]));
-            f.Prediction[j] = predicted[j];
+            f.engine_.Prediction[j] = predicted[j];
         }
         // The trace: what the learner expects the first swap's k := A[i] to write into k, typed into its
         // row before the step, right for the variant.
-        const QList<TraceStep> pure = runVariant(v);
+        const QList<TraceStep> pure = modelRun(v);
         const int readK = Variant::FirstSwapStep + 1;
         f.bbStart->click();
-        while (f.Shown.step < readK - 1)
+        while (f.engine_.Shown.step < readK - 1)
             f.bbNext->click();
-        QVERIFY(f.Exercise.type(readK, 1, QString::number(*pure[readK - 1].k.value)));
+        QVERIFY(f.engine_.Exercise.type(readK, 1, QString::number(*pure[readK - 1].k.value)));
         f.bbNext->click();
-        QCOMPARE(f.Exercise.verdict(readK, 1), TraceVerdict::Right);
-        QCOMPARE(f.Exercise.scoreText(), QStringLiteral("Верно 1 из 1"));
+        QCOMPARE(f.engine_.Exercise.verdict(readK, 1), TraceVerdict::Right);
+        QCOMPARE(f.engine_.Exercise.scoreText(), QStringLiteral("Верно 1 из 1"));
         while (!f.RunEnded())
             f.bbNext->click();
         int right = 0;
         for (int j = 0; j < Variant::Cells; ++j) {
             right += predicted[j] == answer[j];
-            QCOMPARE(f.Verdict[j],
-                     predicted[j] == answer[j] ? TForm1::Judgement::Right : TForm1::Judgement::Wrong);
+            QCOMPARE(f.engine_.Verdict[j],
+                     predicted[j] == answer[j] ? Engine::Judgement::Right : Engine::Judgement::Wrong);
         }
         QCOMPARE(f.lbVerdict->Caption(), right == Variant::Cells
                                              ? QStringLiteral("Все ответы верны!")
@@ -285,8 +289,10 @@ private slots:
             QVERIFY2(value >= -9 && value <= 99, qPrintable(QString::number(value)));
         for (const QString &row : v.rows())
             QCOMPARE(row.size(), Variant::Cells * v.width);
-        // The run's steps, counted from the step machine's states, and its writes, which leave the answer.
-        const QList<TraceStep> run = runVariant(v);
+        // The run's steps, as the model takes them and as the engine does, and its writes, which leave the
+        // answer.
+        const QList<TraceStep> run = modelRun(v);
+        QVERIFY(runVariant(v) == run);
         QCOMPARE(run.size(), v.steps());
         Array memory{};
         QString screen;

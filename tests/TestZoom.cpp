@@ -141,8 +141,8 @@ private slots:
         f.Timer1Timer(f.Timer1);
         f.Timer1Timer(f.Timer1);
         const auto state = [&f] {
-            return QStringList{QString::number(f.NextStep), f.mOut->Text(), f.lbStep->Caption(),
-                               f.z_i->Caption(), QString::number(f.Auto)};
+            return QStringList{QString::number(f.engine_.NextStep), f.mOut->Text(), f.lbStep->Caption(),
+                               f.z_i->Caption(), QString::number(f.engine_.Auto)};
         };
         const QStringList before = state();
         const int remaining = f.Timer1->remainingTime();

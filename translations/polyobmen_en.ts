@@ -166,10 +166,6 @@
         <translation>Save the worksheets</translation>
     </message>
     <message>
-        <source>номер варианта, от 0 до 99</source>
-        <translation>variant number, 0 to 99</translation>
-    </message>
-    <message>
         <source>Листы для учеников</source>
         <translation>Worksheets for the pupils</translation>
     </message>
@@ -260,6 +256,10 @@
         <translation>Could not write the file “%1”.
 
 %2</translation>
+    </message>
+    <message>
+        <source>номер варианта, от 0 до %1</source>
+        <translation>variant number, 0 to %1</translation>
     </message>
 </context>
 <context>
@@ -593,14 +593,6 @@
     <message>
         <source>шаг %1</source>
         <translation>step %1</translation>
-    </message>
-    <message>
-        <source>Шаг</source>
-        <translation>Step</translation>
-    </message>
-    <message>
-        <source>Строка</source>
-        <translation>Line</translation>
     </message>
 </context>
 <context>

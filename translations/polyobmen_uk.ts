@@ -166,10 +166,6 @@
         <translation>Зберегти аркуші</translation>
     </message>
     <message>
-        <source>номер варианта, от 0 до 99</source>
-        <translation>номер варіанта, від 0 до 99</translation>
-    </message>
-    <message>
         <source>Листы для учеников</source>
         <translation>Аркуші для учнів</translation>
     </message>
@@ -263,6 +259,10 @@
         <translation>Не вдалося записати файл «%1».
 
 %2</translation>
+    </message>
+    <message>
+        <source>номер варианта, от 0 до %1</source>
+        <translation>номер варіанта, від 0 до %1</translation>
     </message>
 </context>
 <context>
@@ -596,14 +596,6 @@
     <message>
         <source>шаг %1</source>
         <translation>крок %1</translation>
-    </message>
-    <message>
-        <source>Шаг</source>
-        <translation>Крок</translation>
-    </message>
-    <message>
-        <source>Строка</source>
-        <translation>Рядок</translation>
     </message>
 </context>
 <context>

@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: MIT
-// Run control: the commands of the six buttons and the timer's tick.
+// Run control: the commands of the six buttons and the timer's tick, with Back and a jump to a step.
 
-#include "window/Unit1.h"
+#include "engine/Engine.h"
 
-void TForm1::bbStartClick(QObject *)
+#include <algorithm>
+
+void Engine::bbStartClick()
 {
-    const FocusFollows focus(this, bbNext);
-    TakePredictions();
-    bbStart->setEnabled(false);
-    bbNext->setEnabled(true);
-    bbStop->setEnabled(true);
-    bbAuto->setEnabled(false);
-    bbPauseAuto->setEnabled(true);
+    ClearVerdict();
+    SetEnabled(RunButton::Start, false);
+    SetEnabled(RunButton::Next, true);
+    SetEnabled(RunButton::Stop, true);
+    SetEnabled(RunButton::Auto, false);
+    SetEnabled(RunButton::PauseAuto, true);
     SetMode(RunMode::Manual);
     SelectLine(0);
     NextStep = 0;
@@ -19,75 +20,67 @@ void TForm1::bbStartClick(QObject *)
     TakeStep();
 }
 
-void TForm1::bbNextClick(QObject *)
+void Engine::bbNextClick()
 {
     TakeStep();
 }
 
-void TForm1::bbAutoClick(QObject *)
+void Engine::bbAutoClick()
 {
-    const FocusFollows focus(this, bbPauseAuto);
-    TakePredictions();
-    bbStart->setEnabled(false);
-    bbNext->setEnabled(false);
-    bbStop->setEnabled(true);
-    bbAuto->setEnabled(false);
-    bbPauseAuto->setEnabled(true);
+    ClearVerdict();
+    SetEnabled(RunButton::Start, false);
+    SetEnabled(RunButton::Next, false);
+    SetEnabled(RunButton::Stop, true);
+    SetEnabled(RunButton::Auto, false);
+    SetEnabled(RunButton::PauseAuto, true);
     SetMode(RunMode::Automatic);
     NextStep = 0;
     Trace.clear();
     TakeStep();
-    Timer1->setEnabled(true);
+    SetTimerEnabled(true);
 }
 
 // Switches between stepping by hand and stepping by the timer, without performing a step.
-void TForm1::bbPauseAutoClick(QObject *)
+void Engine::bbPauseAutoClick()
 {
-    const FocusFollows focus(this, bbPauseAuto);
     if (Mode == RunMode::Automatic) {
         SetMode(RunMode::Manual);
-        Timer1->setEnabled(false);
-        bbNext->setEnabled(true);
+        SetTimerEnabled(false);
+        SetEnabled(RunButton::Next, true);
     } else {
-        bbNext->setEnabled(false);
+        SetEnabled(RunButton::Next, false);
         SetMode(RunMode::Automatic);
-        Timer1->setEnabled(true);
+        SetTimerEnabled(true);
     }
-    DrawShown();
 }
 
-void TForm1::bbStopClick(QObject *)
+void Engine::bbStopClick()
 {
-    const FocusFollows focus(this, bbStart);
     EndRun(RunMode::Stopped);
-    DrawShown();
 }
 
 // The timer is off while the step runs; the step turns it on again when the run goes on.
-void TForm1::Timer1Timer(QObject *)
+void Engine::Timer1Timer()
 {
-    Timer1->setEnabled(false);
+    SetTimerEnabled(false);
     TakeStep();
 }
 
 // Undoes the last step: everything it changed goes back, and Next performs it again.
-void TForm1::bbBackClick(QObject *)
+void Engine::bbBackClick()
 {
     GoToStep(Shown.step - 1);
 }
 
-void TForm1::SetMode(RunMode mode)
-{
-    Mode = mode;
-    Auto = mode == RunMode::Automatic;
-}
-
-void TForm1::TakeStep()
+void Engine::TakeStep()
 {
     // The last step ends the run before it joins the trace: whether it was taken by hand is known only now.
     const bool byHand = Mode == RunMode::Manual;
-    if (Trace.isEmpty())
-        NewTrace();
+    if (Trace.isEmpty()) {
+        Exercise.clear();
+        ++runNumber_;
+        reached_ = 0;
+    }
     Shown.printed.clear();
     DoStep();
     Shown.step = int(Trace.size()) + 1;
@@ -96,15 +89,14 @@ void TForm1::TakeStep()
     Shown.x_k = x_k;
     Shown.nextStep = NextStep;
     Trace.append(Shown);
+    reached_ = std::max(reached_, int(Trace.size()));
     Exercise.take(Shown, byHand);
-    DrawShown();
 }
 
-void TForm1::GoToStep(int k)
+bool Engine::GoToStep(int k)
 {
     if (!MayGoBack() || k < 1 || k >= Shown.step)
-        return;
-    const FocusFollows focus(this, bbNext);
+        return false;
     Trace.resize(k);
     Shown = Trace.last();
     A = Shown.memory;
@@ -113,13 +105,13 @@ void TForm1::GoToStep(int k)
     NextStep = Shown.nextStep;
     if (Mode == RunMode::Ended) {
         // Back into the run, by hand, with the program's own values in the cells again.
-        TakePredictions();
-        bbStart->setEnabled(false);
-        bbNext->setEnabled(true);
-        bbStop->setEnabled(true);
-        bbAuto->setEnabled(false);
-        bbPauseAuto->setEnabled(true);
+        ClearVerdict();
+        SetEnabled(RunButton::Start, false);
+        SetEnabled(RunButton::Next, true);
+        SetEnabled(RunButton::Stop, true);
+        SetEnabled(RunButton::Auto, false);
+        SetEnabled(RunButton::PauseAuto, true);
         SetMode(RunMode::Manual);
     }
-    DrawShown();
+    return true;
 }

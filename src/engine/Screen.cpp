@@ -2,16 +2,16 @@
 // The screen of the demonstrated program: a list of lines with an optional empty row below them, kept in the
 // shown record, and what each step sends to it.
 
-#include "window/Unit1.h"
+#include "engine/Engine.h"
 
-void TForm1::ScreenClear()
+void Engine::ScreenClear()
 {
     Shown.screenLines.clear();
     Shown.screenTrailingBreak = false;
     Shown.screenCaret = ScreenCaret::Top;
 }
 
-void TForm1::ScreenWrite(const QString &text)
+void Engine::ScreenWrite(const QString &text)
 {
     if (text.isEmpty())
         return;
@@ -24,7 +24,7 @@ void TForm1::ScreenWrite(const QString &text)
     Shown.screenCaret = ScreenCaret::EndOfLastLine;
 }
 
-void TForm1::ScreenAddLine(const QString &text)
+void Engine::ScreenAddLine(const QString &text)
 {
     const bool continuesRow = !Shown.screenLines.isEmpty() && !Shown.screenTrailingBreak && !text.isEmpty();
     Shown.screenLines.append(text);
@@ -32,14 +32,14 @@ void TForm1::ScreenAddLine(const QString &text)
     Shown.screenCaret = ScreenCaret::EndOfText;
 }
 
-void TForm1::ScreenNewLine()
+void Engine::ScreenNewLine()
 {
     ScreenAddLine(QString());
     ScreenAddLine(QString());
     Shown.printed += QLatin1Char('\n');
 }
 
-QString TForm1::ScreenText() const
+QString Engine::ScreenText() const
 {
     QString shown = Shown.screenLines.join(QLatin1Char('\n'));
     if (Shown.screenTrailingBreak)

@@ -3,26 +3,26 @@
 // the window's variant: its fill, its partner, its bound and its field width stand where the designed program
 // has i, i+5, 4 and 3.
 
-#include "window/Unit1.h"
+#include "engine/Engine.h"
 
-void TForm1::DoStep()
+void Engine::DoStep()
 {
-    const auto shows = [this](TPanel *box, std::int32_t value) { ShowValue(box, value, true); };
+    const auto shows = [this](BoxShown &box, std::int32_t value) { ShowValue(box, value, true); };
     int next;
     switch (NextStep) {
     case 0: // for i := 0 to 10 do, entering the fill loop
         SelectLine(6);
         ScreenClear();
         x_i = 0;
-        shows(z_i, x_i);
+        shows(Shown.i, x_i);
         MarkLines(SetOf({6, 7}));
         next = 10;
         break;
     case 10: // A[i] := i;
         SelectLine(7);
-        PaintRead(z_i);
+        PaintRead(Shown.i);
         A[x_i] = Program.fill(x_i);
-        ShowValue(ZA[x_i], A[x_i], false);
+        ShowValue(Shown.A[x_i], A[x_i], false);
         ResetCells();
         PaintCellsWritten(SetOf({x_i}));
         next = 20;
@@ -31,19 +31,19 @@ void TForm1::DoStep()
         SelectLine(6);
         ResetCells();
         ++x_i;
-        shows(z_i, x_i);
+        shows(Shown.i, x_i);
         next = x_i > 10 ? 30 : 10;
         break;
     case 30: // for i := 0 to 10 do, entering the first print loop
         SelectLine(8);
         x_i = 0;
-        shows(z_i, x_i);
+        shows(Shown.i, x_i);
         MarkLines(SetOf({8, 9}));
         next = 40;
         break;
     case 40: // write(A[i]:3);
         SelectLine(9);
-        PaintIdle(z_i);
+        PaintIdle(Shown.i);
         ResetCells();
         PaintCellsRead(SetOf({x_i}));
         ScreenWrite(Program.printed(A[x_i]));
@@ -53,12 +53,12 @@ void TForm1::DoStep()
         SelectLine(8);
         ResetCells();
         ++x_i;
-        shows(z_i, x_i);
+        shows(Shown.i, x_i);
         next = x_i > 10 ? 60 : 40;
         break;
     case 60: // writeln;
         SelectLine(10);
-        PaintIdle(z_i);
+        PaintIdle(Shown.i);
         MarkLines(LineSet());
         ResetCells();
         ScreenNewLine();
@@ -67,15 +67,15 @@ void TForm1::DoStep()
     case 70: // for i := 0 to 4  do, entering the swap loop
         SelectLine(11);
         x_i = 0;
-        shows(z_i, x_i);
+        shows(Shown.i, x_i);
         MarkLines(SetOf({11, 12, 13, 14, 15, 16}));
         next = 80;
         break;
     case 80: // k := A[i];
         SelectLine(13);
-        PaintIdle(z_i);
+        PaintIdle(Shown.i);
         x_k = A[x_i];
-        shows(z_k, x_k);
+        shows(Shown.k, x_k);
         ResetCells();
         PaintCellsRead(SetOf({x_i}));
         next = 83;
@@ -84,11 +84,11 @@ void TForm1::DoStep()
         SelectLine(14);
         const int partner = Program.partner(x_i);
         A[x_i] = A[partner];
-        ShowValue(ZA[x_i], A[x_i], false);
+        ShowValue(Shown.A[x_i], A[x_i], false);
         ResetCells();
         PaintCellsWritten(SetOf({x_i}));
         PaintCellsRead(SetOf({partner}));
-        PaintIdle(z_k);
+        PaintIdle(Shown.k);
         next = 85;
         break;
     }
@@ -96,10 +96,10 @@ void TForm1::DoStep()
         SelectLine(15);
         const int partner = Program.partner(x_i);
         A[partner] = x_k;
-        ShowValue(ZA[partner], A[partner], false);
+        ShowValue(Shown.A[partner], A[partner], false);
         ResetCells();
         PaintCellsWritten(SetOf({partner}));
-        PaintRead(z_k);
+        PaintRead(Shown.k);
         next = 90;
         break;
     }
@@ -107,20 +107,20 @@ void TForm1::DoStep()
         SelectLine(11);
         ResetCells();
         ++x_i;
-        shows(z_i, x_i);
-        PaintIdle(z_k);
+        shows(Shown.i, x_i);
+        PaintIdle(Shown.k);
         next = x_i > Program.bound ? 100 : 80;
         break;
     case 100: // for i := 0 to 10 do, entering the second print loop
         SelectLine(17);
         x_i = 0;
-        shows(z_i, x_i);
+        shows(Shown.i, x_i);
         MarkLines(SetOf({17, 18}));
         next = 110;
         break;
     case 110: // write(A[i]:3);
         SelectLine(18);
-        PaintIdle(z_i);
+        PaintIdle(Shown.i);
         ResetCells();
         PaintCellsRead(SetOf({x_i}));
         ScreenWrite(Program.printed(A[x_i]));
@@ -130,7 +130,7 @@ void TForm1::DoStep()
         SelectLine(17);
         ResetCells();
         ++x_i;
-        shows(z_i, x_i);
+        shows(Shown.i, x_i);
         next = x_i > 10 ? 170 : 110;
         break;
     case 170: // end.
@@ -143,30 +143,31 @@ void TForm1::DoStep()
     }
     NextStep = next;
     if (Auto)
-        Timer1->setEnabled(true);
+        SetTimerEnabled(true);
 }
 
-void TForm1::EndRun(RunMode ending)
+void Engine::EndRun(RunMode ending)
 {
-    const FocusFollows focus(this, bbStart);
-    Timer1->setEnabled(false);
+    SetTimerEnabled(false);
     NextStep = 0;
     SelectLine(0);
-    bbStart->setEnabled(true);
-    bbNext->setEnabled(false);
-    bbStop->setEnabled(false);
-    bbAuto->setEnabled(true);
-    bbPauseAuto->setEnabled(false);
+    SetEnabled(RunButton::Start, true);
+    SetEnabled(RunButton::Next, false);
+    SetEnabled(RunButton::Stop, false);
+    SetEnabled(RunButton::Auto, true);
+    SetEnabled(RunButton::PauseAuto, false);
     SetMode(ending);
-    ShowValue(z_i, std::nullopt, false);
-    PaintIdle(z_i);
-    ShowValue(z_k, std::nullopt, false);
-    PaintIdle(z_k);
+    ShowValue(Shown.i, std::nullopt, false);
+    PaintIdle(Shown.i);
+    ShowValue(Shown.k, std::nullopt, false);
+    PaintIdle(Shown.k);
     MarkLines(LineSet());
     ResetCells();
-    for (TPanel *cell : ZA)
+    for (BoxShown &cell : Shown.A)
         ShowValue(cell, std::nullopt, false);
     ScreenAddLine(EndMessage());
     Shown.step = 0;
-    OfferPredictions();
+    // Predictions that a stopped run leaves stand unjudged; the last step judges them.
+    unjudged_ =
+        std::any_of(Prediction.begin(), Prediction.end(), [](const auto &p) { return p.has_value(); });
 }

@@ -21,6 +21,8 @@ struct Variant
 {
     static constexpr int Count = 100;
     static constexpr int Cells = 11;
+    // The lines of the listing.
+    static constexpr int Lines = 19;
     // The lines of the listing that a variant changes.
     static constexpr int FillLine = 7, FirstWriteLine = 9, SwapLoopLine = 11, SwapLine = 14,
                          SwapBackLine = 15, SecondWriteLine = 18;
@@ -58,17 +60,11 @@ struct Variant
     // The two rows the program prints: before and after the swaps.
     QStringList rows() const { return {row(filled()), row(answer())}; }
 
-    // The steps of a whole run in the window's step machine (TForm1::DoStep). Each state is one step: the
-    // first one, which enters the fill loop; two for each of its 11 passes (line 7, then line 6 again, which
-    // adds one and leaves after the last); the first print loop's entry and its 11 passes of two; writeln;
-    // the swap loop's entry and four for each of its bound + 1 passes (lines 13, 14, 15 and 11 again); the
-    // second print loop's entry and its 11 passes of two; and the end. That is
-    //   1 + 22 + 1 + 22 + 1 + 1 + 4 * (bound + 1) + 1 + 22 + 1 = 72 + 4 * (bound + 1),
-    // 92 for the designed bound of 4.
-    int steps() const { return 72 + 4 * (bound + 1); }
+    // The steps of a whole run, as the engine takes them (defined with it): 92 for the designed bound of 4.
+    int steps() const;
     // The first step of the swap loop (its entry on line 11), and how many steps it has.
     static constexpr int FirstSwapStep = 48;
-    int swapSteps() const { return 1 + 4 * (bound + 1); }
+    int swapSteps() const;
 
     // The sizes of the tables, for tests that go through them.
     static int fillCount();

@@ -1,90 +1,28 @@
 // SPDX-License-Identifier: MIT
 #include "VariantRun.h"
 
-#include <functional>
+#include "engine/Engine.h"
 
 namespace {
 
-// Builds a run step by step: each step's row starts blank and says only what that step did.
-class Run
+// A value box as a trace row shows it: the value only where the step wrote or read it.
+BoxShown traced(const BoxShown &box)
 {
-public:
-    explicit Run(const Variant &v) : v_(v) {}
-
-    QList<TraceStep> steps;
-
-    TraceStep &step(int line)
-    {
-        TraceStep s;
-        s.step = int(steps.size()) + 1;
-        s.line = line;
-        steps.append(s);
-        return steps.last();
-    }
-    static void wrote(BoxShown &box, std::int32_t value) { box = {value, BoxUse::Written}; }
-    static void read(BoxShown &box, std::int32_t value) { box = {value, BoxUse::Read}; }
-
-    // for i := from to `to` do body, on line `line`: the entry, then each pass followed by the line again.
-    void forLoop(int line, int from, int to, const std::function<void()> &body)
-    {
-        i = from;
-        wrote(step(line).i, i);
-        for (;;) {
-            body();
-            ++i;
-            wrote(step(line).i, i);
-            if (i > to)
-                break;
-        }
-    }
-
-    void writeCell(int line)
-    {
-        TraceStep &s = step(line);
-        read(s.A[i], A[i]);
-        s.printed = v_.printed(A[i]);
-    }
-
-    const Variant &v_;
-    std::array<std::int32_t, Variant::Cells> A{};
-    std::int32_t i = 0, k = 0;
-};
+    return box.use == BoxUse::None ? BoxShown{} : box;
+}
 
 } // namespace
 
 QList<TraceStep> runVariant(const Variant &v)
 {
-    Run run(v);
-    auto &A = run.A;
-    auto &i = run.i;
-    auto &k = run.k;
-    run.forLoop(6, 0, 10, [&] {
-        A[i] = v.fill(i);
-        TraceStep &s = run.step(Variant::FillLine);
-        Run::wrote(s.A[i], A[i]);
-        // Only a fill that uses i reads it; every fill in the table does.
-        Run::read(s.i, i);
-    });
-    run.forLoop(8, 0, 10, [&] { run.writeCell(Variant::FirstWriteLine); });
-    run.step(10).printed = QStringLiteral("\n");
-    run.forLoop(Variant::SwapLoopLine, 0, v.bound, [&] {
-        const int p = v.partner(i);
-        k = A[i];
-        TraceStep &s13 = run.step(13);
-        Run::wrote(s13.k, k);
-        Run::read(s13.A[i], A[i]);
-        A[i] = A[p];
-        TraceStep &s14 = run.step(Variant::SwapLine);
-        Run::wrote(s14.A[i], A[i]);
-        Run::read(s14.A[p], A[p]);
-        A[p] = k;
-        TraceStep &s15 = run.step(Variant::SwapBackLine);
-        Run::wrote(s15.A[p], A[p]);
-        Run::read(s15.k, k);
-    });
-    run.forLoop(17, 0, 10, [&] { run.writeCell(Variant::SecondWriteLine); });
-    run.step(19);
-    return run.steps;
+    QList<TraceStep> steps;
+    for (const StepRecord &r : Engine::RunOf(v)) {
+        TraceStep s{r.step, r.ran, traced(r.i), traced(r.k), {}, r.printed};
+        for (int j = 0; j < Variant::Cells; ++j)
+            s.A[j] = traced(r.A[j]);
+        steps.append(s);
+    }
+    return steps;
 }
 
 QList<TraceStep> swapLoopSteps(const Variant &v)

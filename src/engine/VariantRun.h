@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A variant's run worked out without a window: what each step does, as the trace tab shows it, for the
-// printed sheets and their answer key.
+// A variant's run taken by the engine without a window: what each step does, as the trace tab shows it, for
+// the printed sheets and their answer key.
 #pragma once
 
 #include "engine/StepRecord.h"
@@ -24,9 +24,9 @@ struct TraceStep
     bool operator==(const TraceStep &) const = default;
 };
 
-// Every step of the variant's run, in the order the window's step machine takes them: Variant::steps() of
-// them. A for loop's line runs once on entry, setting its variable, and once after each pass, adding one and
-// leaving past the bound; an index is no value read, so A[i] := i reads i but write(A[i]:3) only A[i].
+// Every step of the variant's run as the engine's step machine takes them: Variant::steps() of them. A for
+// loop's line runs once on entry, setting its variable, and once after each pass, adding one and leaving past
+// the bound; an index is no value read, so A[i] := i reads i but write(A[i]:3) only A[i].
 QList<TraceStep> runVariant(const Variant &variant);
 
 // The steps of the swap loop alone (lines 11 to 16): its entry, its passes, and the step that leaves it.

@@ -6,6 +6,7 @@
 #include "TApplication.h"
 #include "Zoom.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyleOptionButton>
@@ -24,6 +25,20 @@ TBitBtn::TBitBtn(QWidget *parent) : QPushButton(parent)
         if (isEnabled())
             TApplication::Dispatch([this] { emit OnClick(this); });
     });
+}
+
+void TBitBtn::setAction(QAction *action)
+{
+    action_ = action;
+    // A tooltip set again tells the widget and assistive technology again, even unchanged.
+    const auto follow = [this] {
+        setEnabled(action_->isEnabled());
+        if (toolTip() != action_->toolTip())
+            setToolTip(action_->toolTip());
+    };
+    follow();
+    connect(action, &QAction::changed, this, follow);
+    connect(this, &TBitBtn::OnClick, action, &QAction::trigger);
 }
 
 QImage TBitBtn::keyedOut(const QImage &image)

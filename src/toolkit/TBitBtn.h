@@ -3,7 +3,10 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPointer>
 #include <QPushButton>
+
+class QAction;
 
 class TBitBtn : public QPushButton
 {
@@ -27,6 +30,12 @@ public:
     // The image with every pixel of its bottom-left pixel's colour made transparent.
     static QImage keyedOut(const QImage &image);
 
+    // The command the button gives, as the classic toolkit's Action: the button is enabled while the action
+    // is and shows its tooltip, at every moment, and a click triggers it. Buttons of one action are one
+    // command wherever they stand, as are the keys that trigger it.
+    void setAction(QAction *action);
+    QAction *action() const { return action_; }
+
 signals:
     // A click that reached the button while it was enabled; disabled buttons never send it.
     void OnClick(QObject *Sender);
@@ -37,6 +46,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    QPointer<QAction> action_;
     QString glyphFile_;
     QPixmap glyph_;
     // The finer drawing, read on the first paint that wants it.

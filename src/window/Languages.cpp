@@ -11,11 +11,14 @@
 #include "toolkit/Language.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTabBar>
 #include <QToolButton>
+
+#include <utility>
 
 namespace {
 
@@ -43,12 +46,21 @@ void TForm1::Retranslate()
     ShowProgram();
     PageControl1->setTabText(PageControl1->indexOf(traceSheet_),
                              QCoreApplication::translate("Window", "Трассировка"));
+    // The commands' names for assistive technology, as their buttons now have them.
+    for (const auto &[action, button] : {std::pair{actStart, bbStart},
+                                         {actNext, bbNext},
+                                         {actStop, bbStop},
+                                         {actAuto, bbAuto},
+                                         {actPauseAuto, bbPauseAuto},
+                                         {actBack, bbBack}})
+        action->setText(button->text());
     ShowKeyTips();
     NamePredictionEdits();
-    RetranslateVerdict();
+    lbVerdict->setCaption(engine_.VerdictText());
     // The screen's last line after a run is the window's, not the program's: it speaks the window's language.
-    if ((Mode == RunMode::Stopped || Mode == RunMode::Ended) && !Shown.screenLines.isEmpty())
-        Shown.screenLines.last() = EndMessage();
+    if ((engine_.Mode == RunMode::Stopped || engine_.Mode == RunMode::Ended) &&
+        !engine_.Shown.screenLines.isEmpty())
+        engine_.Shown.screenLines.last() = EndMessage();
     Accessibility::setLabelFor(Label8, mOut);
     // Qt names the tab strip's scroll buttons once, as it makes them.
     if (auto *left = PageControl1->tabBar()->findChild<QToolButton *>(QStringLiteral("ScrollLeftButton")))

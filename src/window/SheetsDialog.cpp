@@ -3,6 +3,7 @@
 
 #include "Sheets.h"
 #include "Unit1.h"
+#include "engine/Variant.h"
 #include "toolkit/Platform.h"
 
 #include <QApplication>
@@ -51,7 +52,7 @@ public:
 QSpinBox *variantBox(QWidget *parent, int value)
 {
     auto *box = new QSpinBox(parent);
-    box->setRange(0, 99);
+    box->setRange(0, Variant::Count - 1);
     box->setValue(value);
     return box;
 }
@@ -115,7 +116,8 @@ void SheetsDialog::retranslate()
     from_->setAccessibleName(QCoreApplication::translate("Sheets", "Первый вариант"));
     to_->setAccessibleName(QCoreApplication::translate("Sheets", "Последний вариант"));
     for (QSpinBox *box : {from_, to_})
-        box->setAccessibleDescription(QCoreApplication::translate("Sheets", "номер варианта, от 0 до 99"));
+        box->setAccessibleDescription(
+            QCoreApplication::translate("Sheets", "номер варианта, от 0 до %1").arg(Variant::Count - 1));
     fromLabel_->setText(QCoreApplication::translate("Sheets", "Варианты &с"));
     toLabel_->setText(QCoreApplication::translate("Sheets", "&по"));
     key_->setText(QCoreApplication::translate("Sheets", "&Ключ с ответами после листов"));

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "TraceBar.h"
 
-#include "engine/Keys.h"
 #include "engine/Variant.h"
 #include "toolkit/TBitBtn.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/Zoom.h"
+#include "window/Keys.h"
 
 #include "toolkit/Language.h"
 
 #include <QButtonGroup>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -39,12 +38,9 @@ TraceBar::TraceBar(const QList<TBitBtn *> &designed, TLabel *designedCount, QWid
         auto *standIn = new TBitBtn(this);
         standIn->setText(button->text());
         standIn->setGlyph(button->Glyph());
-        standIn->setToolTip(button->toolTip());
         standIn->setAccessibleDescription(button->accessibleDescription());
-        standIn->setEnabled(button->isEnabled());
         standIn->setFocusPolicy(button->focusPolicy());
-        connect(standIn, &QAbstractButton::clicked, button, &QAbstractButton::click);
-        button->installEventFilter(this);
+        standIn->setAction(button->action());
         buttons_.append(qMakePair(button, standIn));
     }
     count_ = new TLabel(this);
@@ -86,7 +82,6 @@ void TraceBar::retranslate()
 {
     for (const auto &[button, standIn] : buttons_) {
         standIn->setText(button->text());
-        standIn->setToolTip(button->toolTip());
         standIn->setAccessibleDescription(button->accessibleDescription());
     }
     variantLabel_->setCaption(QCoreApplication::translate("Window", "Вариант:"));
@@ -105,7 +100,7 @@ void TraceBar::retranslate()
     }
     sheets_->setText(QCoreApplication::translate("Window", "Листы…"));
     sheets_->setToolTip(Keys::tooltip(Keys::Command::Sheets));
-    showCount();
+    showCount(designedCount_->Caption());
 }
 
 TBitBtn *TraceBar::standIn(const QWidget *designed) const
@@ -116,9 +111,9 @@ TBitBtn *TraceBar::standIn(const QWidget *designed) const
     return nullptr;
 }
 
-void TraceBar::showCount()
+void TraceBar::showCount(const QString &count)
 {
-    count_->setCaption(designedCount_->Caption());
+    count_->setCaption(count);
 }
 
 void TraceBar::layOut()
@@ -147,15 +142,4 @@ void TraceBar::layOut()
     const QRect place =
         Zoom::scaled(QRect(0, ButtonPlaces[0].y(), SheetsWidth, ButtonPlaces[0].height()), zoom);
     sheets_->setGeometry(place.translated(width() - place.width(), 0));
-}
-
-bool TraceBar::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::EnabledChange || event->type() == QEvent::ToolTipChange)
-        if (TBitBtn *standIn = this->standIn(static_cast<QWidget *>(watched))) {
-            const auto *button = static_cast<const QWidget *>(watched);
-            standIn->setEnabled(button->isEnabled());
-            standIn->setToolTip(button->toolTip());
-        }
-    return QWidget::eventFilter(watched, event);
 }

@@ -14,10 +14,10 @@ class QSpinBox;
 class TBitBtn;
 class TLabel;
 
-// Each button stands in for a designed one: a click clicks the designed button, so the command and its
-// checks are the designed button's own, and the caption, glyph, enabled state and tooltip follow the designed
-// button's at every moment, as does the step's description that the window gives Start and Next for a screen
-// reader. The count copies the designed count's caption when the window draws a step.
+// Each button stands in for a designed one: it gives the designed button's action, so the command and its
+// checks are the same, with the designed caption and glyph, and the action's enabled state and tooltip at
+// every moment; the window gives it the step's description for a screen reader as it gives the designed
+// button, and the count with the designed count.
 class TraceBar : public QWidget
 {
     Q_OBJECT
@@ -36,7 +36,8 @@ public:
     QButtonGroup *languages() const { return languages_; }
     // "Листы…", which asks for the worksheets' dialog.
     TBitBtn *sheets() const { return sheets_; }
-    void showCount();
+    // The step count, as the window shows it beside the designed Back.
+    void showCount(const QString &count);
     // Shows the bar's texts in the language now set, the stand-ins' as their designed buttons have them.
     void retranslate();
     // Places the buttons and the count at the window's zoom, in fonts taken from the designed controls.
@@ -47,9 +48,6 @@ public:
 
 signals:
     void sheetsRequested();
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     // Designed button, stand-in.

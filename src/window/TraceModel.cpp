@@ -2,7 +2,9 @@
 #include "TraceModel.h"
 
 #include <QCoreApplication>
+#include <QFont>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -24,6 +26,8 @@ bool isVariable(int column)
 TraceModel::TraceModel(const QList<StepRecord> &trace, const TraceExercise &exercise, QObject *parent)
     : QAbstractTableModel(parent), trace_(trace), exercise_(exercise)
 {
+    upright_.setItalic(false);
+    italic_.setItalic(true);
 }
 
 void TraceModel::update(int current, bool open, bool newRun)
@@ -75,13 +79,49 @@ int TraceModel::columnCount(const QModelIndex &parent) const
 
 QVariant TraceModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.row() >= rowCount() || index.column() >= Columns)
-        return {};
-    // The table draws its cells from look(); the text is for assistive technology and the editor.
-    if (role == Qt::DisplayRole)
-        return look(index.row(), index.column()).text;
-    return index.row() < rows_ ? recordData(index.row(), index.column(), role)
-                               : openData(index.column(), role);
+    QModelRoleData asked(role);
+    multiData(index, asked);
+    return asked.data();
+}
+
+void TraceModel::multiData(const QModelIndex &index, QModelRoleDataSpan roleDataSpan) const
+{
+    const bool valid = index.isValid() && index.row() < rowCount() && index.column() < Columns;
+    std::optional<Look> seen;
+    const auto drawn = [&]() -> const Look & {
+        if (!seen)
+            seen = look(index.row(), index.column());
+        return *seen;
+    };
+    for (QModelRoleData &asked : roleDataSpan) {
+        if (!valid) {
+            asked.clearData();
+            continue;
+        }
+        switch (asked.role()) {
+        case Qt::DisplayRole:
+            asked.setData(drawn().text);
+            break;
+        case Qt::BackgroundRole:
+            asked.setData(toQColor(drawn().background));
+            break;
+        case Qt::ForegroundRole:
+            asked.setData(toQColor(drawn().foreground));
+            break;
+        case Qt::FontRole:
+            asked.setData(drawn().italic ? italic_ : upright_);
+            break;
+        case CurrentRole:
+            asked.setData(drawn().current);
+            break;
+        case OpenRole:
+            asked.setData(index.row() >= rows_);
+            break;
+        default:
+            asked.setData(index.row() < rows_ ? recordData(index.row(), index.column(), asked.role())
+                                              : openData(index.column(), asked.role()));
+        }
+    }
 }
 
 TraceModel::Look TraceModel::look(int row, int column) const
@@ -197,11 +237,11 @@ QVariant TraceModel::headerData(int section, Qt::Orientation orientation, int ro
     if (orientation == Qt::Vertical)
         return QCoreApplication::translate("Trace", "шаг %1").arg(section + 1);
     if (section == StepColumn)
-        return QCoreApplication::translate("Trace", "Шаг");
+        return QCoreApplication::translate("Sheets", "Шаг");
     if (section == LineColumn)
-        return QCoreApplication::translate("Trace", "Строка");
+        return QCoreApplication::translate("Sheets", "Строка");
     if (section == ScreenColumn)
-        return QCoreApplication::translate("Trace", "Экран");
+        return QCoreApplication::translate("Sheets", "Экран");
     return traceVariableName(section - FirstVariableColumn);
 }
 

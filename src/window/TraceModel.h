@@ -7,6 +7,7 @@
 #include "toolkit/TColor.h"
 
 #include <QAbstractTableModel>
+#include <QFont>
 #include <QList>
 
 // The trace's rows: step n of the run in row n - 1, and, while the learner steps by hand, the row of the next
@@ -23,6 +24,9 @@ public:
         ScreenColumn = FirstVariableColumn + TraceVariables
     };
     static constexpr int Columns = ScreenColumn + 1;
+    // Beyond Qt's roles: whether a cell's row is the current step's, which the table frames, and whether it
+    // is the open row, which takes typing.
+    enum Role { CurrentRole = Qt::UserRole, OpenRole };
     // A judged cell: green where the learner was right, red where wrong.
     static constexpr TColor RightColor = 0x00A8E6A8;
     static constexpr TColor WrongColor = 0x00A8A8FF;
@@ -37,7 +41,8 @@ public:
     int openRow() const { return open_ ? rows_ : -1; }
     int current() const { return current_; }
 
-    // How a cell is drawn: its text, its colours, slanted or not, and whether its row is the current step's.
+    // How a cell is drawn, which the roles give: its text, its colours, slanted or not, and whether its row
+    // is the current step's.
     struct Look
     {
         QString text;
@@ -50,7 +55,12 @@ public:
 
     int rowCount(const QModelIndex &parent = {}) const override;
     int columnCount(const QModelIndex &parent = {}) const override;
+    // The text (DisplayRole), the colours (BackgroundRole, ForegroundRole), the font's slant (FontRole),
+    // CurrentRole and OpenRole, worked out once for all the roles asked; what a screen reader hears
+    // (AccessibleTextRole), and for the open row what to type (AccessibleDescriptionRole, ToolTipRole) and
+    // what is typed (EditRole).
     QVariant data(const QModelIndex &index, int role) const override;
+    void multiData(const QModelIndex &index, QModelRoleDataSpan roleDataSpan) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
     bool setData(const QModelIndex &index, const QVariant &value, int role) override;
@@ -73,6 +83,8 @@ private:
 
     const QList<StepRecord> &trace_;
     const TraceExercise &exercise_;
+    // The slant that FontRole gives, made once: every cell drawn asks for it.
+    QFont upright_, italic_;
     // The step rows drawn, whether the open row is drawn below them, and the current step.
     int rows_ = 0;
     bool open_ = false;

@@ -93,7 +93,7 @@ bool TracePage::eventFilter(QObject *watched, QEvent *event)
         return true;
     }
     const QFont face = table_->face(cell.column(), false);
-    const QString text = model_->look(cell.row(), cell.column()).text;
+    const QString text = cell.data().toString();
     QToolTip::showText(help->globalPos(),
                        QStringLiteral("<p style=\"white-space:pre; font-family:'%1'; font-size:%2px\">%3</p>")
                            .arg(face.family())
@@ -132,8 +132,6 @@ void TracePage::retranslate()
 void TracePage::draw(const StepRecord &shown, bool open, bool newRun)
 {
     listing_->setShown(shown.line, shown.loop);
-    if (bar_)
-        bar_->showCount();
     model_->update(shown.step, open, newRun);
     // The current step's row is the selection, in view with the open row below it.
     QItemSelectionModel *selection = table_->selectionModel();

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
-// The trace table's view: the cells drawn straight from the model, and the open row's editing.
+// The trace table's view: its rows drawn by its delegate straight from the model, the scroll kept under a
+// clicked row, and the keys of the open row.
 #pragma once
 
-#include "toolkit/TColor.h"
-
 #include <QFont>
-#include <QHash>
-#include <QStaticText>
 #include <QTableView>
+
+class QKeyEvent;
+class TraceDelegate;
 
 #include <optional>
 
@@ -23,13 +23,11 @@ public:
     // The column in `row` where typing goes: where the learner last was in that open row, or its first
     // variable's. The open row frames that cell; ↑ and ↓ browse the rows without moving it.
     int typingColumn(int row) const;
-    // The width of that frame.
-    static int typingFrame(const QWidget *table);
 
-    // Draws one cell, its grid lines aside, in r, which is already filled with `filled`.
-    void paintCell(QPainter &p, const QRect &r, int row, int column, TColor filled);
+    // The row that takes typing, or -1 while none does.
+    int openRow() const;
     // Whether a cell's text is too wide for it and drawn cut at its edges.
-    bool clipped(int row, int column);
+    bool clipped(int row, int column) const;
     // The face of a column's text at the table's size.
     QFont face(int column, bool italic) const;
 
@@ -57,25 +55,10 @@ private:
     // The top row kept in view after a click's jump, until the view scrolls or another step is current.
     std::optional<int> heldTop_;
     bool layingOut_ = false;
-    // The open row's cell where typing goes.
-    int typingRow_ = -1;
-    int typingColumn_ = 0;
     // While the learner's key or click moves the current cell, which assistive technology is told of.
     bool learnerMoves_ = false;
     // The release that ends a double-click, whose first click has done all a click does.
     bool swallowRelease_ = false;
 
-    // A run of a cell's text laid out, and how far it advances.
-    struct Piece
-    {
-        QStaticText text;
-        qreal width = 0;
-    };
-    // Draws a cell's text with its top left at `at` and returns its width; without a painter only measures.
-    qreal drawText(QPainter *p, QPointF at, const QString &text, const QFont &face);
-
-    QFont screenFace_;
-    // Each run of the cells' texts laid out once, at the table's font size.
-    QHash<QString, Piece> texts_;
-    int textSize_ = 0;
+    TraceDelegate *delegate_;
 };

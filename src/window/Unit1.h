@@ -2,13 +2,9 @@
 // The main window: the designed form, the demonstration state it holds and the commands that drive it.
 #pragma once
 
-#include "engine/Keys.h"
-#include "engine/RunMode.h"
-#include "engine/Sets.h"
-#include "engine/StepRecord.h"
-#include "engine/TraceExercise.h"
-#include "engine/Variant.h"
+#include "engine/Engine.h"
 #include "ui_Unit1.h"
+#include "window/Keys.h"
 
 #include "toolkit/TInplaceEdit.h"
 #include "toolkit/TTimer.h"
@@ -23,11 +19,14 @@
 #include <cstdint>
 #include <optional>
 
+class QAction;
 class QKeyEvent;
 class SheetsDialog;
 class TracePage;
 
-class TForm1 : public QWidget, private Ui::TForm1
+// The window shows its engine: every command goes to the engine, which sets the run buttons it concerns, and
+// the window then draws what the engine holds.
+class TForm1 : public QWidget, private Ui::TForm1, private EngineDisplay
 {
     Q_OBJECT
 
@@ -35,28 +34,23 @@ public:
     explicit TForm1(QWidget *parent = nullptr);
     ~TForm1() override;
 
-    // Memory of the demonstrated program: its array A and its variables i and k.
-    std::array<std::int32_t, 11> A{};
-    std::int32_t x_i = 0;
-    std::int32_t x_k = 0;
     // The cells za0 ... za10 by index.
     std::array<TPanel *, 11> ZA{};
-    // The exercise: the final value of each element that the learner predicted between runs, if any.
-    std::array<std::optional<std::int32_t>, 11> Prediction{};
-    // What the end of the last run said of each prediction, until the learner edits one or starts a run.
-    enum class Judgement { None, Right, Wrong };
-    std::array<Judgement, 11> Verdict{};
 
-    // The program the window demonstrates: the designed one, variant 0, unless the learner chose another.
-    Variant Program;
+    // The lesson the window shows.
+    const Engine &engine() const { return engine_; }
     // Chooses the variant of the program between runs: the code view, the listing, the title and the task
     // line show it, and the last run's trace and the predictions, made for the other program, are cleared.
     // Refused during a run, and for a number that names no variant.
     bool SetVariant(int number);
-    bool MayChangeVariant() const { return Mode != RunMode::Manual && Mode != RunMode::Automatic; }
+    bool MayChangeVariant() const { return engine_.MayChangeVariant(); }
+    // The lesson as the engine saves it, and brought back: every view, and what assistive technology is
+    // told, as they were before the save. A refused document leaves the window as it was.
+    QByteArray saveLesson() const { return engine_.saveLesson(); }
+    bool restoreLesson(const QByteArray &doc, QString *reason);
 
     // The text that stands on the screen at the end of every run.
-    static QString EndMessage() { return QCoreApplication::translate("Window", "Программа закончена..."); }
+    static QString EndMessage() { return Engine::EndMessage(); }
     // The caption of a value box whose value the program has not given yet.
     static inline const QString Unknown = QStringLiteral("?!");
     // The window's client area as designed, at zoom 1.
@@ -77,6 +71,10 @@ public:
     // grey.
     bool ProjectorView() const { return projectorView_; }
     void SetProjectorView(bool on);
+
+signals:
+    // After every command that changes what the lesson's snapshot holds.
+    void lessonChanged();
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
@@ -115,21 +113,25 @@ private:
     void Timer1Timer(QObject *Sender);
     void bbBackClick(QObject *Sender);
 
-    // Display operations: each sets a part of the shown record, which DrawShown draws when the command ends;
-    // arguments out of range are ignored.
-    void MarkLines(LineSet S);
-    void SelectLine(int n);
+    // Display operations on the window's boxes: each sets the part of the engine's shown record that the box
+    // draws, which DrawShown draws when the command ends; arguments out of range are ignored.
+    void MarkLines(LineSet S) { engine_.MarkLines(S); }
+    void SelectLine(int n) { engine_.SelectLine(n); }
     void PaintBox(TPanel *box, int role);
     void PaintRead(TPanel *box) { PaintBox(box, -1); }
     void PaintIdle(TPanel *box) { PaintBox(box, 0); }
     void PaintWritten(TPanel *box) { PaintBox(box, 1); }
     void ShowValue(TPanel *box, std::optional<std::int32_t> value, bool markWritten);
-    void ResetCells();
-    void PaintCells(CellSet S, BoxUse use);
+    void ResetCells() { engine_.ResetCells(); }
+    void PaintCells(CellSet S, BoxUse use) { engine_.PaintCells(S, use); }
     void PaintCellsRead(CellSet S) { PaintCells(S, BoxUse::Read); }
     void PaintCellsWritten(CellSet S) { PaintCells(S, BoxUse::Written); }
     // The part of the shown record that a value box draws; null for any other control.
     BoxShown *Shows(const TPanel *box);
+    const BoxShown *Shows(const TPanel *box) const;
+    // The engine's run buttons and timer, as the window's.
+    void SetEnabled(RunButton button, bool on) override;
+    void SetTimerEnabled(bool on) override;
 
     // Puts the variant's listing into the code view, the listing tab and the trace's listing, and its number
     // into the title and the task line.
@@ -139,16 +141,9 @@ private:
     // The trace bar's choice of the variant: its number, open between runs only.
     void ShowVariantChoice();
 
-    // The step machine: performs the step state that NextStep names.
-    void DoStep();
-
-    // One step of the run: the step machine changes the shown record, which joins the trace and is drawn.
-    void TakeStep();
-    // The end of a run, by Stop or after the last step: the display as at start, less the marks. `ending`
-    // says which.
-    void EndRun(RunMode ending);
-    // Sets the run's mode, and Auto with it.
-    void SetMode(RunMode mode);
+    // Draws the lesson after a command: the prediction boxes offered between runs only, the verdict, and the
+    // shown record; and says that the lesson changed.
+    void ShowLesson();
     // Draws the shown record on every control and tells assistive technology of it: the code view, the value
     // boxes, the screen, the step count, Back and the description of the step. Every command ends with it.
     void DrawShown();
@@ -156,17 +151,15 @@ private:
     // ended by itself, from which it returns to manual mode.
     void GoToStep(int k);
     // The run went through its last step by itself, and its trace is still there to go back into.
-    bool RunEnded() const { return Mode == RunMode::Ended; }
+    bool RunEnded() const { return engine_.RunEnded(); }
     // Back, Home and a click on a row go back in the run: while it is stepped by hand, and after it ended by
     // itself.
-    bool MayGoBack() const { return Mode == RunMode::Manual || Mode == RunMode::Ended; }
+    bool MayGoBack() const { return engine_.MayGoBack(); }
     // The trace tab: an empty page until it is first shown, then the listing and the run's trace table, which
     // DrawShown keeps up to date. A click on a row of a step taken goes to that step.
     void CreateTraceTab();
     void BuildTraceTab();
     void DrawTrace();
-    // A run's first step: the trace starts afresh, without what was typed into the last run's.
-    void NewTrace();
     // Where the focus goes in place of a run button: the button itself, or, while the trace tab shows, the
     // trace's run bar's button for it, or the table where the bar has none.
     QWidget *FocusStandIn(QWidget *button) const;
@@ -178,32 +171,29 @@ private:
     void MakePredictionEdits();
     void PredictionEditExit(QObject *Sender);
     void OfferCells(bool on);
-    // Hides the boxes for a run, which shows the program's own values; clears the last verdict.
-    void TakePredictions();
-    // Shows the boxes again after a run, and says that a stopped run judged nothing.
-    void OfferPredictions();
-    void JudgePredictions();
-    void ClearVerdict();
+    // Shows the prediction boxes in the cells, with what the engine holds.
+    void ShowPredictions();
+    // Takes the cells from the learner for a run, which shows the program's own values; before the run's
+    // buttons change, so that the focus never passes through a cell.
+    void TakeCells();
     // Shows the verdict by the indexes under the cells, and tells assistive technology what each cell reads.
     void ShowVerdict();
-    // The verdict's line again, as the predictions were judged, in the language now set.
-    void RetranslateVerdict();
-    // Each prediction box's name, tooltip and description.
-    void NamePredictionEdits();
 
     // The dialog that writes the pupils' worksheets, for Ctrl+P and the trace bar's button.
     void ShowSheetsDialog();
+    QPointer<SheetsDialog> sheetsDialog_;
 
     // Languages.cpp: every text again in the language now set, and the choice of another between runs, as
     // the variant's.
     void Retranslate();
     void ConnectLanguageChoice();
     void ShowLanguageChoice();
-    QPointer<SheetsDialog> sheetsDialog_;
+    // Each prediction box's name, tooltip and description.
+    void NamePredictionEdits();
 
     // The window's keys, from the table of keys, and the buttons' tooltips that name them.
     void CreateKeys();
-    // Each run button's tooltip: its command and keys.
+    // Each run command's tooltip: its name and keys.
     void ShowKeyTips();
     // What a key of the table does.
     void KeyCommand(Keys::Command command);
@@ -267,37 +257,33 @@ private:
     void DescribeStep();
 
     // The screen of the demonstrated program, mirrored into mOut.
-    void ScreenClear();
-    void ScreenWrite(const QString &text);
-    void ScreenNewLine();
-    void ScreenAddLine(const QString &text);
-    // The model's text as the box shows it: the lines, then a line break when the trailing break is set.
-    QString ScreenText() const;
+    void ScreenClear() { engine_.ScreenClear(); }
+    void ScreenWrite(const QString &text) { engine_.ScreenWrite(text); }
+    void ScreenNewLine() { engine_.ScreenNewLine(); }
+    void ScreenAddLine(const QString &text) { engine_.ScreenAddLine(text); }
 
     TTimer *Timer1;
-    // The step state that the next DoStep performs.
-    std::int32_t NextStep = 0;
-    // True while the steps come from the timer; always Mode == RunMode::Automatic.
-    bool Auto = false;
-    // Where the run stands: set by the commands with their buttons, read by everything else.
-    RunMode Mode = RunMode::BeforeRun;
+    // The run commands, which the buttons, their stand-ins on the trace tab and the keys give.
+    QAction *actStart, *actNext, *actStop, *actAuto, *actPauseAuto, *actBack;
+    // The lesson: the run, its trace, the predictions and the verdicts. Its display is this window.
+    Engine engine_{this};
     // The code line labels, line n at index n - 1.
     QList<TLabel *> ACodeString;
     // The boxes in which the learner types the predictions, one in each cell, and the index under each cell.
     std::array<TInplaceEdit *, 11> PredictionEdit{};
     std::array<TLabel *, 11> IndexLabel{};
 
-    // What the window shows: the record of the step last taken, or of the display between runs.
-    StepRecord Shown;
-    // The steps of the run, step n at index n - 1: the one shown and those before it. Between runs, the last
-    // run's.
-    QList<StepRecord> Trace;
-    // The tracing exercise: what the learner typed into the trace's rows and what the steps judged of it.
-    // Judged against the records, never part of them.
-    TraceExercise Exercise;
     QWidget *traceSheet_ = nullptr;
     TracePage *tracePage_ = nullptr;
-    bool newTrace_ = false;
+    // The engine's run that the trace last drew; a new run or variant starts its rows afresh.
+    int tracedRun_ = -1;
+    // Whether the cells take predictions, as they do between runs; the variant and the predictions that
+    // the window last showed.
+    bool offered_ = true;
+    bool cellsTaken_ = false;
+    int shownVariant_ = 0;
+    std::array<std::optional<std::int32_t>, 11> shownPredictions_{};
+    std::array<Engine::Judgement, 11> shownVerdict_{};
     // The title and the task line as designed, which variant 0 shows.
     QString designedTitle_;
     QString designedTask_;

@@ -8,6 +8,8 @@
 
 void TForm1::ShowProgram()
 {
+    const Variant &Program = engine_.Program;
+    shownVariant_ = Program.number;
     const QStringList lines = Program.listing();
     Memo1->setLines(lines);
     for (qsizetype i = 0; i < ACodeString.size(); ++i)
@@ -25,38 +27,4 @@ void TForm1::ShowProgram()
         designed
             ? designedTask_
             : QCoreApplication::translate("Window", "Вариант %1. %2").arg(Program.number).arg(designedTask_));
-}
-
-void TForm1::ShowStartUp()
-{
-    NextStep = 0;
-    A.fill(0);
-    x_i = x_k = 0;
-    Shown = StepRecord{};
-    MarkLines(SetOf({4, 6, 7, 11, 12, 13, 14, 15, 16}));
-}
-
-bool TForm1::SetVariant(int number)
-{
-    if (!MayChangeVariant() || number < 0 || number >= Variant::Count) {
-        ShowVariantChoice();
-        return false;
-    }
-    if (number == Program.number)
-        return true;
-    Program = Variant::of(number);
-    ShowProgram();
-    // The last run, its trace and what the learner predicted or typed for it belong to the other program.
-    Trace.clear();
-    NewTrace();
-    for (int j = 0; j <= 10; ++j) {
-        Prediction[j].reset();
-        if (PredictionEdit[j])
-            PredictionEdit[j]->clear();
-    }
-    ClearVerdict();
-    ShowStartUp();
-    SetMode(RunMode::BeforeRun);
-    DrawShown();
-    return true;
 }

@@ -13,8 +13,9 @@
 
 namespace {
 
-// The smallest zoom the window is ever drawn at: below it the form's font would be hard to read.
-constexpr qreal SmallestZoom = 0.5;
+// The smallest zoom the window is ever drawn at, the first zoom step: below it the form's font would be hard
+// to read.
+constexpr qreal SmallestZoom = TForm1::ZoomSteps.front();
 
 QSize scaledSize(QSize size, qreal factor)
 {

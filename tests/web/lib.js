@@ -26,10 +26,13 @@ function designed(buildDir, top) {
 // per build folder and again when the variants change.
 function variants(buildDir, top) {
     const tool = path.join(buildDir, 'variants');
-    const sources = ['tests/web/variants.cpp', 'src/engine/Variant.cpp', 'src/engine/Variant.h'].map((f) => path.join(top, f));
+    // A variant's count of steps is the engine's, which takes them: the tool is built with the whole engine.
+    const engine = fs.readdirSync(path.join(top, 'src/engine')).map((f) => path.join(top, 'src/engine', f));
+    const sources = [path.join(top, 'tests/web/variants.cpp'), ...engine];
     if (!fs.existsSync(tool) || sources.some((f) => fs.statSync(tool).mtimeMs < fs.statSync(f).mtimeMs))
         execFileSync('g++', ['-std=c++20', '-fPIC', '-I/usr/include/x86_64-linux-gnu/qt6',
-            '-I/usr/include/x86_64-linux-gnu/qt6/QtCore', sources[0], sources[1], '-o', tool, '-lQt6Core']);
+            '-I/usr/include/x86_64-linux-gnu/qt6/QtCore', '-I' + path.join(top, 'src'),
+            ...sources.filter((f) => f.endsWith('.cpp')), '-o', tool, '-lQt6Core']);
     return JSON.parse(execFileSync(tool, { encoding: 'utf8' }));
 }
 

@@ -2,12 +2,11 @@
 // What assistive technology hears of the demonstration: the value boxes, the code view, and what each
 // command left on the display.
 
-#include "window/Unit1.h"
+#include "Unit1.h"
 
+#include "TraceBar.h"
+#include "TracePage.h"
 #include "toolkit/Accessibility.h"
-#include "window/TraceBar.h"
-#include "window/TracePage.h"
-
 #include <QCoreApplication>
 
 void TForm1::SetUpAccessibility()
@@ -31,11 +30,11 @@ QString TForm1::BoxText(const TPanel *box) const
 {
     // Between runs a cell reads the learner's prediction, and after a run that judged it, the verdict.
     if (const qsizetype j = std::find(ZA.begin(), ZA.end(), box) - ZA.begin();
-        j <= 10 && Prediction[j] && !PredictionEdit[j]->isHidden()) {
-        QString text = QCoreApplication::translate("Step", "прогноз %1").arg(*Prediction[j]);
-        if (Verdict[j] != Judgement::None)
-            text += Verdict[j] == Judgement::Right ? QCoreApplication::translate("Step", ", верно")
-                                                   : QCoreApplication::translate("Step", ", неверно");
+        j <= 10 && engine_.Prediction[j] && PredictionEdit[j] && !PredictionEdit[j]->isHidden()) {
+        QString text = QCoreApplication::translate("Step", "прогноз %1").arg(*engine_.Prediction[j]);
+        if (const Engine::Judgement verdict = engine_.Verdict[j]; verdict != Engine::Judgement::None)
+            text += verdict == Engine::Judgement::Right ? QCoreApplication::translate("Step", ", верно")
+                                                        : QCoreApplication::translate("Step", ", неверно");
         return text;
     }
     return box->Caption() == Unknown ? UnknownSpoken() : box->Caption();
@@ -52,6 +51,8 @@ void TForm1::ExposeBox(TPanel *box)
 // so a learner hears the step without leaving the button they press.
 void TForm1::DescribeStep()
 {
+    const StepRecord &Shown = engine_.Shown;
+    const TraceExercise &Exercise = engine_.Exercise;
     QString said;
     if (Shown.line > 0) {
         // The parts stand apart by semicolons, the one that closes a statement among them.
@@ -75,14 +76,14 @@ void TForm1::DescribeStep()
         // Between runs: what the program left on the screen, and the verdict on the predictions with the
         // right value of each wrong one.
         said = Shown.screenLines.last();
-        if (!lbVerdict->Caption().isEmpty())
-            said += QStringLiteral("; ") + lbVerdict->Caption();
+        if (const QString verdict = engine_.VerdictText(); !verdict.isEmpty())
+            said += QStringLiteral("; ") + verdict;
         for (int j = 0; j <= 10; ++j)
-            if (Verdict[j] == Judgement::Wrong)
+            if (engine_.Verdict[j] == Engine::Judgement::Wrong)
                 said += QCoreApplication::translate("Step", "; A[%1]: неверно, %2, а не %3")
                             .arg(j)
-                            .arg(A[j])
-                            .arg(*Prediction[j]);
+                            .arg(engine_.A[j])
+                            .arg(*engine_.Prediction[j]);
     }
     // What the learner traced for this step, judged, with the count it leaves; and the count again when the
     // run is over, as the line above the trace shows it.
@@ -93,7 +94,8 @@ void TForm1::DescribeStep()
             judgedHere = true;
         }
     if (const QString score = Exercise.scoreText();
-        !score.isEmpty() && (judgedHere || Mode == RunMode::Ended || Mode == RunMode::Stopped))
+        !score.isEmpty() &&
+        (judgedHere || engine_.Mode == RunMode::Ended || engine_.Mode == RunMode::Stopped))
         said += QStringLiteral("; ") + score;
     // The trace tab's run bar, once made, stands in for Start and Next with their description too.
     const TraceBar *bar = tracePage_ ? tracePage_->runBar() : nullptr;

@@ -6,8 +6,10 @@
 #include "toolkit/Platform.h"
 #include "window/Unit1.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QShortcut>
 #include <QWindow>
@@ -132,12 +134,12 @@ void TForm1::CreateKeys()
 void TForm1::ShowKeyTips()
 {
     using Keys::Command;
-    bbNext->setToolTip(Keys::tooltip(Command::Next));
-    bbBack->setToolTip(Keys::tooltip(Command::Back));
-    bbStart->setToolTip(Keys::tooltip(Command::Start));
-    bbAuto->setToolTip(Keys::tooltip(Command::Auto));
-    bbPauseAuto->setToolTip(Keys::tooltip(Command::Pause));
-    bbStop->setToolTip(Keys::tooltip(Command::Stop));
+    actNext->setToolTip(Keys::tooltip(Command::Next));
+    actBack->setToolTip(Keys::tooltip(Command::Back));
+    actStart->setToolTip(Keys::tooltip(Command::Start));
+    actAuto->setToolTip(Keys::tooltip(Command::Auto));
+    actPauseAuto->setToolTip(Keys::tooltip(Command::Pause));
+    actStop->setToolTip(Keys::tooltip(Command::Stop));
 }
 
 void TForm1::KeyCommand(Keys::Command command)
@@ -148,22 +150,22 @@ void TForm1::KeyCommand(Keys::Command command)
         NextKey();
         break;
     case Command::Back:
-        bbBack->click();
+        actBack->trigger();
         break;
     case Command::FirstStep:
         GoToStep(1);
         break;
     case Command::Start:
-        bbStart->click();
+        actStart->trigger();
         break;
     case Command::Auto:
-        bbAuto->click();
+        actAuto->trigger();
         break;
     case Command::Pause:
-        bbPauseAuto->click();
+        actPauseAuto->trigger();
         break;
     case Command::Stop:
-        bbStop->click();
+        actStop->trigger();
         break;
     case Command::FocusedButton:
         break;
@@ -223,8 +225,35 @@ void TForm1::showEvent(QShowEvent *event)
 // run the finished run stays on show, and only Start begins another.
 void TForm1::NextKey()
 {
-    if (Mode == RunMode::Manual)
-        bbNext->click();
-    else if (Mode == RunMode::BeforeRun || Mode == RunMode::Stopped)
-        bbStart->click();
+    if (engine_.Mode == RunMode::Manual)
+        actNext->trigger();
+    else if (engine_.Mode == RunMode::BeforeRun || engine_.Mode == RunMode::Stopped)
+        actStart->trigger();
+}
+
+// Before the boxes are made, a click into a cell makes them and puts the focus in the cell's box, and a cell
+// that takes the focus hands it to its box. A cell never takes the focus by a click (nor by Tab, below): Qt
+// would tell assistive technology of the cell's focus after the box's, and a screen reader would take the
+// cell for the focus.
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    // The window's own key presses, before any widget has them (Keys.cpp).
+    if (watched == windowHandle() && event->type() == QEvent::KeyPress)
+        return LetterKeyByPlace(*static_cast<QKeyEvent *>(event)) || QWidget::eventFilter(watched, event);
+    const auto j = std::find(ZA.begin(), ZA.end(), watched) - ZA.begin();
+    if (j > 10)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress && !PredictionEdit[j] &&
+        ZA[j]->focusPolicy() != Qt::NoFocus) {
+        MakePredictionEdits();
+        PredictionEdit[j]->setFocus(Qt::MouseFocusReason);
+        return true;
+    }
+    if (event->type() == QEvent::FocusIn) {
+        if (!PredictionEdit[j])
+            MakePredictionEdits();
+        PredictionEdit[j]->setFocus(static_cast<QFocusEvent *>(event)->reason());
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -2,9 +2,9 @@
 // The exercise: between runs the learner predicts the array's final values in its cells, and the final step
 // of a run judges them.
 
-#include "window/Unit1.h"
+#include "Unit1.h"
 
-#include "engine/IntegerValidator.h"
+#include "IntegerValidator.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -68,8 +68,14 @@ void TForm1::MakePredictionEdits()
         edit->show();
         connect(edit, &TInplaceEdit::OnExit, this, &TForm1::PredictionEditExit);
         connect(edit, &QLineEdit::textEdited, this, [this] {
-            ClearVerdict();
+            // An edit takes the last verdict away, which a snapshot of the lesson keeps.
+            const bool judged = !engine_.VerdictText().isEmpty();
+            engine_.ClearVerdict();
+            lbVerdict->setCaption(engine_.VerdictText());
+            ShowVerdict();
             DescribeStep();
+            if (judged)
+                emit lessonChanged();
         });
         PredictionEdit[j] = edit;
         // The box takes the cell's place in the order of the focus.
@@ -81,31 +87,18 @@ void TForm1::MakePredictionEdits()
     NamePredictionEdits();
 }
 
-// Before the boxes are made, a click into a cell makes them and puts the focus in the cell's box, and a cell
-// that takes the focus hands it to its box. A cell never takes the focus by a click (nor by Tab, below): Qt
-// would tell assistive technology of the cell's focus after the box's, and a screen reader would take the
-// cell for the focus.
-bool TForm1::eventFilter(QObject *watched, QEvent *event)
+void TForm1::NamePredictionEdits()
 {
-    // The window's own key presses, before any widget has them (Keys.cpp).
-    if (watched == windowHandle() && event->type() == QEvent::KeyPress)
-        return LetterKeyByPlace(*static_cast<QKeyEvent *>(event)) || QWidget::eventFilter(watched, event);
-    const auto j = std::find(ZA.begin(), ZA.end(), watched) - ZA.begin();
-    if (j > 10)
-        return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::MouseButtonPress && !PredictionEdit[j] &&
-        ZA[j]->focusPolicy() != Qt::NoFocus) {
-        MakePredictionEdits();
-        PredictionEdit[j]->setFocus(Qt::MouseFocusReason);
-        return true;
+    for (int j = 0; j <= 10; ++j) {
+        if (!ZA[j]->toolTip().isEmpty())
+            ZA[j]->setToolTip(predictionTip(j));
+        if (TInplaceEdit *edit = PredictionEdit[j]) {
+            edit->setToolTip(predictionTip(j));
+            // What a screen reader says as the box takes the focus: which cell, and what to type there.
+            edit->setAccessibleName(QCoreApplication::translate("Prediction", "прогноз A[%1]").arg(j));
+            edit->setAccessibleDescription(predictionTip(j));
+        }
     }
-    if (event->type() == QEvent::FocusIn) {
-        if (!PredictionEdit[j])
-            MakePredictionEdits();
-        PredictionEdit[j]->setFocus(static_cast<QFocusEvent *>(event)->reason());
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 // Tab and Shift+Tab find the boxes themselves, made before the focus moves, so that the focus goes straight
@@ -126,24 +119,39 @@ void TForm1::PredictionEditExit(QObject *Sender)
         return;
     bool isNumber = false;
     const std::int32_t value = PredictionEdit[j]->text().toInt(&isNumber);
-    Prediction[j] = isNumber ? std::optional(value) : std::nullopt;
+    const std::optional<std::int32_t> predicted = isNumber ? std::optional(value) : std::nullopt;
     PredictionEdit[j]->setText(isNumber ? QString::number(value) : QString());
+    const bool changed = engine_.Prediction[j] != predicted;
+    engine_.SetPrediction(int(j), predicted);
+    shownPredictions_[j] = predicted;
     ExposeBox(ZA[j]);
+    if (changed)
+        emit lessonChanged();
 }
 
-void TForm1::TakePredictions()
+// The predictions as the engine holds them, where they are not what the boxes show: after a new variant or a
+// restored lesson.
+void TForm1::ShowPredictions()
+{
+    if (engine_.Prediction == shownPredictions_)
+        return;
+    shownPredictions_ = engine_.Prediction;
+    if (!PredictionEdit[0]) {
+        MakePredictionEdits();
+        OfferCells(offered_);
+    }
+    for (int j = 0; j <= 10; ++j) {
+        const std::optional<std::int32_t> &p = engine_.Prediction[j];
+        PredictionEdit[j]->setText(p ? QString::number(*p) : QString());
+        ExposeBox(ZA[j]);
+    }
+}
+
+void TForm1::TakeCells()
 {
     OfferCells(false);
-    ClearVerdict();
-}
-
-void TForm1::OfferPredictions()
-{
-    OfferCells(true);
-    if (std::any_of(Prediction.begin(), Prediction.end(), [](const auto &p) { return p.has_value(); }))
-        lbVerdict->setCaption(
-            QCoreApplication::translate("Prediction", "Ответ проверяется в конце программы"));
-    ShowVerdict();
+    offered_ = false;
+    cellsTaken_ = true;
 }
 
 // Lets the learner into the cells, or keeps them out: each cell's tooltip, and its box where the learner has
@@ -159,63 +167,11 @@ void TForm1::OfferCells(bool on)
     }
 }
 
-// Each predicted cell against the value the program left in the array; the verdict stands until the learner
-// edits a prediction or starts a run.
-void TForm1::JudgePredictions()
-{
-    int predicted = 0, right = 0;
-    for (int j = 0; j <= 10; ++j) {
-        Verdict[j] = !Prediction[j]           ? Judgement::None
-                     : *Prediction[j] == A[j] ? Judgement::Right
-                                              : Judgement::Wrong;
-        predicted += Verdict[j] != Judgement::None;
-        right += Verdict[j] == Judgement::Right;
-    }
-    if (predicted > 0)
-        RetranslateVerdict();
-    ShowVerdict();
-}
-
-void TForm1::RetranslateVerdict()
-{
-    int predicted = 0, right = 0;
-    for (int j = 0; j <= 10; ++j) {
-        predicted += Verdict[j] != Judgement::None;
-        right += Verdict[j] == Judgement::Right;
-    }
-    if (predicted > 0)
-        lbVerdict->setCaption(
-            right == 11
-                ? QCoreApplication::translate("Prediction", "Все ответы верны!")
-                : QCoreApplication::translate("Prediction", "Верно %1 из %2").arg(right).arg(predicted));
-    else if (!lbVerdict->Caption().isEmpty())
-        lbVerdict->setCaption(
-            QCoreApplication::translate("Prediction", "Ответ проверяется в конце программы"));
-}
-
-void TForm1::NamePredictionEdits()
-{
-    for (int j = 0; j <= 10; ++j) {
-        if (!ZA[j]->toolTip().isEmpty())
-            ZA[j]->setToolTip(predictionTip(j));
-        if (TInplaceEdit *edit = PredictionEdit[j]) {
-            edit->setToolTip(predictionTip(j));
-            // What a screen reader says as the box takes the focus: which cell, and what to type there.
-            edit->setAccessibleName(QCoreApplication::translate("Prediction", "прогноз A[%1]").arg(j));
-            edit->setAccessibleDescription(predictionTip(j));
-        }
-    }
-}
-
-void TForm1::ClearVerdict()
-{
-    Verdict.fill(Judgement::None);
-    lbVerdict->setCaption(QString());
-    ShowVerdict();
-}
-
 void TForm1::ShowVerdict()
 {
+    using Judgement = Engine::Judgement;
+    const auto &Verdict = engine_.Verdict;
+    shownVerdict_ = Verdict;
     for (int j = 0; j <= 10; ++j) {
         IndexLabel[j]->setEnabled(Verdict[j] != Judgement::None);
         IndexLabel[j]->setFontColor(Verdict[j] == Judgement::Right   ? clGreen
