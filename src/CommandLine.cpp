@@ -27,9 +27,20 @@ bool variantNumber(const QString &text, int *number)
     return isNumber && !text.startsWith(QLatin1Char('+')) && *number >= 0 && *number < Variant::Count;
 }
 
+// Variants as FROM-TO or one number, the first no larger than the last.
+bool variantRange(const QString &text, CommandLine &c)
+{
+    const QStringList ends = text.split(QLatin1Char('-'));
+    return ends.size() <= 2 && variantNumber(ends.constFirst(), &c.sheetsFrom) &&
+           variantNumber(ends.constLast(), &c.sheetsTo) && c.sheetsFrom <= c.sheetsTo;
+}
+
 // The program's own options, one row each, every one with a field of CommandLine that main() acts on.
 QList<Option> ownOptions()
 {
+    const QString ranges =
+        QStringLiteral("variants as FROM-TO or one number, %1, the first no larger than the last")
+            .arg(QStringLiteral("0 to %1").arg(Variant::Count - 1));
     const QString zooms = QStringLiteral("%1 to %2").arg(SmallestZoomPercent).arg(LargestZoomPercent);
     const QString variants = QStringLiteral("0 to %1").arg(Variant::Count - 1);
     const QString languages = Language::available().join(QLatin1String(", "));
@@ -67,13 +78,17 @@ QList<Option> ownOptions()
                             "answer key after them into the PDF file that --output names, "
                             "without opening a window."),
              QStringLiteral("from-to")),
+         [](CommandLine &c, const QString &value) { return variantRange(value, c); }, ranges},
+        {QCommandLineOption(
+             QStringLiteral("key"),
+             QStringLiteral("Writes the answer key of these variants alone, without the pupils' "
+                            "sheets, into the PDF file that --output names."),
+             QStringLiteral("from-to")),
          [](CommandLine &c, const QString &value) {
-             const QStringList ends = value.split(QLatin1Char('-'));
-             return ends.size() <= 2 && variantNumber(ends.constFirst(), &c.sheetsFrom) &&
-                    variantNumber(ends.constLast(), &c.sheetsTo) && c.sheetsFrom <= c.sheetsTo;
+             c.pupilSheets = false;
+             return variantRange(value, c);
          },
-         QStringLiteral("variants as FROM-TO or one number, %1, the first no larger than the last")
-             .arg(variants)},
+         ranges},
         {QCommandLineOption(
              QStringLiteral("output"),
              QStringLiteral("The PDF file that --sheets or --variant writes; one that exists is "
@@ -98,19 +113,28 @@ QList<Option> ownOptions()
         {QCommandLineOption(QStringLiteral("no-key"),
                             QStringLiteral("Leaves the answer key out of the sheets.")),
          [](CommandLine &c, const QString &) { return !(c.answerKey = false); }, QString()},
+        {QCommandLineOption(QStringLiteral("double-sided"),
+                            QStringLiteral("Gives each sheet a blank back, for printing on both sides.")),
+         [](CommandLine &c, const QString &) { return c.doubleSided = true; }, QString()},
     };
 }
 
 // What the sheets' options ask of each other: a file for the sheets, and sheets for the file.
-QString sheetsMistake(const CommandLine &c, bool sheets, bool variant, bool noKey)
+QString sheetsMistake(const CommandLine &c, const QCommandLineParser &parser)
 {
-    if (sheets && variant)
-        return QStringLiteral("--sheets and --variant name the variants twice: give one of them");
-    if ((sheets || noKey) && c.output.isEmpty())
-        return QStringLiteral("%1 writes a PDF file: name it with --output=FILE.pdf")
-            .arg(QLatin1String(sheets ? "--sheets" : "--no-key"));
-    if (!c.output.isEmpty() && !sheets && !variant)
-        return QStringLiteral("--output needs the variants to write: --sheets=FROM-TO or --variant=N");
+    const auto given = [&](const char *name) { return parser.isSet(QString::fromLatin1(name)); };
+    const int ranges = given("sheets") + given("key") + given("variant");
+    if (ranges > 1)
+        return QStringLiteral("--sheets, --key and --variant name the variants twice: give one of them");
+    if (given("key") && given("no-key"))
+        return QStringLiteral("--key writes the key alone: --no-key would leave nothing");
+    for (const char *name : {"sheets", "key", "no-key", "double-sided"})
+        if (given(name) && c.output.isEmpty())
+            return QStringLiteral("--%1 writes a PDF file: name it with --output=FILE.pdf")
+                .arg(QLatin1String(name));
+    if (!c.output.isEmpty() && ranges == 0)
+        return QStringLiteral(
+            "--output needs the variants to write: --sheets=FROM-TO, --key=FROM-TO or --variant=N");
     return {};
 }
 
@@ -300,12 +324,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
             return failure(QStringLiteral("invalid value '%1' for '--%2': it takes %3")
                                .arg(value, o.option.names().constLast(), o.takes));
     }
-    const bool variant = parser.isSet(QStringLiteral("variant"));
-    if (const QString mistake = sheetsMistake(command, parser.isSet(QStringLiteral("sheets")), variant,
-                                              parser.isSet(QStringLiteral("no-key")));
-        !mistake.isEmpty())
+    if (const QString mistake = sheetsMistake(command, parser); !mistake.isEmpty())
         return failure(mistake);
-    if (variant)
+    if (parser.isSet(QStringLiteral("variant")))
         command.sheetsFrom = command.sheetsTo = command.variant;
     return command;
 }

@@ -39,11 +39,13 @@ struct CommandLine
     // The variant of the program, 0 (the designed one) to 99.
     int variant = 0;
     // Write the worksheets of variants sheetsFrom to sheetsTo into this PDF file, with the answer key unless
-    // told otherwise, and open no window.
+    // told otherwise, or the key alone, and open no window; double-sided, each sheet with a blank back.
     QString output = {};
     int sheetsFrom = 0;
     int sheetsTo = 0;
+    bool pupilSheets = true;
     bool answerKey = true;
+    bool doubleSided = false;
     bool writesSheets() const { return !output.isEmpty(); }
 };
 

@@ -2,16 +2,19 @@
 // The program: its command line, the application object, the one main window and the event loop.
 
 #include "CommandLine.h"
+#include "sheets/Sheets.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Language.h"
 #include "toolkit/Platform.h"
 #include "toolkit/TApplication.h"
-#include "window/Sheets.h"
 #include "window/Unit1.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -28,12 +31,27 @@ int writeSheets(const CommandLine &command, int argc, char *argv[])
     int count = int(arguments.size());
     arguments.push_back(nullptr);
     Platform::prepareEnvironment();
+    // Qt asks for the runtime folder as the application object starts, and makes $TMPDIR/runtime-$USER where
+    // the environment names none that it accepts, as under su or cron. A run that writes one file and exits
+    // has no use for it: where prepareEnvironment() found none, a private folder of its own stands in while
+    // it runs, and goes with it.
+    std::optional<QTemporaryDir> runtime;
+    if (Platform::lacksRuntimeFolder()) {
+        runtime.emplace();
+        if (runtime->isValid())
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime->path()));
+    }
     const QApplication application(count, arguments.data());
     Fonts::install();
     Language::set(command.language.isEmpty() ? Language::ofSystem() : command.language);
-    if (const QString reason =
-            Sheets::write(command.output, command.sheetsFrom, command.sheetsTo, command.answerKey);
-        !reason.isEmpty()) {
+    Sheets::Request request;
+    request.from = command.sheetsFrom;
+    request.to = command.sheetsTo;
+    request.parts = !command.pupilSheets ? Sheets::Request::Parts::KeyOnly
+                    : command.answerKey  ? Sheets::Request::Parts::SheetsAndKey
+                                         : Sheets::Request::Parts::SheetsOnly;
+    request.doubleSided = command.doubleSided;
+    if (const QString reason = Sheets::write(command.output, request); !reason.isEmpty()) {
         const QString message = QStringLiteral("%1: cannot write '%2': %3\n")
                                     .arg(QLatin1String(ProgramName), command.output, reason);
         Platform::showCommandLineText(message, message, true);

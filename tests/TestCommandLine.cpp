@@ -125,7 +125,9 @@ private slots:
             << "polyobmen: --no-key writes a PDF file: name it with --output=FILE.pdf\n" + TryHelp << 2;
         QTest::newRow("a file without variants fails")
             << QStringList{"--output=class.pdf"} << A::Fail
-            << "polyobmen: --output needs the variants to write: --sheets=FROM-TO or --variant=N\n" + TryHelp
+            << "polyobmen: --output needs the variants to write: --sheets=FROM-TO, --key=FROM-TO or "
+               "--variant=N\n" +
+                   TryHelp
             << 2;
         QTest::newRow("a file that is no PDF fails, so that no other file is overwritten")
             << QStringList{"--sheets=1-30", "--output=Unit1.cpp"} << A::Fail
@@ -136,7 +138,23 @@ private slots:
             << 2;
         QTest::newRow("both --sheets and --variant fail")
             << QStringList{"--sheets=1-30", "--variant=3", "--output=a.pdf"} << A::Fail
-            << "polyobmen: --sheets and --variant name the variants twice: give one of them\n" + TryHelp << 2;
+            << "polyobmen: --sheets, --key and --variant name the variants twice: give one of them\n" +
+                   TryHelp
+            << 2;
+        QTest::newRow("both --sheets and --key fail: the key alone is its own file")
+            << QStringList{"--sheets=1-30", "--key=1-30", "--output=a.pdf"} << A::Fail
+            << "polyobmen: --sheets, --key and --variant name the variants twice: give one of them\n" +
+                   TryHelp
+            << 2;
+        QTest::newRow("the key without the key fails")
+            << QStringList{"--key=1-30", "--no-key", "--output=a.pdf"} << A::Fail
+            << "polyobmen: --key writes the key alone: --no-key would leave nothing\n" + TryHelp << 2;
+        QTest::newRow("the key past 99 fails")
+            << QStringList{"--key=1-100", "--output=a.pdf"} << A::Fail
+            << "polyobmen: invalid value '1-100' for '--key': " + sheets << 2;
+        QTest::newRow("double-sided without a file fails")
+            << QStringList{"--double-sided"} << A::Fail
+            << "polyobmen: --double-sided writes a PDF file: name it with --output=FILE.pdf\n" + TryHelp << 2;
     }
 
     void shouldTakeTheSheetsToWrite_data()
@@ -145,15 +163,23 @@ private slots:
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
         QTest::addColumn<QString>("output");
+        QTest::addColumn<bool>("pupilSheets");
         QTest::addColumn<bool>("answerKey");
-        QTest::newRow("a class's sheets, with the key")
-            << QStringList{"--sheets=1-30", "--output=7b.pdf"} << 1 << 30 << "7b.pdf" << true;
-        QTest::newRow("one number is one sheet")
-            << QStringList{"--sheets", "12", "--output", "x.PDF"} << 12 << 12 << "x.PDF" << true;
+        QTest::addColumn<bool>("doubleSided");
+        QTest::newRow("a class's sheets, with the key") << QStringList{"--sheets=1-30", "--output=7b.pdf"}
+                                                        << 1 << 30 << "7b.pdf" << true << true << false;
+        QTest::newRow("one number is one sheet") << QStringList{"--sheets", "12", "--output", "x.PDF"} << 12
+                                                 << 12 << "x.PDF" << true << true << false;
         QTest::newRow("every variant, without the key")
-            << QStringList{"--no-key", "--sheets=0-99", "--output=all.pdf"} << 0 << 99 << "all.pdf" << false;
+            << QStringList{"--no-key", "--sheets=0-99", "--output=all.pdf"} << 0 << 99 << "all.pdf" << true
+            << false << false;
         QTest::newRow("one variant's sheet by --variant")
-            << QStringList{"--variant=7", "--output=v7.pdf"} << 7 << 7 << "v7.pdf" << true;
+            << QStringList{"--variant=7", "--output=v7.pdf"} << 7 << 7 << "v7.pdf" << true << true << false;
+        QTest::newRow("the key alone") << QStringList{"--key=1-30", "--output=key.pdf"} << 1 << 30
+                                       << "key.pdf" << false << true << false;
+        QTest::newRow("double-sided sheets")
+            << QStringList{"--sheets=1-30", "--double-sided", "--output=7b.pdf"} << 1 << 30 << "7b.pdf"
+            << true << true << true;
     }
     void shouldTakeTheSheetsToWrite()
     {
@@ -164,7 +190,9 @@ private slots:
         QTEST(command.sheetsFrom, "from");
         QTEST(command.sheetsTo, "to");
         QTEST(command.output, "output");
+        QTEST(command.pupilSheets, "pupilSheets");
         QTEST(command.answerKey, "answerKey");
+        QTEST(command.doubleSided, "doubleSided");
     }
 
     void shouldTakeTheZoomAndTheProjectorView_data()
@@ -313,8 +341,8 @@ private slots:
             QVERIFY2(help.contains(QLatin1String(own)), own);
             QVERIFY2(all.contains(QLatin1String(own)), own);
         }
-        for (const char *own :
-             {"--variant <number>", "--sheets <from-to>", "--output <file.pdf>", "--no-key"})
+        for (const char *own : {"--variant <number>", "--sheets <from-to>", "--key <from-to>",
+                                "--output <file.pdf>", "--no-key", "--double-sided"})
             QVERIFY2(help.contains(QLatin1String(own)), own);
         QVERIFY(!help.contains(QLatin1String("platform")));
         for (const char *qt : {"--platform <name[:options]>", "--display <hostname:screen_number>",

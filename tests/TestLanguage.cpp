@@ -6,11 +6,11 @@
 #include "TestMain.h"
 
 #include "CommandLine.h"
+#include "sheets/Sheets.h"
 #include "toolkit/Fonts.h"
 #include "toolkit/Language.h"
 #include "toolkit/TBitBtn.h"
 #include "toolkit/TLabel.h"
-#include "window/Sheets.h"
 #include "window/SheetsDialog.h"
 #include "window/TraceBar.h"
 #include "window/TraceModel.h"
@@ -371,11 +371,11 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("line");
         QTest::newRow("Russian") << "ru"
-                                 << "39 страниц: 21 лист и ключ на 18 страницах";
+                                 << "32 страницы: 21 лист, пустая страница и ключ на 10 страницах";
         QTest::newRow("English") << "en"
-                                 << "39 pages: 21 worksheets and the key on 18 pages";
+                                 << "32 pages: 21 worksheets, a blank page and the key on 10 pages";
         QTest::newRow("Ukrainian") << "uk"
-                                   << "39 сторінок: 21 аркуш і ключ на 18 сторінках";
+                                   << "32 сторінки: 21 аркуш, порожня сторінка і ключ на 10 сторінках";
     }
     void shouldCountTheSheetsInTheDialogsLanguage()
     {
@@ -383,12 +383,15 @@ private slots:
         QFETCH(QString, line);
         TForm1 f;
         showActive(f);
+        // A dialog made before is made again in the language chosen since.
+        f.ShowSheetsDialog();
+        f.sheetsDialog_->reject();
+        speak(language);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         f.ShowSheetsDialog();
         SheetsDialog *dialog = f.sheetsDialog_;
         QVERIFY(dialog);
         dialog->findChildren<QSpinBox *>().at(1)->setValue(21);
-        // The dialog is kept between uses: a language chosen after it was made reaches it too.
-        speak(language);
         QCOMPARE(dialog->summary(), line);
         const QList<QLabel *> labels = dialog->findChildren<QLabel *>();
         QVERIFY(std::any_of(labels.begin(), labels.end(), [&](QLabel *l) { return l->text() == line; }));
@@ -558,7 +561,10 @@ private slots:
         speak(language);
         const QTemporaryDir folder;
         const QString pdf = folder.filePath(QStringLiteral("sheets.pdf"));
-        QCOMPARE(Sheets::write(pdf, 6, 8, true), QString());
+        Sheets::Request request;
+        request.from = 6;
+        request.to = 8;
+        QCOMPARE(Sheets::write(pdf, request), QString());
         QProcess reader;
         reader.start(QStringLiteral("pdftotext"),
                      {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});

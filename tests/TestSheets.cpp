@@ -3,18 +3,22 @@
 // tools as a teacher's PDF reader would: each sheet's listing is its variant's, the key's answers are the
 // model's, the faces are embedded and nothing is a picture.
 
+#include "SmallDisk.h"
 #include "engine/Variant.h"
 #include "engine/VariantRun.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRectF>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -149,6 +153,20 @@ QString trimmedRight(QString s)
     return s;
 }
 
+// A trace's title in the key: "Вариант 7 · трассировка, шаги 48–64".
+bool isTraceTitle(const Line &line)
+{
+    return line.first().text == QStringLiteral("Вариант") &&
+           joined(line).contains(QStringLiteral("трассировка"));
+}
+
+// Where the key's table has its columns, in points from the page's left edge: the variant's number left of
+// the cells, and the screen's rows in the mono face at 8 points.
+constexpr qreal PointsPerMm = 72 / 25.4;
+constexpr qreal SummaryCellsLeft = (15 + 18) * PointsPerMm;
+constexpr qreal SummaryScreenLeft = (15 + 18 + 11 * 6.5 + 5) * PointsPerMm;
+constexpr qreal ScreenAdvance = 8 * 1229 / 2048.0;
+
 } // namespace
 
 class TestSheets : public QObject
@@ -231,76 +249,201 @@ private slots:
         }
     }
 
-    // The key after the sheets: per variant, in order, the final array in its cells, the two rows of the
-    // screen character by character, and the trace form filled as the run does it.
+    // The key after the sheets, compact: a table with every variant's final array and the two rows of its
+    // screen, character by character, then each variant's trace filled as the run does it, in order.
     void shouldGiveEachVariantsAnswersInTheKey()
     {
-        int n = 0;
-        for (const Page &page : pages_.mid(Variant::Count)) {
-            for (int entry = findLine(page, QStringLiteral("Ответы")); entry >= 0;
-                 entry = findLine(page, QStringLiteral("Ответы"), entry + 1)) {
-                QVERIFY2(n < Variant::Count, "more answers than sheets");
-                const Variant v = Variant::of(n);
-                const QString where = QStringLiteral("the key of variant %1").arg(n);
-                QVERIFY2(joined(page[entry]) == QStringLiteral("Ответы Вариант %1").arg(n),
-                         qPrintable(where));
-
-                const int cells = findLine(page, QStringLiteral("Массив A:"), entry);
-                QStringList answer;
-                for (std::int32_t value : v.answer())
-                    answer << QString::number(value);
-                QCOMPARE(joined(page[cells]), QStringLiteral("Массив A: ") + answer.join(QLatin1Char(' ')));
-
-                // The screen's grid: one character per cell, the last row's last character in its last cell.
-                const int screen = findLine(page, QStringLiteral("Экран"), cells);
-                const qreal left = page[screen].first().box.left();
-                const QStringList rows = v.rows();
-                const qreal pitch =
-                    (page[screen + 1].last().box.center().x() - left) / (rows[0].size() - 0.5);
-                for (int r = 0; r < 2; ++r) {
-                    QString shown;
-                    for (const Word &w : page[screen + 1 + r]) {
-                        // Neighbouring cells may come as one word: each character in its own cell.
-                        for (int c = 0; c < w.text.size(); ++c) {
-                            const qreal centre = w.box.left() + (c + 0.5) * w.box.width() / w.text.size();
-                            const int column = qRound((centre - left) / pitch - 0.5);
-                            shown = shown.leftJustified(column, QLatin1Char(' ')) + w.text[c];
-                        }
-                    }
-                    QVERIFY2(shown == rows[r],
-                             qPrintable(QStringLiteral("%1: '%2' for '%3'").arg(where, shown, rows[r])));
-                }
-
-                // The trace: each row's step, line, and the values written or read, left to right.
-                const int header = findLine(page, QStringLiteral("Шаг Строка i k A[0]"), screen);
-                const QList<TraceStep> steps = swapLoopSteps(v);
-                for (int r = 0; r < steps.size(); ++r) {
-                    const TraceStep &s = steps[r];
-                    QStringList want{QString::number(s.step), QString::number(s.line)};
-                    for (const BoxShown &b : {s.i, s.k})
-                        if (b.use != BoxUse::None)
-                            want << QString::number(*b.value);
-                    for (const BoxShown &b : s.A)
-                        if (b.use != BoxUse::None)
-                            want << QString::number(*b.value);
-                    QVERIFY2(joined(page[header + 1 + r]) == want.join(QLatin1Char(' ')),
-                             qPrintable(QStringLiteral("%1, step %2: %3")
-                                            .arg(where)
-                                            .arg(s.step)
-                                            .arg(joined(page[header + 1 + r]))));
-                }
-                ++n;
+        const QList<Page> key = pages_.mid(Variant::Count);
+        QList<Line> rows, screens;
+        QList<QPair<const Page *, int>> traces;
+        static const QRegularExpression number(QStringLiteral("^-?\\d+$"));
+        for (const Page &page : key) {
+            QCOMPARE(joined(page.first()), QStringLiteral("Ответы Варианты 0–99"));
+            for (int n = 0; n < page.size(); ++n) {
+                const Line &line = page[n];
+                const qreal left = line.first().box.left();
+                if (isTraceTitle(line))
+                    traces.append({&page, n});
+                else if (traces.isEmpty() && left < SummaryCellsLeft &&
+                         number.match(line.first().text).hasMatch())
+                    rows << line;
+                else if (traces.isEmpty() && left > SummaryScreenLeft - 1)
+                    screens << line;
             }
         }
-        QCOMPARE(n, Variant::Count);
+        QCOMPARE(rows.size(), Variant::Count);
+        QCOMPARE(screens.size(), 2 * Variant::Count);
+        QCOMPARE(traces.size(), Variant::Count);
+        for (int n = 0; n < Variant::Count; ++n) {
+            const Variant v = Variant::of(n);
+            const QString where = QStringLiteral("the key of variant %1").arg(n);
+            QStringList answer{QString::number(n)};
+            for (std::int32_t value : v.answer())
+                answer << QString::number(value);
+            QVERIFY2(joined(rows[n]) == answer.join(QLatin1Char(' ')), qPrintable(where));
+            // The screen's rows in the mono face, every blank kept, from the column's left edge.
+            const QStringList printed = v.rows();
+            for (int r = 0; r < 2; ++r) {
+                const QString shown = inColumns(screens[2 * n + r], SummaryScreenLeft, ScreenAdvance);
+                QVERIFY2(shown == trimmedRight(printed[r]),
+                         qPrintable(QStringLiteral("%1: '%2' for '%3'").arg(where, shown, printed[r])));
+            }
+
+            // The trace: its title, then each row's step, line, and the values written or read, left to
+            // right.
+            const Page &page = *traces[n].first;
+            const int title = traces[n].second;
+            const QList<TraceStep> steps = swapLoopSteps(v);
+            QCOMPARE(joined(page[title]), QStringLiteral("Вариант %1 · трассировка, шаги %2–%3")
+                                              .arg(n)
+                                              .arg(steps.first().step)
+                                              .arg(steps.last().step));
+            QVERIFY2(joined(page[title + 1]).startsWith(QStringLiteral("Шаг Строка i k A[0]")),
+                     qPrintable(where));
+            for (int r = 0; r < steps.size(); ++r) {
+                const TraceStep &s = steps[r];
+                QStringList want{QString::number(s.step), QString::number(s.line)};
+                for (const BoxShown &b : {s.i, s.k})
+                    if (b.use != BoxUse::None)
+                        want << QString::number(*b.value);
+                for (const BoxShown &b : s.A)
+                    if (b.use != BoxUse::None)
+                        want << QString::number(*b.value);
+                QVERIFY2(joined(page[title + 2 + r]) == want.join(QLatin1Char(' ')),
+                         qPrintable(QStringLiteral("%1, step %2: %3")
+                                        .arg(where)
+                                        .arg(s.step)
+                                        .arg(joined(page[title + 2 + r]))));
+            }
+        }
     }
 
+    // The key never stands on the back of a pupil's sheet, printed on one side or both: it starts on an odd
+    // page, after a blank one where needed, or stands alone in its own file. Each sheet is one page, and
+    // double-sided each has its blank back. The key is compact: a class of thirty has its whole table on the
+    // key's first page, and every later page but the last holds at least two traces.
+    void shouldKeepTheKeyOffThePupilsSheets_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("pages");
+        // s: a sheet, b: a blank page, k: a page of the key.
+        QTest::newRow("one sheet: a blank page before its key") << QStringList{"--sheets=7"} << "sbk";
+        QTest::newRow("one sheet by --variant, alike") << QStringList{"--variant=42"} << "sbk";
+        QTest::newRow("twenty-nine sheets: the key not on the back of the last")
+            << QStringList{"--sheets=1-29"} << QString(29, 's') + "b" + QString(14, 'k');
+        QTest::newRow("thirty sheets: the key after them")
+            << QStringList{"--sheets=1-30"} << QString(30, 's') + QString(14, 'k');
+        QTest::newRow("double-sided: each sheet with its blank back, then the key")
+            << QStringList{"--sheets=1-2", "--double-sided"} << "sbsbk";
+        QTest::newRow("the key alone") << QStringList{"--key=1-30"} << QString(14, 'k');
+        QTest::newRow("three sheets without the key") << QStringList{"--sheets=3-5", "--no-key"} << "sss";
+        QTest::newRow("three double-sided sheets without the key")
+            << QStringList{"--sheets=3-5", "--no-key", "--double-sided"} << "sbsbsb";
+    }
+    void shouldKeepTheKeyOffThePupilsSheets()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, pages);
+        QTemporaryDir folder;
+        QCOMPARE(writeSheets(arguments << QStringLiteral("--output=one.pdf"), folder.path()), 0);
+        const QList<Page> read = readPages(folder.filePath(QStringLiteral("one.pdf")));
+        QString kinds;
+        for (const Page &page : read)
+            kinds += page.isEmpty()                                              ? 'b'
+                     : joined(page.first()).startsWith(QStringLiteral("Ответы")) ? 'k'
+                     : pageText(page).contains(QStringLiteral("Фамилия, имя"))   ? 's'
+                                                                                 : '?';
+        QCOMPARE(kinds, pages);
+        const qsizetype key = kinds.indexOf(QLatin1Char('k'));
+        if (key < 0)
+            return;
+        QCOMPARE(key % 2, 0);
+        QCOMPARE(kinds.mid(key), QString(kinds.size() - key, QLatin1Char('k')));
+        // The table on the key's first page holds every variant of the range, up to thirty; the traces
+        // follow.
+        const QString first = pageText(read[key]);
+        const int variants = kinds.count(QLatin1Char('s')) ? kinds.count(QLatin1Char('s')) : 30;
+        QVERIFY(first.contains(QStringLiteral("Вариант Массив A после выполнения Экран")));
+        int traces = 0;
+        for (qsizetype n = key; n < read.size(); ++n) {
+            const int onPage = int(std::count_if(read[n].begin(), read[n].end(), isTraceTitle));
+            QVERIFY2(n == key || n == read.size() - 1 || onPage >= 2,
+                     qPrintable(QStringLiteral("page %1 holds %2 traces").arg(n + 1).arg(onPage)));
+            traces += onPage;
+        }
+        QCOMPARE(traces, variants);
+    }
+
+    // On a black-and-white printer a written value stands apart from a read one without its colour: bold, in
+    // a black frame that a read one lacks, as the key's legend says. Read from the page as a printer's grey.
+    void shouldMarkWrittenValuesApartInGrey()
+    {
+        QTemporaryDir folder;
+        QCOMPARE(writeSheets({QStringLiteral("--key=7"), QStringLiteral("--output=key.pdf")}, folder.path()),
+                 0);
+        const QString pdf = folder.filePath(QStringLiteral("key.pdf"));
+        const Page page = readPages(pdf).first();
+        QVERIFY(pageText(page).contains(QStringLiteral("записано: жирным, в чёрной рамке, на жёлтом")));
+        QVERIFY(pageText(page).contains(QStringLiteral("прочитано: без рамки, на оранжевом")));
+
+        constexpr int Dpi = 100;
+        QProcess render;
+        render.start(QStringLiteral(POLYOBMEN_PDFTOPPM),
+                     {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(Dpi),
+                      QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                      folder.filePath(QStringLiteral("page"))});
+        QVERIFY(render.waitForFinished(60000));
+        const QImage grey(folder.filePath(QStringLiteral("page.png")));
+        QVERIFY(!grey.isNull());
+        // The darkest that a cell gets along the line through its value, left and right of the value.
+        const auto edge = [&](const Word &w) {
+            constexpr qreal scale = Dpi / 72.0, cell = 10.5 / 25.4 * Dpi;
+            const int y = qRound(w.box.center().y() * scale);
+            const int centre = qRound(w.box.center().x() * scale);
+            int darkest = 255;
+            for (int x = centre - int(cell / 2) + 1; x < centre + int(cell / 2); ++x)
+                if (x < w.box.left() * scale - 1 || x > w.box.right() * scale + 1)
+                    darkest = qMin(darkest, qGray(grey.pixel(x, y)));
+            return darkest;
+        };
+        // The values of the trace's rows, each written or read as the run says.
+        const int header = findLine(page, QStringLiteral("Шаг Строка i k A[0]"));
+        QVERIFY(header >= 0);
+        const QList<TraceStep> steps = swapLoopSteps(Variant::of(7));
+        int written = 0, read = 0;
+        for (int r = 0; r < steps.size(); ++r) {
+            const Line &line = page[header + 1 + r];
+            QList<BoxUse> uses;
+            for (const BoxShown &b : {steps[r].i, steps[r].k})
+                if (b.use != BoxUse::None)
+                    uses << b.use;
+            for (const BoxShown &b : steps[r].A)
+                if (b.use != BoxUse::None)
+                    uses << b.use;
+            QCOMPARE(line.size(), 2 + uses.size());
+            for (int u = 0; u < uses.size(); ++u) {
+                const int darkest = edge(line[2 + u]);
+                const QString what = QStringLiteral("step %1, value %2: darkest %3")
+                                         .arg(steps[r].step)
+                                         .arg(line[2 + u].text)
+                                         .arg(darkest);
+                const bool isWritten = uses[u] == BoxUse::Written;
+                // A cell's own rule is grey; only a written value's frame is black.
+                QVERIFY2(isWritten ? darkest < 40 : darkest > 80, qPrintable(what));
+                (isWritten ? written : read) += 1;
+            }
+        }
+        QVERIFY(written > 0 && read > 0);
+    }
+
+    // The faces are embedded, with a Unicode map for copying the text, and the bold text is in a face whose
+    // bold is bold: not Wine's Tahoma Bold, which has hardly more than a regular stroke.
     void shouldEmbedItsFacesAndDrawNoPicture()
     {
         const QString pdf = folder_.filePath(QStringLiteral("class.pdf"));
         const QStringList fonts =
             output(POLYOBMEN_PDFFONTS, {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
-        QCOMPARE(fonts.size(), 3);
+        QStringList names;
         for (const QString &font : fonts) {
             // name, type, encoding, then "yes" for embedded and for a Unicode map, which copying the text
             // needs.
@@ -308,7 +451,10 @@ private slots:
             QVERIFY2(columns.size() >= 7 && columns[columns.size() - 5] == QLatin1String("yes") &&
                          columns[columns.size() - 3] == QLatin1String("yes"),
                      qPrintable(font));
+            names << columns.first();
         }
+        names.sort();
+        QCOMPARE(names, (QStringList{"LiberationMono-Bold", "LiberationSans-Bold", "WineTahoma"}));
         const QStringList images = output(POLYOBMEN_PDFIMAGES, {QStringLiteral("-list"), pdf})
                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         QCOMPARE(images.size(), 2); // the header and its rule, no image
@@ -334,31 +480,63 @@ private slots:
         QTemporaryDir folder;
         QCOMPARE(writeSheets(arguments, folder.path()), 0);
         const QList<Page> pages = readPages(folder.filePath(QStringLiteral("one.pdf")));
-        QCOMPARE(pages.size(), sheets.size() + (key ? 1 : 0));
+        // An odd number of sheets has a blank page before the key.
+        QCOMPARE(pages.size(), sheets.size() + (key ? 1 + sheets.size() % 2 : 0));
         for (int s = 0; s < sheets.size(); ++s)
             QCOMPARE(variantOf(pages[s]), sheets[s]);
         if (key)
             QCOMPARE(joined(pages.last().first()), QStringLiteral("Ответы Вариант %1").arg(sheets.first()));
     }
 
+    // A file that cannot be written is said in one line with the system's reason, and leaves every file as it
+    // was: a good file of the same name stays byte for byte, and no part of the new one, nor any other, is
+    // left.
     void shouldSayWhenItCannotWriteTheFile_data()
     {
         QTest::addColumn<QString>("output");
-        QTest::addColumn<bool>("leavesFolderEmpty");
-        QTest::newRow("a folder that is not there") << "no/such/folder.pdf" << true;
+        QTest::addColumn<QString>("disk");
+        QTest::newRow("a folder that is not there") << "no/such/folder.pdf"
+                                                    << "";
         // The PDF writer takes no notice of a device that drops its bytes: the file's own error must be read.
-        QTest::newRow("a full disk") << "full.pdf" << false;
+        QTest::newRow("a full device") << "full.pdf"
+                                       << "/dev/full";
+        QTest::newRow("a nearly full stick that holds a good file of that name") << "class.pdf"
+                                                                                 << "small";
+        QTest::newRow("a read-only stick that holds a good file of that name") << "class.pdf"
+                                                                               << "read-only";
     }
     void shouldSayWhenItCannotWriteTheFile()
     {
         QFETCH(QString, output);
-        QFETCH(bool, leavesFolderEmpty);
-        QTemporaryDir folder;
-        if (!leavesFolderEmpty)
-            QVERIFY(QFile::link(QStringLiteral("/dev/full"), folder.filePath(output)));
+        QFETCH(QString, disk);
+        QTemporaryDir temporary;
+        std::optional<SmallDisk> stick;
+        QString folder = temporary.path();
+        QByteArray good;
+        if (disk == QLatin1String("/dev/full")) {
+            QVERIFY(QFile::link(disk, temporary.filePath(output)));
+        } else if (!disk.isEmpty()) {
+            stick.emplace();
+            if (!stick->isMounted())
+                QSKIP(qPrintable(QStringLiteral("No small disk to fill: %1").arg(stick->error())));
+            folder = stick->path();
+            // A class's sheets written before, with room for a few more pages but not a hundred.
+            QCOMPARE(
+                writeSheets({QStringLiteral("--sheets=1-8"), QStringLiteral("--output=") + output}, folder),
+                0);
+            QFile file(stick->filePath(output));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            good = file.readAll();
+            QVERIFY(good.size() > 50000);
+            if (disk == QLatin1String("read-only"))
+                QVERIFY(stick->makeReadOnly());
+        }
+        const QStringList before =
+            QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+
         QString errors;
-        QCOMPARE(writeSheets({QStringLiteral("--sheets=1-2"), QStringLiteral("--output=") + output},
-                             folder.path(), &errors),
+        QCOMPARE(writeSheets({QStringLiteral("--sheets=0-99"), QStringLiteral("--output=") + output}, folder,
+                             &errors),
                  1);
         // One line, naming the file, and the system's reason after it.
         QVERIFY2(!errors.trimmed().contains(QLatin1Char('\n')) &&
@@ -366,8 +544,14 @@ private slots:
                      errors.trimmed().size() >
                          QStringLiteral("polyobmen: cannot write '%1': ").arg(output).size(),
                  qPrintable(errors));
-        if (leavesFolderEmpty)
-            QVERIFY(QDir(folder.path()).isEmpty());
+        QCOMPARE(
+            QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+            before);
+        if (!good.isEmpty()) {
+            QFile file(stick->filePath(output));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(file.readAll() == good, "the good file was changed");
+        }
     }
 };
 

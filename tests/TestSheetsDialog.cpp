@@ -3,11 +3,12 @@
 // touching the run, the dialog writes the very PDF the command line writes, saves nothing it should not, says
 // why a file could not be written, and is all named for a screen reader.
 
+#include "SmallDisk.h"
 #include "TestMain.h"
 
-#include "toolkit/Language.h"
 #include "toolkit/TBitBtn.h"
 #include "toolkit/TLabel.h"
+#include "toolkit/TTimer.h"
 #include "window/SheetsDialog.h"
 #include "window/TraceBar.h"
 #include "window/TracePage.h"
@@ -15,12 +16,15 @@
 
 #include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
@@ -30,6 +34,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -40,6 +45,12 @@ QString pdfText(const QString &pdf)
     p.start(QStringLiteral(POLYOBMEN_PDFTOTEXT), {pdf, QStringLiteral("-")});
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The count of a PDF's pages, as pdftotext ends each with a form feed.
+int readPdfPages(const QString &pdf)
+{
+    return int(pdfText(pdf).count(QLatin1Char('\f')));
 }
 
 // The sheets as the program writes them from its command line, without a display.
@@ -68,6 +79,17 @@ T *field(QWidget *dialog, const QString &name, QAccessible::Text text = QAccessi
 QLabel *summaryLine(QWidget *dialog)
 {
     return field<QLabel>(dialog, QStringLiteral("что будет записано"), QAccessible::Description);
+}
+
+// Chooses what to write from the dialog's list, by its text.
+void choose(QWidget *dialog, const QString &parts)
+{
+    // On Linux a reader hears a list's choice as its name, and its label beside it.
+    auto *box = dialog->findChild<QComboBox *>();
+    QVERIFY(box);
+    QCOMPARE(box->accessibleName(), QStringLiteral("Что записать"));
+    box->setCurrentIndex(box->findText(parts));
+    QCOMPARE(box->currentText(), parts);
 }
 
 // Types a number into a spin box as a teacher does: the old one selected and typed over.
@@ -149,9 +171,6 @@ class TestSheetsDialog : public QObject
     }
 
 private slots:
-    // The window's language as the program sets it before the window: Russian, with its plural forms.
-    void initTestCase() { Language::set(QStringLiteral("ru")); }
-
     // Ctrl+P gives the dialog wherever the focus is, on every tab and on the Russian layout, as does the
     // trace bar's button; the run stands as it stood, an automatic one goes on behind the dialog, and Esc
     // there closes the dialog without stopping the run.
@@ -299,25 +318,34 @@ private slots:
     {
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
-        QTest::addColumn<bool>("key");
+        QTest::addColumn<QString>("parts");
+        QTest::addColumn<bool>("doubleSided");
         QTest::addColumn<QString>("summary");
         QTest::addColumn<QString>("suggested");
         QTest::addColumn<QStringList>("arguments");
+        const QString both = "Листы и ключ с ответами", sheets = "Только листы",
+                      key = "Только ключ с ответами";
         QTest::newRow("a class of thirty, with the key")
-            << 1 << 30 << true << "57 страниц: 30 листов и ключ на 27 страницах"
+            << 1 << 30 << both << false << "44 страницы: 30 листов и ключ на 14 страницах"
             << "polyobmen-varianty-1-30.pdf" << QStringList{"--sheets=1-30"};
         QTest::newRow("three variants without the key")
-            << 3 << 5 << false << "3 страницы: 3 листа, без ключа"
+            << 3 << 5 << sheets << false << "3 страницы: 3 листа, без ключа"
             << "polyobmen-varianty-3-5.pdf" << QStringList{"--sheets=3-5", "--no-key"};
-        QTest::newRow("one variant, the window's own, with its key")
-            << 0 << 0 << true << "2 страницы: 1 лист и ключ на 1 странице"
+        QTest::newRow("one variant, the window's own, with its key after a blank page")
+            << 0 << 0 << both << false << "3 страницы: 1 лист, пустая страница и ключ на 1 странице"
             << "polyobmen-variant-0.pdf" << QStringList{"--variant=0"};
+        QTest::newRow("the key alone") << 1 << 30 << key << false << "14 страниц: только ключ на 14 страницах"
+                                       << "polyobmen-varianty-1-30.pdf" << QStringList{"--key=1-30"};
+        QTest::newRow("double-sided, each sheet with its blank back")
+            << 1 << 2 << both << true << "5 страниц: 2 листа с чистым оборотом и ключ на 1 странице"
+            << "polyobmen-varianty-1-2.pdf" << QStringList{"--sheets=1-2", "--double-sided"};
     }
     void shouldWriteWhatTheCommandLineWrites()
     {
         QFETCH(int, from);
         QFETCH(int, to);
-        QFETCH(bool, key);
+        QFETCH(QString, parts);
+        QFETCH(bool, doubleSided);
         QFETCH(QString, summary);
         QFETCH(QString, suggested);
         QFETCH(QStringList, arguments);
@@ -333,15 +361,16 @@ private slots:
             return target;
         });
         typeNumber(field<QSpinBox>(dialog, QStringLiteral("Последний вариант")), to);
+        choose(dialog, parts);
+        auto *twoSides = field<QCheckBox>(dialog, QStringLiteral("Для двусторонней печати"));
+        if (twoSides->isChecked() != doubleSided)
+            QTest::mouseClick(twoSides, Qt::LeftButton);
         typeNumber(field<QSpinBox>(dialog, QStringLiteral("Первый вариант")), from);
-        auto *withKey = field<QCheckBox>(dialog, QStringLiteral("Ключ с ответами после листов"));
-        if (withKey->isChecked() != key)
-            QTest::mouseClick(withKey, Qt::LeftButton);
         QCOMPARE(summaryLine(dialog)->text(), summary);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
 
         QCOMPARE(offered, suggested);
-        QVERIFY(!dialog->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 20000);
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         QCOMPARE(writeByCommandLine(arguments << QStringLiteral("--output=cli.pdf"), folder.path()), 0);
         const QString byDialog = pdfText(target), byCommandLine = pdfText(folder.filePath("cli.pdf"));
@@ -392,47 +421,175 @@ private slots:
     }
 
     // A file that cannot be written is named in a message box with the system's reason, and the dialog stays
-    // open, reporting no success.
+    // open, reporting no success; a good file of that name stays as it was, and nothing else is left behind.
     void shouldSayWhyTheFileCouldNotBeWritten_data()
     {
         QTest::addColumn<QString>("where");
         QTest::addColumn<int>("error");
-        QTest::newRow("a folder without the right to write") << "locked/sheets.pdf" << EACCES;
-        QTest::newRow("a folder that is not there") << "gone/sheets.pdf" << ENOENT;
-        QTest::newRow("a full disk") << "full.pdf" << ENOSPC;
+        QTest::addColumn<bool>("onAStick");
+        QTest::newRow("a folder without the right to write") << "locked/sheets.pdf" << EACCES << false;
+        QTest::newRow("a folder that is not there") << "gone/sheets.pdf" << ENOENT << false;
+        QTest::newRow("a full device") << "full.pdf" << ENOSPC << false;
+        QTest::newRow("a nearly full stick that holds a good file of that name")
+            << "class.pdf" << ENOSPC << true;
     }
     void shouldSayWhyTheFileCouldNotBeWritten()
     {
         QFETCH(QString, where);
         QFETCH(int, error);
-        // The system's reason as Qt words it, in the window's language.
-        const QString reason = qt_error_string(error);
-        QTemporaryDir folder;
-        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("locked")));
+        QFETCH(bool, onAStick);
+        const QString reason = QString::fromLocal8Bit(std::strerror(error));
+        QTemporaryDir temporary;
+        std::optional<SmallDisk> stick;
+        QString folder = temporary.path();
+        QByteArray good;
         const QFile::Permissions enter = QFile::ExeOwner | QFile::ExeGroup | QFile::ExeOther;
-        QVERIFY(QFile::setPermissions(folder.filePath(QStringLiteral("locked")),
-                                      enter | QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-        QVERIFY(QFile::setPermissions(folder.path(), QFile::permissions(folder.path()) | enter));
-        QVERIFY(QFile::link(QStringLiteral("/dev/full"), folder.filePath(QStringLiteral("full.pdf"))));
-        const QString target = folder.filePath(where);
+        if (onAStick) {
+            stick.emplace();
+            if (!stick->isMounted())
+                QSKIP(qPrintable(QStringLiteral("No small disk to fill: %1").arg(stick->error())));
+            folder = stick->path();
+            QCOMPARE(writeByCommandLine({QStringLiteral("--sheets=1-8"), QStringLiteral("--output=") + where},
+                                        folder),
+                     0);
+            QFile file(stick->filePath(where));
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            good = file.readAll();
+            // The teacher, not root, writes onto the stick: a user with root's group.
+            const QFile::Permissions write = QFile::WriteGroup | QFile::WriteOther;
+            QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) | write | enter));
+            QVERIFY(QFile::setPermissions(stick->filePath(where),
+                                          QFile::permissions(stick->filePath(where)) | write));
+        } else {
+            QVERIFY(QDir(folder).mkdir(QStringLiteral("locked")));
+            QVERIFY(QFile::setPermissions(temporary.filePath(QStringLiteral("locked")),
+                                          enter | QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+            QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) | enter));
+            QVERIFY(QFile::link(QStringLiteral("/dev/full"), temporary.filePath(QStringLiteral("full.pdf"))));
+        }
+        const QString target = QDir(folder).filePath(where);
+        const auto entries = [&] {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                          QDir::System);
+        };
+        const QStringList before = entries();
 
         TForm1 f;
         showActive(f);
         SheetsDialog *dialog = open(f);
         dialog->setAskFileName([&](QWidget *, const QString &) { return target; });
+        // More than the stick holds.
+        typeNumber(field<QSpinBox>(dialog, QStringLiteral("Последний вариант")), 99);
+        typeNumber(field<QSpinBox>(dialog, QStringLiteral("Первый вариант")), 0);
         QString said;
         {
             const MessageWatch watch;
             const Unprivileged user;
             QTest::mouseClick(saveButton(dialog), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!watch.text().isEmpty() || !dialog->isVisible(), 20000);
             said = watch.text();
         }
         QVERIFY2(said.startsWith(QStringLiteral("Не удалось записать файл «%1».").arg(target)),
                  qPrintable(said));
         QVERIFY2(said.endsWith(QStringLiteral("\n\n") + reason), qPrintable(said));
         QVERIFY(dialog->isVisible());
+        QVERIFY(!dialog->saving());
         QCOMPARE(dialog->result(), int(QDialog::Rejected));
-        QVERIFY(!QFile::exists(folder.filePath(QStringLiteral("locked/sheets.pdf"))));
+        QCOMPARE(entries(), before);
+        if (onAStick) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(file.readAll() == good, "the good file was changed");
+        }
+    }
+
+    // A hundred sheets with their key take a second or two to write on a slow machine: the window's event
+    // loop goes on meanwhile, never held up for more than a page, so that an automatic run behind the dialog
+    // keeps its rhythm of a step a second and the window repaints; a progress dialog stands ready for a long
+    // write.
+    void shouldKeepTheEventLoopGoingWhileItWrites()
+    {
+        QTemporaryDir folder;
+        TForm1 f;
+        showActive(f);
+        f.bbAuto->click();
+        SheetsDialog *dialog = open(f);
+        dialog->setAskFileName([&](QWidget *, const QString &) { return folder.filePath("all.pdf"); });
+        typeNumber(field<QSpinBox>(dialog, QStringLiteral("Последний вариант")), 99);
+        typeNumber(field<QSpinBox>(dialog, QStringLiteral("Первый вариант")), 0);
+        const int step = f.engine_.Shown.step;
+        QElapsedTimer clock;
+        qint64 last = 0, longest = 0;
+        int beats = 0;
+        QTimer beat;
+        beat.setTimerType(Qt::PreciseTimer);
+        connect(&beat, &QTimer::timeout, this, [&] {
+            longest = qMax(longest, clock.elapsed() - last);
+            last = clock.elapsed();
+            ++beats;
+        });
+        QProgressDialog *progress = nullptr;
+        clock.start();
+        beat.start(2);
+        QTest::mouseClick(saveButton(dialog), Qt::LeftButton);
+        QVERIFY(dialog->saving());
+        progress = dialog->findChild<QProgressDialog *>();
+        QVERIFY(progress);
+        QCOMPARE(progress->minimumDuration(), 500);
+        QTRY_VERIFY_WITH_TIMEOUT(!dialog->isVisible(), 30000);
+        const qint64 took = clock.elapsed();
+        beat.stop();
+        longest = qMax(longest, took - last);
+        qInfo("written in %lld ms, the event loop held up for %lld ms at most", took, longest);
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        QVERIFY2(longest < 100,
+                 qPrintable(QStringLiteral("the event loop stood still for %1 ms of %2 ms, %3 beats")
+                                .arg(longest)
+                                .arg(took)
+                                .arg(beats)));
+        QVERIFY2(beats > 20, qPrintable(QStringLiteral("%1 beats in %2 ms").arg(beats).arg(took)));
+        // The run went on behind it, and goes on.
+        QVERIFY(f.engine_.Auto && f.Timer1->Enabled());
+        emit f.Timer1->OnTimer(f.Timer1);
+        QVERIFY(f.engine_.Shown.step > step);
+        QCOMPARE(readPdfPages(folder.filePath("all.pdf")), Sheets::pages(dialog->request()).total());
+    }
+
+    // Given up while it writes, by the progress dialog's "Отменить" or by closing the dialog, a save leaves
+    // the old file as it was and no other.
+    void shouldWriteNothingWhenGivenUpWhileItWrites_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the progress dialog's cancel") << "cancel";
+        QTest::newRow("Esc in the sheets dialog") << "Esc";
+    }
+    void shouldWriteNothingWhenGivenUpWhileItWrites()
+    {
+        QFETCH(QString, how);
+        QTemporaryDir folder;
+        const QString target = folder.filePath(QStringLiteral("class.pdf"));
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("the sheets of the last class") > 0);
+        old.close();
+        TForm1 f;
+        showActive(f);
+        SheetsDialog *dialog = open(f);
+        dialog->setAskFileName([&](QWidget *, const QString &) { return target; });
+        typeNumber(field<QSpinBox>(dialog, QStringLiteral("Последний вариант")), 99);
+        typeNumber(field<QSpinBox>(dialog, QStringLiteral("Первый вариант")), 0);
+        QTest::mouseClick(saveButton(dialog), Qt::LeftButton);
+        QVERIFY(dialog->saving());
+        if (how == "cancel")
+            dialog->findChild<QProgressDialog *>()->cancel();
+        else
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        QTRY_VERIFY(!dialog->saving());
+        QCOMPARE(dialog->isVisible(), how == "cancel");
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 QStringList{"class.pdf"});
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("the sheets of the last class"));
     }
 
     // Each field has a name a screen reader says, and what it is for; Save tells what it will write, which
@@ -443,10 +600,12 @@ private slots:
         QTest::addColumn<int>("role");
         QTest::addColumn<QString>("description");
         const QString variant = "номер варианта, от 0 до 99",
-                      written = "57 страниц: 30 листов и ключ на 27 страницах";
+                      written = "44 страницы: 30 листов и ключ на 14 страницах";
         QTest::newRow("the first variant") << "Первый вариант" << int(QAccessible::SpinBox) << variant;
         QTest::newRow("the last variant") << "Последний вариант" << int(QAccessible::SpinBox) << variant;
-        QTest::newRow("the answer key") << "Ключ с ответами после листов" << int(QAccessible::CheckBox) << "";
+        QTest::newRow("what to write, heard by its choice")
+            << "Листы и ключ с ответами" << int(QAccessible::ComboBox) << "";
+        QTest::newRow("double-sided") << "Для двусторонней печати" << int(QAccessible::CheckBox) << "";
         QTest::newRow("the line of what will be written")
             << written << int(QAccessible::StaticText) << "что будет записано";
         QTest::newRow("save") << "Сохранить PDF…" << int(QAccessible::Button) << written;
@@ -467,8 +626,7 @@ private slots:
         QCOMPARE(spoken->text(QAccessible::Description), description);
         QVERIFY(found->isVisible());
         if (role == QAccessible::Button && !description.isEmpty()) {
-            QTest::mouseClick(field<QCheckBox>(dialog, QStringLiteral("Ключ с ответами после листов")),
-                              Qt::LeftButton);
+            choose(dialog, QStringLiteral("Только листы"));
             QCOMPARE(spoken->text(QAccessible::Description),
                      QStringLiteral("30 страниц: 30 листов, без ключа"));
         }
@@ -480,7 +638,7 @@ private slots:
         showActive(f);
         QVERIFY(open(f));
         QStringList order;
-        for (int n = 0; n < 6; ++n) {
+        for (int n = 0; n < 7; ++n) {
             QWidget *focus = QApplication::focusWidget();
             // A spin box's focus is in its line edit.
             while (focus && QAccessible::queryAccessibleInterface(focus)->text(QAccessible::Name).isEmpty())
@@ -489,12 +647,12 @@ private slots:
                             : "nothing");
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         }
-        QCOMPARE(order, (QStringList{"Первый вариант", "Последний вариант", "Ключ с ответами после листов",
-                                     "Сохранить PDF…", "Закрыть", "Первый вариант"}));
+        QCOMPARE(order,
+                 (QStringList{"Первый вариант", "Последний вариант", "Листы и ключ с ответами",
+                              "Для двусторонней печати", "Сохранить PDF…", "Закрыть", "Первый вариант"}));
     }
 
-    // A Russian noun after a number takes one of three forms, which the Russian translation gives the
-    // source's one.
+    // A Russian noun after a number takes one of three forms.
     void shouldCountInRussian_data()
     {
         QTest::addColumn<int>("n");
@@ -512,7 +670,9 @@ private slots:
     {
         QFETCH(int, n);
         QFETCH(QString, counted);
-        QCOMPARE(QCoreApplication::translate("Sheets", "%n листов", "worksheets", n), counted);
+        QCOMPARE(SheetsDialog::counted(
+                     n, {QStringLiteral("лист"), QStringLiteral("листа"), QStringLiteral("листов")}),
+                 counted);
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -176,6 +177,7 @@ private slots:
     void looksForNothingOfItsOwn();
     void leavesItsFoldersEmpty_data() { runs_data(); }
     void leavesItsFoldersEmpty();
+    void writesTheSheetsAloneWithoutARuntimeFolder();
 
 private:
     enum { DesktopSession, NoBusNorRuntime, RunCount };
@@ -557,6 +559,54 @@ void TestSystemCalls::leavesItsFoldersEmpty()
                 .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
         QVERIFY2(entries.isEmpty(), qPrintable(dir->path() + ": " + entries.join(", ")));
     }
+}
+
+// Under su, sudo or cron: no runtime folder in the environment, and a home that others may read, which Qt
+// would not take for one. Writing sheets, which opens no window, the program writes its PDF and leaves
+// nothing else behind: not Qt's runtime-$USER in the temporary folder, nor a word on standard error.
+void TestSystemCalls::writesTheSheetsAloneWithoutARuntimeFolder()
+{
+    if (POLYOBMEN_SANITIZED)
+        QSKIP("The sanitizers' runtime makes calls of its own, and LeakSanitizer cannot run under strace");
+    QTemporaryDir home, tmp, work, logs;
+    for (const QTemporaryDir *dir : {&home, &tmp, &work, &logs})
+        QVERIFY2(dir->isValid(), qPrintable(dir->errorString()));
+    QVERIFY(QFile::setPermissions(home.path(), QFile::permissions(home.path()) | QFile::ReadGroup |
+                                                   QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+    QProcessEnvironment environment;
+    environment.insert("PATH", qEnvironmentVariable("PATH"));
+    environment.insert("LANG", "C.UTF-8");
+    environment.insert("HOME", home.path());
+    environment.insert("TMPDIR", tmp.path());
+    const QString log = logs.filePath("sheets.log");
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setWorkingDirectory(work.path());
+    program.start(POLYOBMEN_STRACE, {"-f", "-qq", "-y", "-s0", "-esignal=none", "-etrace=" + Traced,
+                                     "-o" + log, POLYOBMEN_BINARY, "--sheets=1-2", "--output=class.pdf"});
+    QVERIFY(program.waitForFinished(60000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.readAllStandardError(), QByteArray());
+    QCOMPARE(program.exitCode(), 0);
+
+    const auto entries = [](const QTemporaryDir &dir) {
+        return QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    };
+    QCOMPARE(entries(home), QStringList());
+    QCOMPARE(entries(tmp), QStringList());
+    QCOMPARE(entries(work), QStringList{"class.pdf"});
+    QFile file(log);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QList<Call> calls = parseLog(file.readAll());
+    QVERIFY(calls.size() > 100);
+    // Nothing made where another run, or another program, would find it.
+    QStringList made;
+    for (const Call &c : calls)
+        if ((c.name == QLatin1String("mkdir") || c.name == QLatin1String("mkdirat")) && c.succeeded() &&
+            !isUnder(c.path(), tmp.path()))
+            made << c.line;
+    QVERIFY2(made.isEmpty(), qPrintable(made.join('\n')));
 }
 
 QTEST_GUILESS_MAIN(TestSystemCalls)

@@ -142,26 +142,6 @@
         <translation>Answers</translation>
     </message>
     <message>
-        <source>Массив A:</source>
-        <translation>Array A:</translation>
-    </message>
-    <message>
-        <source>записано</source>
-        <translation>written</translation>
-    </message>
-    <message>
-        <source>прочитано</source>
-        <translation>read</translation>
-    </message>
-    <message>
-        <source>Полуобмен: вариант %1</source>
-        <translation>Half-swap: variant %1</translation>
-    </message>
-    <message>
-        <source>Полуобмен: варианты %1–%2</source>
-        <translation>Half-swap: variants %1–%2</translation>
-    </message>
-    <message>
         <source>Сохранить листы</source>
         <translation>Save the worksheets</translation>
     </message>
@@ -184,14 +164,6 @@
     <message>
         <source>&amp;по</source>
         <translation>&amp;to</translation>
-    </message>
-    <message>
-        <source>&amp;Ключ с ответами после листов</source>
-        <translation>Answer &amp;key after the worksheets</translation>
-    </message>
-    <message>
-        <source>Ключ с ответами после листов</source>
-        <translation>Answer key after the worksheets</translation>
     </message>
     <message>
         <source>что будет записано</source>
@@ -229,10 +201,6 @@
         <source>%1: %2, без ключа</source>
         <translation>%1: %2, no key</translation>
     </message>
-    <message>
-        <source>%1: %2 и ключ на %3</source>
-        <translation>%1: %2 and the key on %3</translation>
-    </message>
     <message numerus="yes">
         <source>%n страницах</source>
         <comment>the key takes that many pages</comment>
@@ -260,6 +228,102 @@
     <message>
         <source>номер варианта, от 0 до %1</source>
         <translation>variant number, 0 to %1</translation>
+    </message>
+    <message>
+        <source>Варианты %1–%2</source>
+        <translation>Variants %1–%2</translation>
+    </message>
+    <message>
+        <source>В трассировке:</source>
+        <translation>In the trace table:</translation>
+    </message>
+    <message>
+        <source>записано: жирным, в чёрной рамке, на жёлтом</source>
+        <translation>written: bold, in a black frame, on yellow</translation>
+    </message>
+    <message>
+        <source>прочитано: без рамки, на оранжевом</source>
+        <translation>read: no frame, on orange</translation>
+    </message>
+    <message>
+        <source>Массив A после выполнения</source>
+        <translation>Array A after the run</translation>
+    </message>
+    <message>
+        <source>%1 · трассировка, шаги %2–%3</source>
+        <translation>%1 · trace table, steps %2–%3</translation>
+    </message>
+    <message>
+        <source>вариант %1</source>
+        <translation>variant %1</translation>
+    </message>
+    <message>
+        <source>варианты %1–%2</source>
+        <translation>variants %1–%2</translation>
+    </message>
+    <message>
+        <source>Полуобмен: ответы, %1</source>
+        <translation>Half-swap: answers, %1</translation>
+    </message>
+    <message>
+        <source>Полуобмен: %1</source>
+        <translation>Half-swap: %1</translation>
+    </message>
+    <message>
+        <source>Листы и ключ с ответами</source>
+        <translation>Worksheets and the answer key</translation>
+    </message>
+    <message>
+        <source>Только листы</source>
+        <translation>Worksheets only</translation>
+    </message>
+    <message>
+        <source>Только ключ с ответами</source>
+        <translation>The answer key only</translation>
+    </message>
+    <message>
+        <source>Что записать</source>
+        <translation>What to write</translation>
+    </message>
+    <message>
+        <source>&amp;Записать:</source>
+        <translation>&amp;Write:</translation>
+    </message>
+    <message>
+        <source>Для &amp;двусторонней печати: оборот каждого листа чистый</source>
+        <translation>For &amp;double-sided printing: the back of each sheet blank</translation>
+    </message>
+    <message>
+        <source>Для двусторонней печати</source>
+        <translation>For double-sided printing</translation>
+    </message>
+    <message>
+        <source>ключ на %1</source>
+        <translation>the key on %1</translation>
+    </message>
+    <message>
+        <source>%1: только %2</source>
+        <translation>%1: only %2</translation>
+    </message>
+    <message>
+        <source> с чистым оборотом</source>
+        <translation> with blank backs</translation>
+    </message>
+    <message>
+        <source>, пустая страница</source>
+        <translation>, a blank page</translation>
+    </message>
+    <message>
+        <source>%1: %2 и %3</source>
+        <translation>%1: %2 and %3</translation>
+    </message>
+    <message>
+        <source>Листы записываются…</source>
+        <translation>Writing the worksheets…</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -142,26 +142,6 @@
         <translation>Відповіді</translation>
     </message>
     <message>
-        <source>Массив A:</source>
-        <translation>Масив A:</translation>
-    </message>
-    <message>
-        <source>записано</source>
-        <translation>записано</translation>
-    </message>
-    <message>
-        <source>прочитано</source>
-        <translation>прочитано</translation>
-    </message>
-    <message>
-        <source>Полуобмен: вариант %1</source>
-        <translation>Напівобмін: варіант %1</translation>
-    </message>
-    <message>
-        <source>Полуобмен: варианты %1–%2</source>
-        <translation>Напівобмін: варіанти %1–%2</translation>
-    </message>
-    <message>
         <source>Сохранить листы</source>
         <translation>Зберегти аркуші</translation>
     </message>
@@ -184,14 +164,6 @@
     <message>
         <source>&amp;по</source>
         <translation>&amp;по</translation>
-    </message>
-    <message>
-        <source>&amp;Ключ с ответами после листов</source>
-        <translation>&amp;Ключ із відповідями після аркушів</translation>
-    </message>
-    <message>
-        <source>Ключ с ответами после листов</source>
-        <translation>Ключ із відповідями після аркушів</translation>
     </message>
     <message>
         <source>что будет записано</source>
@@ -231,10 +203,6 @@
         <source>%1: %2, без ключа</source>
         <translation>%1: %2, без ключа</translation>
     </message>
-    <message>
-        <source>%1: %2 и ключ на %3</source>
-        <translation>%1: %2 і ключ на %3</translation>
-    </message>
     <message numerus="yes">
         <source>%n страницах</source>
         <comment>the key takes that many pages</comment>
@@ -263,6 +231,102 @@
     <message>
         <source>номер варианта, от 0 до %1</source>
         <translation>номер варіанта, від 0 до %1</translation>
+    </message>
+    <message>
+        <source>Варианты %1–%2</source>
+        <translation>Варіанти %1–%2</translation>
+    </message>
+    <message>
+        <source>В трассировке:</source>
+        <translation>У трасуванні:</translation>
+    </message>
+    <message>
+        <source>записано: жирным, в чёрной рамке, на жёлтом</source>
+        <translation>записано: жирним, у чорній рамці, на жовтому</translation>
+    </message>
+    <message>
+        <source>прочитано: без рамки, на оранжевом</source>
+        <translation>прочитано: без рамки, на помаранчевому</translation>
+    </message>
+    <message>
+        <source>Массив A после выполнения</source>
+        <translation>Масив A після виконання</translation>
+    </message>
+    <message>
+        <source>%1 · трассировка, шаги %2–%3</source>
+        <translation>%1 · трасування, кроки %2–%3</translation>
+    </message>
+    <message>
+        <source>вариант %1</source>
+        <translation>варіант %1</translation>
+    </message>
+    <message>
+        <source>варианты %1–%2</source>
+        <translation>варіанти %1–%2</translation>
+    </message>
+    <message>
+        <source>Полуобмен: ответы, %1</source>
+        <translation>Напівобмін: відповіді, %1</translation>
+    </message>
+    <message>
+        <source>Полуобмен: %1</source>
+        <translation>Напівобмін: %1</translation>
+    </message>
+    <message>
+        <source>Листы и ключ с ответами</source>
+        <translation>Аркуші й ключ із відповідями</translation>
+    </message>
+    <message>
+        <source>Только листы</source>
+        <translation>Лише аркуші</translation>
+    </message>
+    <message>
+        <source>Только ключ с ответами</source>
+        <translation>Лише ключ із відповідями</translation>
+    </message>
+    <message>
+        <source>Что записать</source>
+        <translation>Що записати</translation>
+    </message>
+    <message>
+        <source>&amp;Записать:</source>
+        <translation>&amp;Записати:</translation>
+    </message>
+    <message>
+        <source>Для &amp;двусторонней печати: оборот каждого листа чистый</source>
+        <translation>Для &amp;двобічного друку: зворот кожного аркуша чистий</translation>
+    </message>
+    <message>
+        <source>Для двусторонней печати</source>
+        <translation>Для двобічного друку</translation>
+    </message>
+    <message>
+        <source>ключ на %1</source>
+        <translation>ключ на %1</translation>
+    </message>
+    <message>
+        <source>%1: только %2</source>
+        <translation>%1: лише %2</translation>
+    </message>
+    <message>
+        <source> с чистым оборотом</source>
+        <translation> з чистим зворотом</translation>
+    </message>
+    <message>
+        <source>, пустая страница</source>
+        <translation>, порожня сторінка</translation>
+    </message>
+    <message>
+        <source>%1: %2 и %3</source>
+        <translation>%1: %2 і %3</translation>
+    </message>
+    <message>
+        <source>Листы записываются…</source>
+        <translation>Аркуші записуються…</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Скасувати</translation>
     </message>
 </context>
 <context>

@@ -20,6 +20,11 @@ namespace Platform {
 // text with the FreeType engine, as on Linux, unless QT_QPA_PLATFORM (or -platform) names a platform.
 void prepareEnvironment();
 
+// After prepareEnvironment(): whether Qt has no runtime folder to take as it is and would make one when
+// asked, as it is at start-up. X11: where the environment names none and none of the usual places will do, as
+// under su or cron. Elsewhere never.
+bool lacksRuntimeFolder();
+
 // How FreeType hints the window's text. X11: as fontconfig says, which on Debian is slight (vertical only),
 // so that letters keep their designed widths. Windows: the same, vertical only, where Qt would hint fully and
 // widen the small Tahoma's spacing.

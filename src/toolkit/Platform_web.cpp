@@ -48,6 +48,11 @@ namespace Platform {
 
 void prepareEnvironment() {}
 
+bool lacksRuntimeFolder()
+{
+    return false;
+}
+
 QFont::HintingPreference textHinting()
 {
     // As fontconfig has it on Debian, slight: the letters keep their designed widths, as on Linux.

@@ -20,6 +20,11 @@ void prepareEnvironment()
         qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
 }
 
+bool lacksRuntimeFolder()
+{
+    return false;
+}
+
 QFont::HintingPreference textHinting()
 {
     return QFont::PreferVerticalHinting;
@@ -80,12 +85,13 @@ bool downloadsFiles()
 
 } // namespace Platform
 
-// Qt's windows platform asks Direct3D 9 for the graphics adapter when it makes a top-level window, only to move
-// an OpenGL window on a machine with two graphics cards to the screen of the one that draws it. This program
-// draws nothing with OpenGL (its Qt is built without), yet linking Direct3D 9 in would load d3d9.dll at every
-// start, and the call would start its renderer: under Wine the whole of wined3d and the system's OpenGL driver.
-// This definition takes the place of d3d9.dll's, so that the .exe imports nothing of it, and Qt finds what it
-// finds on a system without Direct3D 9: no adapter to tell of, and every window where it was placed.
+// Qt's windows platform asks Direct3D 9 for the graphics adapter when it makes a top-level window, only to
+// move an OpenGL window on a machine with two graphics cards to the screen of the one that draws it. This
+// program draws nothing with OpenGL (its Qt is built without), yet linking Direct3D 9 in would load d3d9.dll
+// at every start, and the call would start its renderer: under Wine the whole of wined3d and the system's
+// OpenGL driver. This definition takes the place of d3d9.dll's, so that the .exe imports nothing of it, and
+// Qt finds what it finds on a system without Direct3D 9: no adapter to tell of, and every window where it was
+// placed.
 extern "C" void *WINAPI Direct3DCreate9(UINT)
 {
     return nullptr;

@@ -127,6 +127,11 @@ void prepareEnvironment()
     settleSessionEnvironment();
 }
 
+bool lacksRuntimeFolder()
+{
+    return qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR");
+}
+
 QFont::HintingPreference textHinting()
 {
     return QFont::PreferDefaultHinting;

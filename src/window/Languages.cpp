@@ -70,6 +70,9 @@ void TForm1::Retranslate()
     CodePanel->setAccessibleName(QCoreApplication::translate("Step", "Программа"));
     for (TPanel *box : ValueBoxes())
         ExposeBox(box);
+    // The sheets' dialog is made again, in the language now set, the next time it is asked for.
+    if (sheetsDialog_ && !sheetsDialog_->isVisible())
+        sheetsDialog_->deleteLater();
     DrawShown();
     if (tracePage_) {
         tracePage_->retranslate();

@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "SheetsDialog.h"
 
-#include "Sheets.h"
 #include "Unit1.h"
 #include "engine/Variant.h"
+#include "sheets/Sheets.h"
 #include "toolkit/Platform.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -16,9 +17,11 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -39,21 +42,14 @@ QString askWhere(QWidget *parent, const QString &suggested)
     return dialog.selectedFiles().first();
 }
 
-// The wait cursor while the PDF is drawn: a hundred sheets with their key take a second or two.
-class Busy
-{
-public:
-    Busy() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~Busy() { QApplication::restoreOverrideCursor(); }
-    Busy(const Busy &) = delete;
-    Busy &operator=(const Busy &) = delete;
-};
-
-QSpinBox *variantBox(QWidget *parent, int value)
+QSpinBox *variantBox(QWidget *parent, int value, const QString &name)
 {
     auto *box = new QSpinBox(parent);
     box->setRange(0, Variant::Count - 1);
     box->setValue(value);
+    box->setAccessibleName(name);
+    box->setAccessibleDescription(
+        QCoreApplication::translate("Sheets", "номер варианта, от 0 до %1").arg(Variant::Count - 1));
     return box;
 }
 
@@ -61,27 +57,49 @@ QSpinBox *variantBox(QWidget *parent, int value)
 
 SheetsDialog::SheetsDialog(QWidget *parent) : QDialog(parent), askFileName_(askWhere)
 {
+    setWindowTitle(QCoreApplication::translate("Sheets", "Листы для учеников"));
+
     // A class of thirty, each pupil with a variant of their own; variant 0 is the window's program.
-    from_ = variantBox(this, 1);
-    to_ = variantBox(this, 30);
+    from_ = variantBox(this, 1, QCoreApplication::translate("Sheets", "Первый вариант"));
+    to_ = variantBox(this, 30, QCoreApplication::translate("Sheets", "Последний вариант"));
     auto *range = new QHBoxLayout;
-    fromLabel_ = new QLabel(this);
-    fromLabel_->setBuddy(from_);
-    toLabel_ = new QLabel(this);
-    toLabel_->setBuddy(to_);
-    range->addWidget(fromLabel_);
+    auto *fromLabel = new QLabel(QCoreApplication::translate("Sheets", "Варианты &с"), this);
+    fromLabel->setBuddy(from_);
+    auto *toLabel = new QLabel(QCoreApplication::translate("Sheets", "&по"), this);
+    toLabel->setBuddy(to_);
+    range->addWidget(fromLabel);
     range->addWidget(from_);
-    range->addWidget(toLabel_);
+    range->addWidget(toLabel);
     range->addWidget(to_);
     range->addStretch();
 
-    key_ = new QCheckBox(this);
-    key_->setChecked(true);
+    // The key apart from the pupils' sheets, or alone, so that no answer reaches a pupil's desk.
+    parts_ = new QComboBox(this);
+    parts_->addItem(QCoreApplication::translate("Sheets", "Листы и ключ с ответами"),
+                    int(Sheets::Request::Parts::SheetsAndKey));
+    parts_->addItem(QCoreApplication::translate("Sheets", "Только листы"),
+                    int(Sheets::Request::Parts::SheetsOnly));
+    parts_->addItem(QCoreApplication::translate("Sheets", "Только ключ с ответами"),
+                    int(Sheets::Request::Parts::KeyOnly));
+    parts_->setAccessibleName(QCoreApplication::translate("Sheets", "Что записать"));
+    auto *partsLabel = new QLabel(QCoreApplication::translate("Sheets", "&Записать:"), this);
+    partsLabel->setBuddy(parts_);
+    auto *parts = new QHBoxLayout;
+    parts->addWidget(partsLabel);
+    parts->addWidget(parts_);
+    parts->addStretch();
 
+    doubleSided_ = new QCheckBox(
+        QCoreApplication::translate("Sheets", "Для &двусторонней печати: оборот каждого листа чистый"), this);
+    doubleSided_->setAccessibleName(QCoreApplication::translate("Sheets", "Для двусторонней печати"));
+
+    // A reader hears the line itself, and the save button tells it again as its description.
     summary_ = new QLabel(this);
-    save_ = new QPushButton(this);
+    summary_->setAccessibleDescription(QCoreApplication::translate("Sheets", "что будет записано"));
+
+    save_ = new QPushButton(QCoreApplication::translate("Sheets", "Сохранить PDF…"), this);
     save_->setDefault(true);
-    close_ = new QPushButton(this);
+    close_ = new QPushButton(QCoreApplication::translate("Sheets", "Закрыть"), this);
     close_->setAutoDefault(false);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -90,51 +108,30 @@ SheetsDialog::SheetsDialog(QWidget *parent) : QDialog(parent), askFileName_(askW
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(range);
-    layout->addWidget(key_);
+    layout->addLayout(parts);
+    layout->addWidget(doubleSided_);
     layout->addWidget(summary_);
     layout->addSpacing(6);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(from_, to_);
-    setTabOrder(to_, key_);
-    setTabOrder(key_, save_);
+    setTabOrder(to_, parts_);
+    setTabOrder(parts_, doubleSided_);
+    setTabOrder(doubleSided_, save_);
     setTabOrder(save_, close_);
 
     connect(from_, &QSpinBox::valueChanged, this, &SheetsDialog::showSummary);
     connect(to_, &QSpinBox::valueChanged, this, &SheetsDialog::showSummary);
-    connect(key_, &QCheckBox::toggled, this, &SheetsDialog::showSummary);
+    connect(parts_, &QComboBox::currentIndexChanged, this, &SheetsDialog::showSummary);
+    connect(doubleSided_, &QCheckBox::toggled, this, &SheetsDialog::showSummary);
     connect(save_, &QPushButton::clicked, this, &SheetsDialog::save);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
-    retranslate();
+    showSummary();
     from_->setFocus();
 }
 
-void SheetsDialog::retranslate()
-{
-    setWindowTitle(QCoreApplication::translate("Sheets", "Листы для учеников"));
-    from_->setAccessibleName(QCoreApplication::translate("Sheets", "Первый вариант"));
-    to_->setAccessibleName(QCoreApplication::translate("Sheets", "Последний вариант"));
-    for (QSpinBox *box : {from_, to_})
-        box->setAccessibleDescription(
-            QCoreApplication::translate("Sheets", "номер варианта, от 0 до %1").arg(Variant::Count - 1));
-    fromLabel_->setText(QCoreApplication::translate("Sheets", "Варианты &с"));
-    toLabel_->setText(QCoreApplication::translate("Sheets", "&по"));
-    key_->setText(QCoreApplication::translate("Sheets", "&Ключ с ответами после листов"));
-    key_->setAccessibleName(QCoreApplication::translate("Sheets", "Ключ с ответами после листов"));
-    // A reader hears the line itself, and the save button tells it again as its description.
-    summary_->setAccessibleDescription(QCoreApplication::translate("Sheets", "что будет записано"));
-    save_->setText(QCoreApplication::translate("Sheets", "Сохранить PDF…"));
-    close_->setText(QCoreApplication::translate("Sheets", "Закрыть"));
-    showSummary();
-}
-
-void SheetsDialog::changeEvent(QEvent *event)
-{
-    if (event->type() == QEvent::LanguageChange)
-        retranslate();
-    QDialog::changeEvent(event);
-}
+SheetsDialog::~SheetsDialog() = default;
 
 void SheetsDialog::setZoom(qreal factor)
 {
@@ -156,26 +153,46 @@ int SheetsDialog::to() const
     return to_->value();
 }
 
-bool SheetsDialog::answerKey() const
+Sheets::Request SheetsDialog::request() const
 {
-    return key_->isChecked();
+    Sheets::Request request;
+    request.from = from();
+    request.to = to();
+    request.parts = Sheets::Request::Parts(parts_->currentData().toInt());
+    request.doubleSided = doubleSided_->isChecked();
+    return request;
+}
+
+QString SheetsDialog::counted(int n, const QStringList &forms)
+{
+    const int tens = n % 100, ones = n % 10;
+    const int form = tens >= 11 && tens <= 14 ? 2 : ones == 1 ? 0 : ones >= 2 && ones <= 4 ? 1 : 2;
+    return QStringLiteral("%1 %2").arg(n).arg(forms[form]);
 }
 
 QString SheetsDialog::summary() const
 {
     if (from() > to())
         return QCoreApplication::translate("Sheets", "Первый вариант больше последнего: записывать нечего.");
-    const Sheets::Pages pages = Sheets::pages(from(), to(), answerKey());
+    const Sheets::Request chosen = request();
+    const Sheets::Pages pages = Sheets::pages(chosen);
     // The forms a number takes, as "1 лист", "3 листа", "5 листов", come from the language's file, Russian's
     // too.
     const QString total = QCoreApplication::translate("Sheets", "%n страниц", "pages in all", pages.total());
-    const QString sheets = QCoreApplication::translate("Sheets", "%n листов", "worksheets", pages.sheets);
-    if (!answerKey())
+    const QString key = QCoreApplication::translate("Sheets", "ключ на %1")
+                            .arg(QCoreApplication::translate("Sheets", "%n страницах",
+                                                             "the key takes that many pages", pages.key));
+    if (!chosen.sheets())
+        return QCoreApplication::translate("Sheets", "%1: только %2").arg(total, key);
+    QString sheets = QCoreApplication::translate("Sheets", "%n листов", "worksheets", pages.sheets);
+    if (chosen.doubleSided)
+        sheets += QCoreApplication::translate("Sheets", " с чистым оборотом");
+    if (!chosen.key())
         return QCoreApplication::translate("Sheets", "%1: %2, без ключа").arg(total, sheets);
-    return QCoreApplication::translate("Sheets", "%1: %2 и ключ на %3")
-        .arg(total, sheets,
-             QCoreApplication::translate("Sheets", "%n страницах", "the key takes that many pages",
-                                         pages.key));
+    // The key starts a page of its own paper, never on the back of a pupil's sheet.
+    if (!chosen.doubleSided && pages.blank > 0)
+        sheets += QCoreApplication::translate("Sheets", ", пустая страница");
+    return QCoreApplication::translate("Sheets", "%1: %2 и %3").arg(total, sheets, key);
 }
 
 QString SheetsDialog::suggestedName() const
@@ -194,41 +211,105 @@ void SheetsDialog::showSummary()
 
 void SheetsDialog::save()
 {
-    if (from() > to())
+    if (from() > to() || saving())
         return;
+    QIODevice *device = nullptr;
     if (Platform::downloadsFiles()) {
-        QByteArray pdf;
-        QBuffer buffer(&pdf);
-        buffer.open(QIODevice::WriteOnly);
-        bool made = false;
-        {
-            const Busy busy;
-            made = Sheets::write(buffer, from(), to(), answerKey());
-        }
-        if (!made) {
-            QMessageBox::warning(this, QCoreApplication::translate("Sheets", "Листы не записаны"),
-                                 QCoreApplication::translate("Sheets", "Не удалось составить PDF."));
+        fileName_.clear();
+        download_ = std::make_unique<QBuffer>();
+        download_->open(QIODevice::WriteOnly);
+        device = download_.get();
+    } else {
+        fileName_ = askFileName_(this, suggestedName());
+        if (fileName_.isEmpty())
+            return;
+        output_ = std::make_unique<Sheets::Output>(fileName_);
+        if (const QString reason = output_->open(); !reason.isEmpty()) {
+            endSaving(reason);
             return;
         }
-        QFileDialog::saveFileContent(pdf, suggestedName());
-        accept();
+        device = &output_->device();
+    }
+    writer_ = std::make_unique<Sheets::Writer>(*device, request());
+    for (QWidget *control : std::initializer_list<QWidget *>{from_, to_, parts_, doubleSided_, save_})
+        control->setEnabled(false);
+    // Shown only where the writing takes longer than half a second, as a hundred sheets do.
+    progress_ = new QProgressDialog(QCoreApplication::translate("Sheets", "Листы записываются…"),
+                                    QCoreApplication::translate("Sheets", "Отменить"), 0,
+                                    writer_->pageCount() + 1, this);
+    progress_->setWindowTitle(windowTitle());
+    progress_->setWindowModality(Qt::WindowModal);
+    progress_->setMinimumDuration(500);
+    progress_->setAutoReset(false);
+    progress_->setAutoClose(false);
+    progress_->setValue(0);
+    QTimer::singleShot(0, this, &SheetsDialog::writeNextPage);
+}
+
+// One page a turn of the event loop; the last turn ends the PDF and puts the file in place.
+void SheetsDialog::writeNextPage()
+{
+    if (!saving())
+        return;
+    if (progress_->wasCanceled()) {
+        endSaving(QString());
         return;
     }
-    const QString fileName = askFileName_(this, suggestedName());
-    if (fileName.isEmpty())
-        return;
-    QString reason;
-    {
-        const Busy busy;
-        reason = Sheets::write(fileName, from(), to(), answerKey());
-    }
-    if (!reason.isEmpty()) {
-        QMessageBox::warning(this, QCoreApplication::translate("Sheets", "Листы не записаны"),
-                             QCoreApplication::translate("Sheets", "Не удалось записать файл «%1».\n\n%2")
-                                 .arg(QDir::toNativeSeparators(fileName), reason));
+    if (!writer_->done()) {
+        if (!writer_->drawPage()) {
+            endSaving(QCoreApplication::translate("Sheets", "Не удалось составить PDF."));
+            return;
+        }
+        progress_->setValue(writer_->pagesDrawn());
+        QTimer::singleShot(0, this, &SheetsDialog::writeNextPage);
         return;
     }
+    if (!writer_->finish()) {
+        endSaving(QCoreApplication::translate("Sheets", "Не удалось составить PDF."));
+        return;
+    }
+    if (download_) {
+        QFileDialog::saveFileContent(download_->data(), suggestedName());
+    } else if (const QString reason = output_->commit(); !reason.isEmpty()) {
+        endSaving(reason);
+        return;
+    }
+    endSaving(QString());
     accept();
+}
+
+// Ends a save, written or not: a file not yet in place is thrown away, and the old one stays as it was. A
+// failure is said with the system's reason; a cancel says nothing.
+void SheetsDialog::endSaving(const QString &failure)
+{
+    // An Output not committed throws its file away as it goes.
+    writer_.reset();
+    output_.reset();
+    download_.reset();
+    // Later: a modal progress dialog turns the event loop inside its setValue(), where Esc may end the save.
+    if (progress_) {
+        progress_->hide();
+        progress_->deleteLater();
+    }
+    progress_ = nullptr;
+    for (QWidget *control : std::initializer_list<QWidget *>{from_, to_, parts_, doubleSided_})
+        control->setEnabled(true);
+    showSummary();
+    if (failure.isEmpty())
+        return;
+    const QString text = fileName_.isEmpty()
+                             ? failure
+                             : QCoreApplication::translate("Sheets", "Не удалось записать файл «%1».\n\n%2")
+                                   .arg(QDir::toNativeSeparators(fileName_), failure);
+    QMessageBox::warning(this, QCoreApplication::translate("Sheets", "Листы не записаны"), text);
+}
+
+void SheetsDialog::reject()
+{
+    // Closed while it writes, the dialog writes nothing.
+    if (saving())
+        endSaving(QString());
+    QDialog::reject();
 }
 
 // The form's command for Ctrl+P and the trace bar's button. The dialog is kept, with the range last chosen,

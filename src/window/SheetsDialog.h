@@ -1,26 +1,35 @@
 // SPDX-License-Identifier: MIT
-// The teacher's way to the worksheets from the window: a range of variants, the key or not, and where the PDF
-// goes.
+// The teacher's way to the worksheets from the window: a range of variants, the sheets, the key or both, for
+// one side of the paper or both, and where the PDF goes.
 #pragma once
+
+#include "sheets/Sheets.h"
 
 #include <QDialog>
 
 #include <functional>
+#include <memory>
 
 class QCheckBox;
+class QComboBox;
+class QBuffer;
 class QLabel;
+class QProgressDialog;
 class QPushButton;
 class QSpinBox;
 
 // Writes nothing until Save is pressed and a place is given: Close, Esc or a cancelled file dialog leave
-// everything as it was. A file that cannot be written is said in a message box with the system's reason, and
-// the dialog stays open; only a written PDF closes it as accepted.
+// everything as it was. The PDF is drawn a page at a time from the event loop, so that the window and an
+// automatic run behind it go on, with a progress dialog where it takes longer than half a second; the file is
+// put in place only when whole. A file that cannot be written is said in a message box with the system's
+// reason, the old one is left as it was, and the dialog stays open; only a written PDF closes it as accepted.
 class SheetsDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     explicit SheetsDialog(QWidget *parent);
+    ~SheetsDialog() override;
 
     // Asks where to write the PDF, offering `suggested`: the file's name, or an empty string when the teacher
     // cancels. A save-file dialog in the documents folder, unless the tests give their own.
@@ -32,28 +41,40 @@ public:
 
     int from() const;
     int to() const;
-    bool answerKey() const;
-    // What Save writes, as the dialog says it: "60 страниц: 30 листов и ключ на 30 страницах".
+    Sheets::Request request() const;
+    // What Save writes, as the dialog says it: "47 страниц: 30 листов и ключ на 17 страницах".
     QString summary() const;
     // The file's name that the save dialog offers: "polyobmen-varianty-1-30.pdf".
     QString suggestedName() const;
 
-protected:
-    void changeEvent(QEvent *event) override;
+    // A Russian noun after a number: `forms` are its forms after 1, 2 and 5 ("лист", "листа", "листов").
+    static QString counted(int n, const QStringList &forms);
+
+    // Whether a PDF is being written.
+    bool saving() const { return writer_ != nullptr; }
+
+    void reject() override;
 
 private:
-    // Gives every text the language now set; the dialog is kept between uses, across a change of language.
-    void retranslate();
     void showSummary();
     void save();
+    void writeNextPage();
+    void endSaving(const QString &failure);
 
-    QLabel *fromLabel_;
-    QLabel *toLabel_;
     QSpinBox *from_;
     QSpinBox *to_;
-    QCheckBox *key_;
+    QComboBox *parts_;
+    QCheckBox *doubleSided_;
     QLabel *summary_;
     QPushButton *save_;
     QPushButton *close_;
     AskFileName askFileName_;
+
+    // While a PDF is written: where it goes (a file put in place at the end, or the bytes a web page
+    // downloads), its writer and the progress shown.
+    QString fileName_;
+    std::unique_ptr<Sheets::Output> output_;
+    std::unique_ptr<QBuffer> download_;
+    std::unique_ptr<Sheets::Writer> writer_;
+    QProgressDialog *progress_ = nullptr;
 };

@@ -3,6 +3,7 @@
 // PC's screen, the zoom keys, closing, the command line without a window, nothing left behind in the
 // registry or the user's profile, and no Direct3D loaded.
 
+#include "SmallDisk.h"
 #include "XSession.h"
 
 #include <QCryptographicHash>
@@ -100,6 +101,8 @@ private slots:
     void leavesNothingInTheRegistryOrProfile();
     void loadsNoDirect3DAtStartUp();
     void pKeyPausesOnTheRussianLayout();
+    void keepsTheOldSheetsOnAStickThatCannotTakeTheNew_data();
+    void keepsTheOldSheetsOnAStickThatCannotTakeTheNew();
 };
 
 void TestWine::initTestCase()
@@ -350,6 +353,52 @@ void TestWine::pKeyPausesOnTheRussianLayout()
     QVERIFY(session.key({"33"}));
     QVERIFY2(session.waitForView([](const View &v) { return v.buttons == ManualButtons; }, 5000),
              qPrintable(session.seen().toString()));
+}
+
+// A teacher's USB stick, nearly full or read-only, that holds last year's sheets under the name given: the
+// new sheets do not fit, and the old file stays as it was, with nothing beside it, as on Linux. Wine's server
+// opens the files, so it starts, as the program does, in the mount namespace where the stick is.
+void TestWine::keepsTheOldSheetsOnAStickThatCannotTakeTheNew_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a nearly full stick") << false << "Disk full.";
+    QTest::newRow("a read-only stick") << true << "";
+}
+void TestWine::keepsTheOldSheetsOnAStickThatCannotTakeTheNew()
+{
+    QFETCH(bool, readOnly);
+    QFETCH(QString, reason);
+    QVERIFY(prefixAtRest());
+    SmallDisk stick;
+    if (!stick.isMounted())
+        QSKIP(qPrintable(QStringLiteral("No small disk to fill: %1").arg(stick.error())));
+    const QString output =
+        QStringLiteral("--output=Z:") + QDir::toNativeSeparators(stick.filePath("class.pdf"));
+    QCOMPARE(run(QStringLiteral(POLYOBMEN_BINARY), {QStringLiteral("--sheets=1-5"), output}), 0);
+    QFile file(stick.filePath("class.pdf"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray good = file.readAll();
+    file.close();
+    QVERIFY(good.startsWith("%PDF") && good.size() > 50000);
+    QVERIFY(prefixAtRest());
+    if (readOnly)
+        QVERIFY(stick.makeReadOnly());
+
+    QByteArray err;
+    QCOMPARE(run(QStringLiteral(POLYOBMEN_BINARY), {QStringLiteral("--sheets=0-99"), output}, nullptr, &err),
+             1);
+    const QString said = QString::fromLocal8Bit(err);
+    QVERIFY2(said.contains(QStringLiteral("polyobmen: cannot write 'Z:")) && said.contains(reason),
+             qPrintable(said));
+    QCOMPARE(
+        QDir(stick.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
+        QStringList{"class.pdf"});
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY2(file.readAll() == good, "the good file was changed");
+    file.close();
+    // Wine's server, started on the stick's side, lets it go.
+    QVERIFY(prefixAtRest());
 }
 
 QTEST_GUILESS_MAIN(TestWine)
