@@ -5,6 +5,7 @@
 #include "toolkit/Language.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 #include <functional>
 
@@ -205,6 +206,15 @@ QString optionSynopsis(const QCommandLineOption &option)
     return synopsis;
 }
 
+// Qt's own words for --help-all, which it keeps to itself and words differently from one version to the next:
+// read back from its console help.
+QString helpAllDescription(const QCommandLineParser &parser)
+{
+    static const QRegularExpression entry(QStringLiteral("^ +--help-all +(\\S.*)$"),
+                                          QRegularExpression::MultilineOption);
+    return entry.match(parser.helpText()).captured(1);
+}
+
 // The help for a message box: one paragraph an option, its names and then its description, which the box
 // wraps at its own width. A console's columns, padded with spaces for a fixed-width font, come out ragged in
 // the box's font, and their hard line breaks fall in the middle of the box's own lines.
@@ -220,8 +230,7 @@ QString boxHelpText(const QList<Option> &own, bool withQtOptions)
                       QStringLiteral("Usage: %1 [options]").arg(QLatin1String(ProgramName)), QString()};
     // Windows' own ways of asking are named beside the rest, whichever of them Qt names on this system.
     lines << paragraph(QStringLiteral("-h, --help, -?, /?"), help.description())
-          << paragraph(QStringLiteral("--help-all"),
-                       QStringLiteral("Displays help including Qt specific options."))
+          << paragraph(QStringLiteral("--help-all"), helpAllDescription(parser))
           << paragraph(optionSynopsis(version), version.description());
     for (const Option &o : own)
         lines << paragraph(optionSynopsis(o.option), o.option.description());

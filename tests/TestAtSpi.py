@@ -131,6 +131,11 @@ try:
 
     import pyatspi
 
+    def role(o):
+        """The object's role named after its constant, ROLE_PUSH_BUTTON as "push button": the names that AT-SPI
+        itself gives change from one version to the next (at-spi2-core 2.56 calls a push button "button")."""
+        return str(pyatspi.role.Role(int(o.getRole())))[len("ROLE_"):].lower().replace("_", " ")
+
     def pump(seconds=0.0):
         """Delivers pending AT-SPI events for the given time."""
         context = GLib.MainContext.default()
@@ -165,7 +170,7 @@ try:
                                                capture_output=True, text=True).stdout.split(), 20)
     window = window[-1]
     # The tree fills in once the window is shown.
-    wait_until(lambda: pyatspi.findDescendant(app, lambda o: o.getRoleName() == "list item"), 10)
+    wait_until(lambda: pyatspi.findDescendant(app, lambda o: role(o) == "list item"), 10)
 
     # --- The tree at start-up.
     def walk(o):
@@ -184,7 +189,7 @@ try:
     everything = list(walk(app))
     by_role = {}
     for o in everything:
-        by_role.setdefault(o.getRoleName(), []).append(o)
+        by_role.setdefault(role(o), []).append(o)
 
     boxes = {o.name: o for o in by_role.get("text", []) if o.name in BOXES}
     check(sorted(boxes) == sorted(BOXES), "the 13 value boxes are texts named i, k and A[0] to A[10]: %s"
@@ -196,7 +201,7 @@ try:
     lists = [o for o in by_role.get("list", []) if o.name == "Программа"]
     check(len(lists) == 1, "one list named Программа holds the code")
     items = [c for c in lists[0]] if lists else []
-    check([i.getRoleName() for i in items] == ["list item"] * 19 and
+    check([role(i) for i in items] == ["list item"] * 19 and
           [i.name for i in items] == ["%d: %s" % (n + 1, line) for n, line in enumerate(LISTING)],
           "its 19 items are named by number and line: %s" % [i.name for i in items[:3]])
     check(not any(states(i).contains(pyatspi.STATE_SELECTED) for i in items), "no line is current at start-up")
@@ -232,7 +237,7 @@ try:
 
     def record(event):
         try:
-            events.append((event.type, event.source.getRoleName(), event.source.name, event.detail1,
+            events.append((event.type, role(event.source), event.source.name, event.detail1,
                            event.detail2, event.any_data if isinstance(event.any_data, str) else None))
         except Exception as error:  # a source gone meanwhile
             events.append((event.type, None, None, event.detail1, event.detail2, repr(error)))
@@ -308,7 +313,7 @@ try:
     # open row before Next is judged aloud.
     taken = len(expected_lines)
     click((322, 11))
-    table = wait_until(lambda: pyatspi.findDescendant(app, lambda o: o.getRoleName() == "table"), 10)
+    table = wait_until(lambda: pyatspi.findDescendant(app, lambda o: role(o) == "table"), 10)
     if check(table is not None, "the trace tab holds a table"):
         cells = table.queryTable()
         check(table.name == "Трассировка", "the table is named Трассировка: %r" % table.name)
@@ -341,7 +346,7 @@ try:
 
     def record_focus(event):
         try:
-            focus_events.append((event.type, event.source.name, event.detail1, event.source.getRoleName(),
+            focus_events.append((event.type, event.source.name, event.detail1, role(event.source),
                                  event.source.description))
         except Exception as error:  # a source gone meanwhile
             focus_events.append((event.type, None, event.detail1, None, repr(error)))
@@ -361,8 +366,8 @@ try:
         try:
             source = event.source
             parent = source.parent
-            heard.append((event.type, source.getRoleName(), source.name, event.detail1,
-                          parent.getRoleName() if parent is not None else None))
+            heard.append((event.type, role(source), source.name, event.detail1,
+                          role(parent) if parent is not None else None))
         except Exception as error:  # a source gone meanwhile
             heard.append((event.type, None, None, event.detail1, repr(error)))
 
@@ -494,7 +499,7 @@ try:
     # --- Another variant, chosen between runs in the trace tab's bar: a spin button named Вариант. The title,
     # the task line and the code's lines follow it, and so does what a step says of its line.
     click((322, 11))
-    spins = wait_until(lambda: [o for o in walk(app) if o.getRoleName() == "spin button"], 10) or []
+    spins = wait_until(lambda: [o for o in walk(app) if role(o) == "spin button"], 10) or []
     check([(o.name, o.queryValue().currentValue) for o in spins] == [("Вариант", 0.0)],
           "the trace tab's bar has one spin button, Вариант, at 0: %s" % [(o.name,) for o in spins])
     click((495, 672))
@@ -506,7 +511,7 @@ try:
     check(any(f.name == "Обработка массивов. Полуобмен. Вариант 7" for f in app),
           "the window's title names variant 7: %s" % [f.name for f in app])
     check(any(o.name == "Вариант 7. Задание: определить чему окажутся равны элементы этого массива."
-              for o in walk(app) if o.getRoleName() == "label"), "the task line names variant 7")
+              for o in walk(app) if role(o) == "label"), "the task line names variant 7")
     check([c for c in lists[0]][6].name == "7: A[i] := 90-9*i;",
           "line 7 is variant 7's: %s" % [c for c in lists[0]][6].name)
     press("F5")

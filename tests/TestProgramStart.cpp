@@ -178,25 +178,19 @@ void TestProgramStart::takesQtsOwnOptions()
 }
 
 // Qt's messages are held back while the application object is made, for a failure's one line; when the start
-// succeeds they still reach stderr. A runtime folder open to others makes Qt warn at start-up.
+// succeeds they still reach stderr. A style that does not exist makes Qt warn as the application object is
+// made (a runtime folder open to others no longer does: Qt 6.8 looks at it only when asked for it).
 void TestProgramStart::passesOnQtsWarningsOfASuccessfulStart()
 {
-    QTemporaryDir runtime, tmp;
-    QVERIFY(runtime.isValid() && tmp.isValid());
-    QVERIFY(QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
-                                                      QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
-                                                      QFile::ExeOther));
     ProgramOptions options;
-    options.environment.insert("XDG_RUNTIME_DIR", runtime.path());
-    options.environment.insert("TMPDIR", tmp.path()); // where Qt makes a folder of its own instead
+    options.environment.insert("QT_STYLE_OVERRIDE", "nosuchstyle");
     options.captureErrors = true;
     QVERIFY2(session.startProgram(options), qPrintable(session.error()));
     session.closeWindow();
     QVERIFY2(session.program().waitForFinished(Timeout), "still running after the close");
     QCOMPARE(session.program().exitCode(), 0);
     const QByteArray errors = session.program().readAllStandardError();
-    QVERIFY2(errors.contains("QStandardPaths: wrong permissions on runtime directory " +
-                             QFile::encodeName(runtime.path())),
+    QVERIFY2(errors.contains("QApplication: invalid style override 'nosuchstyle' passed, ignoring it."),
              errors.constData());
 }
 

@@ -57,6 +57,16 @@ class TestScreens : public QObject
     Q_OBJECT
 
 private slots:
+    // Each case starts a window manager and the program beside it: on a busy two-core machine, where the
+    // suite runs next to other builds, the window has taken longer than the usual 20 s. How soon it comes is
+    // not what this test judges.
+    static ProgramOptions underLoad()
+    {
+        ProgramOptions options;
+        options.windowTimeoutMs = 60000;
+        return options;
+    }
+
     void initTestCase()
     {
         if (POLYOBMEN_SANITIZED)
@@ -88,7 +98,7 @@ private slots:
         QFETCH(int, panel);
         XSession session;
         QVERIFY2(session.startServer({screen, dpi, true, panel}), qPrintable(session.error()));
-        ProgramOptions options;
+        ProgramOptions options = underLoad();
         options.designedSize = false;
         options.captureErrors = true;
         QVERIFY2(session.startProgram(options), qPrintable(session.error()));
@@ -113,7 +123,7 @@ private slots:
     {
         XSession session;
         QVERIFY2(session.startServer({{1024, 768}, 0, true, 0}), qPrintable(session.error()));
-        ProgramOptions options;
+        ProgramOptions options = underLoad();
         options.designedSize = false;
         options.captureErrors = true;
         options.arguments = QStringList{"--zoom=150"};
@@ -132,7 +142,7 @@ private slots:
     {
         XSession session;
         QVERIFY2(session.startServer({{1920, 1080}, 0, true, 0}), qPrintable(session.error()));
-        QVERIFY2(session.startProgram(), qPrintable(session.error()));
+        QVERIFY2(session.startProgram(underLoad()), qPrintable(session.error()));
         const QRect window = session.content();
         QVERIFY(session.clickAt(AutoButton.center()));
         QVERIFY(session.waitForView([](const View &v) { return v.line == 6; }));
@@ -188,7 +198,7 @@ private slots:
         QFETCH(int, gapMs);
         XSession session;
         QVERIFY2(session.startServer({{1366, 768}, 0, true, 0}), qPrintable(session.error()));
-        QVERIFY2(session.startProgram(), qPrintable(session.error()));
+        QVERIFY2(session.startProgram(underLoad()), qPrintable(session.error()));
         if (movedFirst)
             QVERIFY2(session.moveFrameTo({40, 10}), qPrintable(session.error()));
         if (traceTab) {
@@ -233,7 +243,7 @@ private slots:
         QFETCH(int, panel);
         XSession session;
         QVERIFY2(session.startServer({{1366, 768}, 0, true, panel}), qPrintable(session.error()));
-        ProgramOptions options;
+        ProgramOptions options = underLoad();
         options.arguments = QStringList{"--fullscreen"};
         options.designedSize = false;
         QVERIFY2(session.startProgram(options), qPrintable(session.error()));

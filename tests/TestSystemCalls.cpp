@@ -531,6 +531,11 @@ void TestSystemCalls::looksForNothingOfItsOwn()
         if (c.args.startsWith(QLatin1String("AT_FDCWD")) &&
             c.args.contains(QLatin1String("\":/non-existent\"")))
             return false;
+        // Qt 6.8 names each face added from memory ":qmemoryfonts/N" in fontconfig, which tries it as a file:
+        // the program's own faces, never on disk, so a look-up that fails.
+        static const QRegularExpression memoryFont(QStringLiteral("^AT_FDCWD[^,]*, \":qmemoryfonts/\\d+\""));
+        if (!c.succeeded() && memoryFont.match(c.args).hasMatch())
+            return false;
         const QString path = c.path();
         if (path.isEmpty())
             return false;

@@ -8,6 +8,11 @@
 
 using TColor = std::uint32_t;
 
+// The colours' names live in a namespace, as the designer's own headers keep them, because the form names
+// them by scope (Graphics::clCream): uic reads a value with no scope as a member of the widget's class, and
+// Qt 6.8's uic refuses one that begins with "::". The program itself names them without it.
+namespace Graphics {
+
 inline constexpr TColor clBlack = 0x00000000;
 inline constexpr TColor clMaroon = 0x00000080;
 inline constexpr TColor clGreen = 0x00008000;
@@ -30,6 +35,10 @@ inline constexpr TColor clBtnHighlight = 0xFF000014;
 inline constexpr TColor cl3DDkShadow = 0xFF000015;
 inline constexpr TColor cl3DLight = 0xFF000016;
 inline constexpr TColor clInfoBk = 0xFF000018;
+
+} // namespace Graphics
+
+using namespace Graphics;
 
 constexpr bool isSystemColor(TColor c)
 {
