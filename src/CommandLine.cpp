@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 
 #include "engine/Variant.h"
+#include "toolkit/Language.h"
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -54,6 +55,7 @@ QList<Option> ownOptions()
             .arg(QStringLiteral("0 to %1").arg(Variant::Count - 1));
     const QString zooms = QStringLiteral("%1 to %2").arg(SmallestZoomPercent).arg(LargestZoomPercent);
     const QString variants = QStringLiteral("0 to %1").arg(Variant::Count - 1);
+    const QString languages = Language::available().join(QLatin1String(", "));
     return {
         {QCommandLineOption(
              QStringLiteral("fullscreen"),
@@ -108,6 +110,17 @@ QList<Option> ownOptions()
              return value.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) && value.size() > 4;
          },
          QStringLiteral("the name of a PDF file, ending in .pdf")},
+        {QCommandLineOption(
+             QStringLiteral("lang"),
+             QStringLiteral("The language of the window and the sheets, %1; without it the system's, or "
+                            "Russian where the system's is none of these.")
+                 .arg(languages),
+             QStringLiteral("language")),
+         [](CommandLine &c, const QString &value) {
+             c.language = value;
+             return Language::available().contains(value);
+         },
+         QStringLiteral("a language, %1").arg(languages)},
         {QCommandLineOption(QStringLiteral("no-key"),
                             QStringLiteral("Leaves the answer key out of the sheets.")),
          [](CommandLine &c, const QString &) { return !(c.answerKey = false); }, QString()},

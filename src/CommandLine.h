@@ -33,6 +33,9 @@ struct CommandLine
     // The widget style that Qt's -style names, for the application object; empty for the window's own.
     QString style{};
 
+    // The language that --lang named, one of Language::available(); empty for the system's.
+    QString language{};
+
     // The variant of the program, 0 (the designed one) to 99.
     int variant = 0;
     // Write the worksheets of variants sheetsFrom to sheetsTo into this PDF file, with the answer key unless

@@ -4,6 +4,7 @@
 #include "CommandLine.h"
 #include "sheets/Sheets.h"
 #include "toolkit/Fonts.h"
+#include "toolkit/Language.h"
 #include "toolkit/Platform.h"
 #include "toolkit/TApplication.h"
 #include "window/Unit1.h"
@@ -42,6 +43,7 @@ int writeSheets(const CommandLine &command, int argc, char *argv[])
     }
     const QApplication application(count, arguments.data());
     Fonts::install();
+    Language::set(command.language.isEmpty() ? Language::ofSystem() : command.language);
     Sheets::Request request;
     request.from = command.sheetsFrom;
     request.to = command.sheetsTo;
@@ -77,6 +79,9 @@ int main(int argc, char *argv[])
     TApplication Application(argc, argv, command.style);
     // Lets the desktop match the window with its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(POLYOBMEN_APP_ID));
+    // A language the system asks for and the program lacks gives Russian without a word; one asked for by
+    // name that it lacks never gets here (parseCommandLine refuses it).
+    Language::set(command.language.isEmpty() ? Language::ofSystem() : command.language);
     Form1 = new TForm1;
     Form1->setAttribute(Qt::WA_DeleteOnClose);
     Form1->SetLearner(Platform::learnerName());

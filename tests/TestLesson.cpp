@@ -226,7 +226,7 @@ private slots:
             QCOMPARE(run.last().ran, 19);
             QCOMPARE(run.last().memory, v.answer());
             QCOMPARE(run.last().screenLines.first(), v.rows().first());
-            QCOMPARE(run.last().screenLines.last(), Engine::EndMessage);
+            QCOMPARE(run.last().screenLines.last(), Engine::EndMessage());
         }
     }
 

@@ -6,6 +6,7 @@
 #include "SmallDisk.h"
 #include "TestMain.h"
 
+#include "toolkit/Language.h"
 #include "toolkit/TBitBtn.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TTimer.h"
@@ -171,6 +172,9 @@ class TestSheetsDialog : public QObject
     }
 
 private slots:
+    // The window's language as the program sets it before the window: Russian, with its plural forms.
+    void initTestCase() { Language::set(QStringLiteral("ru")); }
+
     // Ctrl+P gives the dialog wherever the focus is, on every tab and on the Russian layout, as does the
     // trace bar's button; the run stands as it stood, an automatic one goes on behind the dialog, and Esc
     // there closes the dialog without stopping the run.
@@ -475,7 +479,8 @@ private slots:
         QFETCH(QString, where);
         QFETCH(int, error);
         QFETCH(bool, onAStick);
-        const QString reason = QString::fromLocal8Bit(std::strerror(error));
+        // The system's reason as Qt words it, in the window's language.
+        const QString reason = qt_error_string(error);
         QTemporaryDir temporary;
         std::optional<SmallDisk> stick;
         QString folder = temporary.path();

@@ -108,26 +108,35 @@
     }
 
     // The address as the program's command line: "?variant=N" (a teacher links "…/?variant=7") is --variant=N,
-    // by the same grammar, digits alone. Gives the arguments, or the fault to show in place of the window: a
-    // parameter the page does not know, the variant given twice, or a number that names no variant.
+    // by the same grammar, digits alone, and "?lang=en" is --lang=en, which the program refuses for a language it
+    // lacks. Gives the arguments, or the fault to show in place of the window: a parameter the page does not
+    // know, one given twice, or a number that names no variant.
     function addressArguments() {
         const parameters = [...new URLSearchParams(location.search)];
-        const unknown = parameters.find(([name]) => name !== 'variant');
+        const unknown = parameters.find(([name]) => name !== 'variant' && name !== 'lang');
         if (unknown)
             return { fault: ['В адресе страницы неизвестный параметр',
                 'В адресе есть параметр ' + quoted(unknown[0]) + ', а страница понимает только номер ' +
-                'варианта от 0 до 99, например «?variant=7» в конце адреса. Исправьте адрес или уберите из ' +
-                'него лишнее, чтобы открыть программу.'] };
-        if (parameters.length > 1)
+                'варианта от 0 до 99, например «?variant=7» в конце адреса, и язык, «?lang=en». Исправьте адрес ' +
+                'или уберите из него лишнее, чтобы открыть программу.'] };
+        const named = (name) => parameters.filter(([n]) => n === name).map(([, value]) => value);
+        const variants = named('variant'), languages = named('lang');
+        if (variants.length > 1)
             return { fault: ['В адресе страницы вариант указан дважды',
                 'Номер варианта, целое число от 0 до 99, указывают в адресе один раз, например «?variant=7» ' +
                 'в конце адреса. Исправьте адрес, чтобы в нём остался один вариант.'] };
+        if (languages.length > 1)
+            return { fault: ['В адресе страницы язык указан дважды',
+                'Язык указывают в адресе один раз, например «?lang=en» в конце адреса. Исправьте адрес, чтобы ' +
+                'в нём остался один язык.'] };
+        const language = languages.map((value) => '--lang=' + value);
         // A learning system's variant (scorm.js) stands where the address names none.
-        if (parameters.length === 0)
-            return { arguments: window.polyobmenLesson ? ['--variant=' + window.polyobmenLesson.variant] : [] };
-        const value = parameters[0][1];
+        if (variants.length === 0)
+            return { arguments: [...(window.polyobmenLesson ? ['--variant=' + window.polyobmenLesson.variant] : []),
+                ...language] };
+        const value = variants[0];
         if (/^[0-9]{1,9}$/.test(value) && Number(value) <= 99)
-            return { arguments: ['--variant=' + Number(value)] };
+            return { arguments: ['--variant=' + Number(value), ...language] };
         return { fault: ['В адресе страницы неверный номер варианта',
             'В адресе указан вариант ' + quoted(value) + ', а номер варианта — целое число от 0 до 99, ' +
             'например «?variant=7» в конце адреса. Исправьте адрес или уберите из него «?variant=…», чтобы ' +

@@ -11,6 +11,7 @@
 #include "engine/Variant.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <array>
@@ -42,7 +43,7 @@ public:
     Engine &operator=(const Engine &) = delete;
 
     // The text that stands on the screen at the end of every run.
-    static inline const QString EndMessage = QStringLiteral("Программа закончена...");
+    static QString EndMessage() { return QCoreApplication::translate("Window", "Программа закончена..."); }
 
     // Memory of the demonstrated program: its array A and its variables i and k.
     std::array<std::int32_t, Variant::Cells> A{};

@@ -3,6 +3,7 @@
 
 #include "engine/Engine.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 void Engine::SetPrediction(int j, std::optional<std::int32_t> value)
@@ -35,7 +36,9 @@ QString Engine::VerdictText() const
         std::count_if(Verdict.begin(), Verdict.end(), [](Judgement v) { return v != Judgement::None; });
     const auto right = std::count(Verdict.begin(), Verdict.end(), Judgement::Right);
     if (predicted > 0)
-        return right == Variant::Cells ? QStringLiteral("Все ответы верны!")
-                                       : QStringLiteral("Верно %1 из %2").arg(right).arg(predicted);
-    return unjudged_ ? QStringLiteral("Ответ проверяется в конце программы") : QString();
+        return right == Variant::Cells
+                   ? QCoreApplication::translate("Prediction", "Все ответы верны!")
+                   : QCoreApplication::translate("Prediction", "Верно %1 из %2").arg(right).arg(predicted);
+    return unjudged_ ? QCoreApplication::translate("Prediction", "Ответ проверяется в конце программы")
+                     : QString();
 }

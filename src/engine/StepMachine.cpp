@@ -165,7 +165,7 @@ void Engine::EndRun(RunMode ending)
     ResetCells();
     for (BoxShown &cell : Shown.A)
         ShowValue(cell, std::nullopt, false);
-    ScreenAddLine(EndMessage);
+    ScreenAddLine(EndMessage());
     Shown.step = 0;
     // Predictions that a stopped run leaves stand unjudged; the last step judges them.
     unjudged_ =

@@ -4,6 +4,7 @@
 
 #include "engine/Sets.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -18,13 +19,13 @@ inline QString spokenUse(BoxUse use)
 {
     switch (use) {
     case BoxUse::Written:
-        return QStringLiteral("записано");
+        return QCoreApplication::translate("Trace", "записано");
     case BoxUse::Read:
-        return QStringLiteral("прочитано");
+        return QCoreApplication::translate("Trace", "прочитано");
     case BoxUse::None:
         break;
     }
-    return QStringLiteral("не задействовано");
+    return QCoreApplication::translate("Trace", "не задействовано");
 }
 
 // A value box: the value the program gave it, none before that, and what the running line did with it.

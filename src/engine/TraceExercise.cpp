@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "engine/TraceExercise.h"
 
+#include <QCoreApplication>
+
 void TraceExercise::clear()
 {
     rows_.clear();
@@ -95,6 +97,7 @@ TraceExercise::Score TraceExercise::score() const
 QString TraceExercise::scoreText() const
 {
     const Score counted = score();
-    return counted.judged > 0 ? QStringLiteral("Верно %1 из %2").arg(counted.right).arg(counted.judged)
-                              : QString();
+    return counted.judged > 0
+               ? QCoreApplication::translate("Trace", "Верно %1 из %2").arg(counted.right).arg(counted.judged)
+               : QString();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "engine/TraceGuess.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace {
@@ -56,34 +57,42 @@ QString spokenTraceJudgement(const TraceGuess &guess, const StepRecord &step)
         const QString name = traceVariableName(v);
         const BoxShown &box = traceBox(step, v);
         if (verdict == TraceVerdict::Right)
-            said << QStringLiteral("%1: верно").arg(name);
+            said << QCoreApplication::translate("Trace", "%1: верно").arg(name);
         else if (box.use == BoxUse::Written && box.value)
-            said << QStringLiteral("%1: неверно, %2, а не %3").arg(name).arg(*box.value).arg(*guess.value[v]);
+            said << QCoreApplication::translate("Trace", "%1: неверно, %2, а не %3")
+                        .arg(name)
+                        .arg(*box.value)
+                        .arg(*guess.value[v]);
         else
-            said << QStringLiteral("%1: неверно, шаг его не меняет, а не %2").arg(name).arg(*guess.value[v]);
+            said << QCoreApplication::translate("Trace", "%1: неверно, шаг его не меняет, а не %2")
+                        .arg(name)
+                        .arg(*guess.value[v]);
     }
     if (const TraceVerdict verdict = judgeTraceScreen(guess, step); verdict == TraceVerdict::Right) {
-        said << QStringLiteral("экран: верно");
+        said << QCoreApplication::translate("Trace", "экран: верно");
     } else if (verdict == TraceVerdict::Wrong) {
-        const QString right = step.printed == QLatin1String("\n") ? QStringLiteral("перевод строки")
-                              : step.printed.trimmed().isEmpty() ? QStringLiteral("ничего")
-                                                                 : step.printed.trimmed();
-        said << QStringLiteral("экран: неверно, %1, а не %2").arg(right, guess.screen->trimmed());
+        const QString right =
+            step.printed == QLatin1String("\n") ? QCoreApplication::translate("Trace", "перевод строки")
+            : step.printed.trimmed().isEmpty() ? QCoreApplication::translate("Trace", "ничего")
+                                               : step.printed.trimmed();
+        said << QCoreApplication::translate("Trace", "экран: неверно, %1, а не %2")
+                    .arg(right, guess.screen->trimmed());
     }
     return said.join(QStringLiteral("; "));
 }
 
 QString traceAnswerName(int answer)
 {
-    return answer == TraceScreen ? QStringLiteral("Экран") : traceVariableName(answer);
+    return answer == TraceScreen ? QCoreApplication::translate("Trace", "Экран") : traceVariableName(answer);
 }
 
 QString spokenTraceText(const QString &shown)
 {
     QString said = shown;
-    said.replace(QChar(0x21B5), QStringLiteral(" перевод строки "));
+    said.replace(QChar(0x21B5), QCoreApplication::translate("Trace", " перевод строки "));
     said = said.simplified();
-    return said.isEmpty() || said == QStringLiteral("—") ? QStringLiteral("ничего") : said;
+    return said.isEmpty() || said == QStringLiteral("—") ? QCoreApplication::translate("Trace", "ничего")
+                                                         : said;
 }
 
 QString spokenTraceCell(const StepRecord &step, int answer, const TraceGuess *typed, TraceVerdict verdict)
@@ -99,16 +108,16 @@ QString spokenTraceCell(const StepRecord &step, int answer, const TraceGuess *ty
         seen = box.use != BoxUse::None && box.value
                    ? QStringLiteral("%1 %2").arg(spokenUse(box.use)).arg(*box.value)
                    : spokenUse(BoxUse::None);
-        right =
-            box.use == BoxUse::Written && box.value ? QString::number(*box.value) : QStringLiteral("ничего");
+        right = box.use == BoxUse::Written && box.value ? QString::number(*box.value)
+                                                        : QCoreApplication::translate("Trace", "ничего");
         if (typed && typed->value[std::size_t(answer)])
             guessed = QString::number(*typed->value[std::size_t(answer)]);
     }
     // A wrong cell shows the typed value and the right one, not what the step did.
     if (verdict == TraceVerdict::Wrong)
-        return QStringLiteral("%1: неверно, %2, а не %3").arg(name, right, guessed);
+        return QCoreApplication::translate("Trace", "%1: неверно, %2, а не %3").arg(name, right, guessed);
     if (verdict == TraceVerdict::Right)
-        return QStringLiteral("%1: %2; верно").arg(name, seen);
+        return QCoreApplication::translate("Trace", "%1: %2; верно").arg(name, seen);
     return QStringLiteral("%1: %2").arg(name, seen);
 }
 
@@ -119,21 +128,25 @@ QString spokenTraceOpenCell(int answer, const TraceGuess *typed)
         guessed = spokenTraceText(*typed->screen);
     else if (typed && answer < TraceScreen && typed->value[std::size_t(answer)])
         guessed = QString::number(*typed->value[std::size_t(answer)]);
-    return guessed.isEmpty() ? QStringLiteral("%1: пусто").arg(traceAnswerName(answer))
-                             : QStringLiteral("%1: прогноз %2").arg(traceAnswerName(answer), guessed);
+    return guessed.isEmpty()
+               ? QCoreApplication::translate("Trace", "%1: пусто").arg(traceAnswerName(answer))
+               : QCoreApplication::translate("Trace", "%1: прогноз %2").arg(traceAnswerName(answer), guessed);
 }
 
 QString traceOpenCellPrompt(int step, int answer, bool takesAnswers)
 {
     const QString name = traceAnswerName(answer);
     if (!takesAnswers)
-        return QStringLiteral("%1: шаг %2 уже проверил ответ, другого не принимает; Return — Next")
+        return QCoreApplication::translate(
+                   "Trace", "%1: шаг %2 уже проверил ответ, другого не принимает; Return — Next")
             .arg(name)
             .arg(step);
     if (answer == TraceScreen)
-        return QStringLiteral(
-                   "%1: впишите, что выведет шаг %2 (Shift+Return — перевод строки); Return — Next")
+        return QCoreApplication::translate(
+                   "Trace", "%1: впишите, что выведет шаг %2 (Shift+Return — перевод строки); Return — Next")
             .arg(name)
             .arg(step);
-    return QStringLiteral("%1: впишите, что шаг %2 запишет в %1; Return — Next").arg(name).arg(step);
+    return QCoreApplication::translate("Trace", "%1: впишите, что шаг %2 запишет в %1; Return — Next")
+        .arg(name)
+        .arg(step);
 }

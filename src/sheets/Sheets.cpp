@@ -5,6 +5,7 @@
 #include "engine/VariantRun.h"
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -123,7 +124,7 @@ private:
 
 QString variantTitle(const Variant &v)
 {
-    return QStringLiteral("Вариант %1").arg(v.number);
+    return QCoreApplication::translate("Sheets", "Вариант %1").arg(v.number);
 }
 
 // The page's head: the lesson, and the variant large enough to see from the teacher's desk.
@@ -206,14 +207,15 @@ void drawValue(Page &page, const QRectF &cell, const QString &value, bool writte
 qreal drawTrace(Page &page, qreal y, const Variant &v, bool filled, qreal rowHeight = TraceRowHeight)
 {
     QList<qreal> widths{StepWidth, LineWidth, VariableWidth, VariableWidth};
-    QStringList headers{QStringLiteral("Шаг"), QStringLiteral("Строка"), QStringLiteral("i"),
+    QStringList headers{QCoreApplication::translate("Sheets", "Шаг"),
+                        QCoreApplication::translate("Sheets", "Строка"), QStringLiteral("i"),
                         QStringLiteral("k")};
     for (int j = 0; j < Variant::Cells; ++j) {
         widths << CellWidth;
         headers << QStringLiteral("A[%1]").arg(j);
     }
     widths << ScreenWidth;
-    headers << QStringLiteral("Экран");
+    headers << QCoreApplication::translate("Sheets", "Экран");
     const qreal points = rowHeight < TraceRowHeight ? 8.5 : 9;
 
     qreal x = 0;
@@ -256,10 +258,10 @@ qreal drawTrace(Page &page, qreal y, const Variant &v, bool filled, qreal rowHei
 
 void drawSheet(Page &page, const Variant &v)
 {
-    drawHead(page, v, QStringLiteral("Полуобмен · обработка массивов"));
-    page.write({0, 11, 25, 6}, QStringLiteral("Фамилия, имя"), text(10));
+    drawHead(page, v, QCoreApplication::translate("Sheets", "Полуобмен · обработка массивов"));
+    page.write({0, 11, 25, 6}, QCoreApplication::translate("Sheets", "Фамилия, имя"), text(10));
     page.line(25, 16.5, 125, 16.5);
-    page.write({131, 11, 14, 6}, QStringLiteral("Класс"), text(10));
+    page.write({131, 11, 14, 6}, QCoreApplication::translate("Sheets", "Класс"), text(10));
     page.line(143, 16.5, Width, 16.5);
 
     constexpr qreal top = 22, listingWidth = 84, right = 90, rightWidth = Width - right;
@@ -272,27 +274,30 @@ void drawSheet(Page &page, const Variant &v)
         y += 6;
         y += page.paragraph(right, y, rightWidth, body, text(10));
     };
-    task(QStringLiteral("Задание 1"), QStringLiteral("Определите, чему будут равны элементы массива A после "
-                                                     "выполнения программы. Впишите их в клетки."));
+    task(QCoreApplication::translate("Sheets", "Задание 1"),
+         QCoreApplication::translate("Sheets", "Определите, чему будут равны элементы массива A после "
+                                               "выполнения программы. Впишите их в клетки."));
     drawCells(page, right, y + 2, nullptr);
     y += 2 + 4 + AnswerCellHeight + 6;
-    task(QStringLiteral("Задание 2"),
-         QStringLiteral("Что будет на экране? Запишите обе строки в клетки под "
-                        "программой, по одному знаку в клетку; пробел — пустая клетка."));
+    task(QCoreApplication::translate("Sheets", "Задание 2"),
+         QCoreApplication::translate("Sheets",
+                                     "Что будет на экране? Запишите обе строки в клетки под "
+                                     "программой, по одному знаку в клетку; пробел — пустая клетка."));
     y += 4;
     const int first = Variant::FirstSwapStep, last = first + v.swapSteps() - 1;
-    task(QStringLiteral("Задание 3"),
-         QStringLiteral(
+    task(QCoreApplication::translate("Sheets", "Задание 3"),
+         QCoreApplication::translate(
+             "Sheets",
              "Заполните трассировку цикла в строках 11–16 (шаги %1–%2): номер строки, которую выполняет "
              "шаг, и значения, которые он записывает или читает.")
              .arg(first)
              .arg(last));
 
     y = top + listingHeight + 4;
-    page.write({0, y, Width, 5}, QStringLiteral("Экран"), text(9, true));
+    page.write({0, y, Width, 5}, QCoreApplication::translate("Sheets", "Экран"), text(9, true));
     y += 5;
     y += drawScreenGrid(page, 0, y, v, false) + 5;
-    page.write({0, y, Width, 5}, QStringLiteral("Трассировка"), text(9, true));
+    page.write({0, y, Width, 5}, QCoreApplication::translate("Sheets", "Трассировка"), text(9, true));
     drawTrace(page, y + 5, v, false);
 }
 
@@ -311,30 +316,33 @@ qreal keyEntryHeight(const Variant &v)
 // Every key page's head: what it is, and what its marks mean, drawn as they stand in the traces.
 void drawKeyHead(Page &page, int from, int to)
 {
-    page.write({0, 0, 100, 8}, QStringLiteral("Ответы"), text(14, true));
+    page.write({0, 0, 100, 8}, QCoreApplication::translate("Sheets", "Ответы"), text(14, true));
     page.write({100, 0, Width - 100, 8},
-               from == to ? QStringLiteral("Вариант %1").arg(from)
-                          : QStringLiteral("Варианты %1–%2").arg(from).arg(to),
+               from == to ? QCoreApplication::translate("Sheets", "Вариант %1").arg(from)
+                          : QCoreApplication::translate("Sheets", "Варианты %1–%2").arg(from).arg(to),
                text(12, true), Qt::AlignRight | Qt::AlignVCenter);
     page.line(0, 9, Width, 9, 0.5);
     const qreal y = 10.5;
-    page.write({0, y, 25, 5}, QStringLiteral("В трассировке:"), text(8), Qt::AlignLeft | Qt::AlignVCenter,
-               Faint);
+    page.write({0, y, 25, 5}, QCoreApplication::translate("Sheets", "В трассировке:"), text(8),
+               Qt::AlignLeft | Qt::AlignVCenter, Faint);
     drawValue(page, {26, y, CellWidth, 5}, QStringLiteral("5"), true, 8.5);
     page.write({26 + CellWidth + 1.5, y, 75, 5},
-               QStringLiteral("записано: жирным, в чёрной рамке, на жёлтом"), text(8));
+               QCoreApplication::translate("Sheets", "записано: жирным, в чёрной рамке, на жёлтом"), text(8));
     drawValue(page, {105, y, CellWidth, 5}, QStringLiteral("5"), false, 8.5);
-    page.write({105 + CellWidth + 1.5, y, 60, 5}, QStringLiteral("прочитано: без рамки, на оранжевом"),
-               text(8));
+    page.write({105 + CellWidth + 1.5, y, 60, 5},
+               QCoreApplication::translate("Sheets", "прочитано: без рамки, на оранжевом"), text(8));
 }
 
 void drawSummaryHeader(Page &page, qreal y)
 {
     const qreal cells = SummaryNumberWidth, screen = cells + Variant::Cells * SummaryCellWidth + SummaryGap;
-    page.write({0, y, cells, SummaryHeaderHeight}, QStringLiteral("Вариант"), text(8, true));
+    page.write({0, y, cells, SummaryHeaderHeight}, QCoreApplication::translate("Window", "Вариант"),
+               text(8, true));
     page.write({cells, y, Variant::Cells * SummaryCellWidth, SummaryHeaderHeight},
-               QStringLiteral("Массив A после выполнения"), text(8, true), Qt::AlignCenter);
-    page.write({screen, y, Width - screen, SummaryHeaderHeight}, QStringLiteral("Экран"), text(8, true));
+               QCoreApplication::translate("Sheets", "Массив A после выполнения"), text(8, true),
+               Qt::AlignCenter);
+    page.write({screen, y, Width - screen, SummaryHeaderHeight},
+               QCoreApplication::translate("Sheets", "Экран"), text(8, true));
     page.line(0, y + SummaryHeaderHeight, Width, y + SummaryHeaderHeight, 0.35);
 }
 
@@ -361,7 +369,10 @@ void drawKeyTrace(Page &page, qreal y, const Variant &v)
 {
     const int first = Variant::FirstSwapStep, last = first + v.swapSteps() - 1;
     page.write({0, y, Width, KeyTitleHeight},
-               QStringLiteral("%1 · трассировка, шаги %2–%3").arg(variantTitle(v)).arg(first).arg(last),
+               QCoreApplication::translate("Sheets", "%1 · трассировка, шаги %2–%3")
+                   .arg(variantTitle(v))
+                   .arg(first)
+                   .arg(last),
                text(10, true));
     drawTrace(page, y + KeyTitleHeight, v, true, KeyTraceRowHeight);
 }
@@ -462,11 +473,12 @@ public:
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                          QMarginsF(Margin, Margin, Margin, Margin), QPageLayout::Millimeter));
         const int from = request.from, to = request.to;
-        const QString variants = from == to ? QStringLiteral("вариант %1").arg(from)
-                                            : QStringLiteral("варианты %1–%2").arg(from).arg(to);
+        const QString variants =
+            from == to ? QCoreApplication::translate("Sheets", "вариант %1").arg(from)
+                       : QCoreApplication::translate("Sheets", "варианты %1–%2").arg(from).arg(to);
         writer.setTitle(request.parts == Request::Parts::KeyOnly
-                            ? QStringLiteral("Полуобмен: ответы, %1").arg(variants)
-                            : QStringLiteral("Полуобмен: %1").arg(variants));
+                            ? QCoreApplication::translate("Sheets", "Полуобмен: ответы, %1").arg(variants)
+                            : QCoreApplication::translate("Sheets", "Полуобмен: %1").arg(variants));
         writer.setCreator(QStringLiteral("polyobmen"));
     }
 

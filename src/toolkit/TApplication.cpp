@@ -107,8 +107,8 @@ TApplication::TApplication(int &argc, char **argv, const QString &style)
     setStyle(Zoom::style(base ? base : QStyleFactory::create(QStringLiteral("Fusion"))));
     // The raster engine cuts a tall gradient fill, such as a scroll bar's groove, into slices for the global
     // thread pool. The window's fills are small: starting a thread for each slice of the first frame cost
-    // more time and memory than painting the slices, so one helper thread takes them all. A Qt without threads
-    // (as for a web page) paints every slice itself.
+    // more time and memory than painting the slices, so one helper thread takes them all. A Qt without
+    // threads (as for a web page) paints every slice itself.
 #if QT_CONFIG(thread)
     QThreadPool::globalInstance()->setMaxThreadCount(1);
 #endif

@@ -7,6 +7,7 @@
 #include "TraceBar.h"
 #include "TracePage.h"
 #include "toolkit/Accessibility.h"
+#include <QCoreApplication>
 
 void TForm1::SetUpAccessibility()
 {
@@ -17,7 +18,7 @@ void TForm1::SetUpAccessibility()
     // The code lines are a list whose items carry their numbers; the number column and the white strip
     // beside it only draw. Label7 lies wholly under the cell A[1] and is never seen.
     Accessibility::setList(CodePanel);
-    CodePanel->setAccessibleName(QStringLiteral("Программа"));
+    CodePanel->setAccessibleName(QCoreApplication::translate("Step", "Программа"));
     Accessibility::setDecoration(NPanel);
     Accessibility::setDecoration(Panel1);
     Accessibility::setDecoration(Label7);
@@ -30,13 +31,13 @@ QString TForm1::BoxText(const TPanel *box) const
     // Between runs a cell reads the learner's prediction, and after a run that judged it, the verdict.
     if (const qsizetype j = std::find(ZA.begin(), ZA.end(), box) - ZA.begin();
         j <= 10 && engine_.Prediction[j] && PredictionEdit[j] && !PredictionEdit[j]->isHidden()) {
-        QString text = QStringLiteral("прогноз %1").arg(*engine_.Prediction[j]);
+        QString text = QCoreApplication::translate("Step", "прогноз %1").arg(*engine_.Prediction[j]);
         if (const Engine::Judgement verdict = engine_.Verdict[j]; verdict != Engine::Judgement::None)
-            text +=
-                verdict == Engine::Judgement::Right ? QStringLiteral(", верно") : QStringLiteral(", неверно");
+            text += verdict == Engine::Judgement::Right ? QCoreApplication::translate("Step", ", верно")
+                                                        : QCoreApplication::translate("Step", ", неверно");
         return text;
     }
-    return box->Caption() == Unknown ? UnknownSpoken : box->Caption();
+    return box->Caption() == Unknown ? UnknownSpoken() : box->Caption();
 }
 
 void TForm1::ExposeBox(TPanel *box)
@@ -58,7 +59,7 @@ void TForm1::DescribeStep()
         QString code = ACodeString[Shown.line - 1]->Caption().trimmed();
         if (code.endsWith(QLatin1Char(';')))
             code.chop(1);
-        said = QStringLiteral("Строка %1: %2").arg(Shown.line).arg(code);
+        said = QCoreApplication::translate("Step", "Строка %1: %2").arg(Shown.line).arg(code);
         for (BoxUse use : {BoxUse::Written, BoxUse::Read}) {
             QStringList values;
             for (TPanel *box : ValueBoxes())
@@ -68,9 +69,9 @@ void TForm1::DescribeStep()
                 said += QStringLiteral("; %1 %2").arg(spokenUse(use), values.join(QStringLiteral(", ")));
         }
         if (Shown.printed == QLatin1String("\n"))
-            said += QStringLiteral("; перевод строки");
+            said += QCoreApplication::translate("Step", "; перевод строки");
         else if (!Shown.printed.isEmpty())
-            said += QStringLiteral("; на экран: ") + Shown.printed.trimmed();
+            said += QCoreApplication::translate("Step", "; на экран: ") + Shown.printed.trimmed();
     } else if (!Shown.screenLines.isEmpty()) {
         // Between runs: what the program left on the screen, and the verdict on the predictions with the
         // right value of each wrong one.
@@ -79,7 +80,7 @@ void TForm1::DescribeStep()
             said += QStringLiteral("; ") + verdict;
         for (int j = 0; j <= 10; ++j)
             if (engine_.Verdict[j] == Engine::Judgement::Wrong)
-                said += QStringLiteral("; A[%1]: неверно, %2, а не %3")
+                said += QCoreApplication::translate("Step", "; A[%1]: неверно, %2, а не %3")
                             .arg(j)
                             .arg(engine_.A[j])
                             .arg(*engine_.Prediction[j]);

@@ -9,6 +9,7 @@
 #include "toolkit/Accessibility.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 void TForm1::ShowLesson()
 {
@@ -38,7 +39,7 @@ void TForm1::DrawShown()
         const bool marked = InSet(Shown.loop, n);
         line->setColor(n == Shown.line ? clYellow : clWhite);
         line->setFontColor(marked ? clBlue : clBlack);
-        if (const QString note = marked ? MarkedLineNote : QString(); line->accessibleDescription() != note)
+        if (const QString note = marked ? MarkedLineNote() : QString(); line->accessibleDescription() != note)
             line->setAccessibleDescription(note);
     }
     Accessibility::setCurrentItem(CodePanel, Shown.line > 0 ? ACodeString[Shown.line - 1] : nullptr);
@@ -60,7 +61,9 @@ void TForm1::DrawShown()
     }
 
     const QString count =
-        Shown.step > 0 ? QStringLiteral("Шаг %1 из %2").arg(Shown.step).arg(engine_.Steps()) : QString();
+        Shown.step > 0
+            ? QCoreApplication::translate("Step", "Шаг %1 из %2").arg(Shown.step).arg(engine_.Steps())
+            : QString();
     lbStep->setCaption(count);
     if (TraceBar *bar = tracePage_ ? tracePage_->runBar() : nullptr)
         bar->showCount(count);

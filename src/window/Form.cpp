@@ -12,6 +12,7 @@
 #include "toolkit/Zoom.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
@@ -111,7 +112,7 @@ void TForm1::CreateTraceTab()
     traceSheet_ = new QWidget;
     traceSheet_->setObjectName(QStringLiteral("TraceSheet"));
     Zoom::leaveToHost(traceSheet_);
-    PageControl1->addTab(traceSheet_, QStringLiteral("Трассировка"));
+    PageControl1->addTab(traceSheet_, QCoreApplication::translate("Window", "Трассировка"));
     connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
         if (!tracePage_ && PageControl1->widget(index) == traceSheet_)
             BuildTraceTab();
@@ -141,6 +142,7 @@ void TForm1::BuildTraceTab()
     // The variant changes as the learner leaves the box or presses Return, not at every digit typed.
     QSpinBox *variant = tracePage_->runBar()->variantBox();
     connect(variant, &QSpinBox::valueChanged, this, [this](int number) { SetVariant(number); });
+    ConnectLanguageChoice();
     tracedRun_ = -1;
     DrawTrace();
 }

@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QShortcut>
@@ -27,22 +28,30 @@ const QList<Entry> &table()
     // As a keyboard or a presentation remote sends them: a remote sends PageDown and PageUp for its arrows,
     // F5 or Shift+F5 to start a slide show and Esc to end it.
     static const QList<Entry> keys{
-        {Command::Next, QStringLiteral("Next"), {Qt::Key_PageDown, Qt::Key_Right, Qt::Key_F7, Qt::Key_F8}},
-        {Command::Back, QStringLiteral("Back"), {Qt::Key_PageUp, Qt::Key_Left}},
-        {Command::FirstStep, QStringLiteral("Go to step 1"), {Qt::Key_Home}},
-        {Command::Start, QStringLiteral("Start"), {Qt::Key_F5, Qt::SHIFT | Qt::Key_F5}},
-        {Command::Auto, QStringLiteral("Auto"), {Qt::Key_F9}},
-        {Command::Pause, QStringLiteral("Pause"), {Qt::Key_Pause, Qt::Key_P}},
-        {Command::Stop, QStringLiteral("Stop"), {Qt::Key_Escape, Qt::CTRL | Qt::Key_F2}},
+        {Command::Next,
+         QStringLiteral(QT_TRANSLATE_NOOP("Keys", "Next")),
+         {Qt::Key_PageDown, Qt::Key_Right, Qt::Key_F7, Qt::Key_F8}},
+        {Command::Back, QStringLiteral(QT_TRANSLATE_NOOP("Keys", "Back")), {Qt::Key_PageUp, Qt::Key_Left}},
+        {Command::FirstStep, QStringLiteral(QT_TRANSLATE_NOOP("Keys", "Go to step 1")), {Qt::Key_Home}},
+        {Command::Start,
+         QStringLiteral(QT_TRANSLATE_NOOP("Keys", "Start")),
+         {Qt::Key_F5, Qt::SHIFT | Qt::Key_F5}},
+        {Command::Auto, QStringLiteral(QT_TRANSLATE_NOOP("Keys", "Auto")), {Qt::Key_F9}},
+        {Command::Pause, QStringLiteral(QT_TRANSLATE_NOOP("Keys", "Pause")), {Qt::Key_Pause, Qt::Key_P}},
+        {Command::Stop,
+         QStringLiteral(QT_TRANSLATE_NOOP("Keys", "Stop")),
+         {Qt::Key_Escape, Qt::CTRL | Qt::Key_F2}},
         {Command::FocusedButton,
-         QStringLiteral("Press the focused button"),
+         QStringLiteral(QT_TRANSLATE_NOOP("Keys", "Press the focused button")),
          {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}},
-        {Command::ProjectorView, QStringLiteral("Projector view"), {Qt::Key_F11}},
-        {Command::ZoomIn, QStringLiteral("Zoom in"), {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}},
-        {Command::ZoomOut, QStringLiteral("Zoom out"), {Qt::CTRL | Qt::Key_Minus}},
-        {Command::ZoomBack, QStringLiteral("Zoom back"), {Qt::CTRL | Qt::Key_0}},
+        {Command::ProjectorView, QStringLiteral(QT_TRANSLATE_NOOP("Keys", "Projector view")), {Qt::Key_F11}},
+        {Command::ZoomIn,
+         QStringLiteral(QT_TRANSLATE_NOOP("Keys", "Zoom in")),
+         {Qt::CTRL | Qt::Key_Plus, Qt::CTRL | Qt::Key_Equal}},
+        {Command::ZoomOut, QStringLiteral(QT_TRANSLATE_NOOP("Keys", "Zoom out")), {Qt::CTRL | Qt::Key_Minus}},
+        {Command::ZoomBack, QStringLiteral(QT_TRANSLATE_NOOP("Keys", "Zoom back")), {Qt::CTRL | Qt::Key_0}},
         // Printing's key in every program; named by the trace bar's button for it.
-        {Command::Sheets, QStringLiteral("Листы"), {Qt::CTRL | Qt::Key_P}},
+        {Command::Sheets, QStringLiteral(QT_TRANSLATE_NOOP("Keys", "Листы")), {Qt::CTRL | Qt::Key_P}},
     };
     return keys;
 }
@@ -109,7 +118,8 @@ QString tooltip(Command command)
     QStringList keys;
     for (const QKeySequence &key : e.keys)
         keys << written(key);
-    return QStringLiteral("%1 (%2)").arg(e.name, keys.join(QStringLiteral(", ")));
+    return QStringLiteral("%1 (%2)").arg(QCoreApplication::translate("Keys", e.name.toUtf8().constData()),
+                                         keys.join(QStringLiteral(", ")));
 }
 
 } // namespace Keys
@@ -131,6 +141,12 @@ void TForm1::CreateKeys()
         connect(shortcut, &QShortcut::activated, this,
                 [this, command = entry.command] { KeyCommand(command); });
     }
+    ShowKeyTips();
+}
+
+void TForm1::ShowKeyTips()
+{
+    using Keys::Command;
     actNext->setToolTip(Keys::tooltip(Command::Next));
     actBack->setToolTip(Keys::tooltip(Command::Back));
     actStart->setToolTip(Keys::tooltip(Command::Start));

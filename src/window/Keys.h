@@ -33,7 +33,8 @@ struct Entry
 {
     Command command;
     // The command as people name it: a run command by its button's caption. The README's and the manual
-    // page's description of the command begins with it.
+    // page's description of the command begins with it. This is the source's text; tooltip() gives it in the
+    // language set.
     QString name;
     QList<QKeySequence> keys;
 };

@@ -6,6 +6,7 @@
 
 #include "IntegerValidator.h"
 
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWindow>
@@ -27,7 +28,9 @@ QFont predictionFont(QFont cellFont)
 // What resting the mouse on a cell between runs says.
 QString predictionTip(int j)
 {
-    return QStringLiteral("Введите прогноз: чему будет равен A[%1] в конце программы").arg(j);
+    return QCoreApplication::translate("Prediction",
+                                       "Введите прогноз: чему будет равен A[%1] в конце программы")
+        .arg(j);
 }
 
 } // namespace
@@ -62,10 +65,6 @@ void TForm1::MakePredictionEdits()
         edit->setPalette(colours);
         edit->setAlignment(Qt::AlignCenter);
         edit->setValidator(validator);
-        edit->setToolTip(predictionTip(j));
-        // What a screen reader says as the box takes the focus: which cell, and what to type there.
-        edit->setAccessibleName(QStringLiteral("прогноз A[%1]").arg(j));
-        edit->setAccessibleDescription(predictionTip(j));
         edit->show();
         connect(edit, &TInplaceEdit::OnExit, this, &TForm1::PredictionEditExit);
         connect(edit, &QLineEdit::textEdited, this, [this] {
@@ -85,6 +84,21 @@ void TForm1::MakePredictionEdits()
         before = edit;
     }
     QWidget::setTabOrder(before, bbStart);
+    NamePredictionEdits();
+}
+
+void TForm1::NamePredictionEdits()
+{
+    for (int j = 0; j <= 10; ++j) {
+        if (!ZA[j]->toolTip().isEmpty())
+            ZA[j]->setToolTip(predictionTip(j));
+        if (TInplaceEdit *edit = PredictionEdit[j]) {
+            edit->setToolTip(predictionTip(j));
+            // What a screen reader says as the box takes the focus: which cell, and what to type there.
+            edit->setAccessibleName(QCoreApplication::translate("Prediction", "прогноз A[%1]").arg(j));
+            edit->setAccessibleDescription(predictionTip(j));
+        }
+    }
 }
 
 // Tab and Shift+Tab find the boxes themselves, made before the focus moves, so that the focus goes straight

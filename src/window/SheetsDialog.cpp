@@ -11,6 +11,7 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QGridLayout>
@@ -32,7 +33,8 @@ QString askWhere(QWidget *parent, const QString &suggested)
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    QFileDialog dialog(parent, QStringLiteral("Сохранить листы"), folder, QStringLiteral("PDF (*.pdf)"));
+    QFileDialog dialog(parent, QCoreApplication::translate("Sheets", "Сохранить листы"), folder,
+                       QStringLiteral("PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(suggested);
@@ -47,7 +49,8 @@ VariantBox *variantBox(QWidget *parent, int value, const QString &name)
     box->setRange(0, Variant::Count - 1);
     box->setValue(value);
     box->setAccessibleName(name);
-    box->setAccessibleDescription(QStringLiteral("номер варианта, от 0 до %1").arg(Variant::Count - 1));
+    box->setAccessibleDescription(
+        QCoreApplication::translate("Sheets", "номер варианта, от 0 до %1").arg(Variant::Count - 1));
     return box;
 }
 
@@ -55,15 +58,15 @@ VariantBox *variantBox(QWidget *parent, int value, const QString &name)
 
 SheetsDialog::SheetsDialog(QWidget *parent) : QDialog(parent), askFileName_(askWhere)
 {
-    setWindowTitle(QStringLiteral("Листы для учеников"));
+    setWindowTitle(QCoreApplication::translate("Sheets", "Листы для учеников"));
 
     // A class of thirty, each pupil with a variant of their own; variant 0 is the window's program.
-    from_ = variantBox(this, 1, QStringLiteral("Первый вариант"));
-    to_ = variantBox(this, 30, QStringLiteral("Последний вариант"));
+    from_ = variantBox(this, 1, QCoreApplication::translate("Sheets", "Первый вариант"));
+    to_ = variantBox(this, 30, QCoreApplication::translate("Sheets", "Последний вариант"));
     auto *range = new QHBoxLayout;
-    auto *fromLabel = new QLabel(QStringLiteral("Варианты &с"), this);
+    auto *fromLabel = new QLabel(QCoreApplication::translate("Sheets", "Варианты &с"), this);
     fromLabel->setBuddy(from_);
-    auto *toLabel = new QLabel(QStringLiteral("&по"), this);
+    auto *toLabel = new QLabel(QCoreApplication::translate("Sheets", "&по"), this);
     toLabel->setBuddy(to_);
     range->addWidget(fromLabel);
     range->addWidget(from_);
@@ -73,28 +76,31 @@ SheetsDialog::SheetsDialog(QWidget *parent) : QDialog(parent), askFileName_(askW
 
     // The key apart from the pupils' sheets, or alone, so that no answer reaches a pupil's desk.
     parts_ = new QComboBox(this);
-    parts_->addItem(QStringLiteral("Листы и ключ с ответами"), int(Sheets::Request::Parts::SheetsAndKey));
-    parts_->addItem(QStringLiteral("Только листы"), int(Sheets::Request::Parts::SheetsOnly));
-    parts_->addItem(QStringLiteral("Только ключ с ответами"), int(Sheets::Request::Parts::KeyOnly));
-    parts_->setAccessibleName(QStringLiteral("Что записать"));
-    auto *partsLabel = new QLabel(QStringLiteral("&Записать:"), this);
+    parts_->addItem(QCoreApplication::translate("Sheets", "Листы и ключ с ответами"),
+                    int(Sheets::Request::Parts::SheetsAndKey));
+    parts_->addItem(QCoreApplication::translate("Sheets", "Только листы"),
+                    int(Sheets::Request::Parts::SheetsOnly));
+    parts_->addItem(QCoreApplication::translate("Sheets", "Только ключ с ответами"),
+                    int(Sheets::Request::Parts::KeyOnly));
+    parts_->setAccessibleName(QCoreApplication::translate("Sheets", "Что записать"));
+    auto *partsLabel = new QLabel(QCoreApplication::translate("Sheets", "&Записать:"), this);
     partsLabel->setBuddy(parts_);
     auto *parts = new QHBoxLayout;
     parts->addWidget(partsLabel);
     parts->addWidget(parts_);
     parts->addStretch();
 
-    doubleSided_ =
-        new QCheckBox(QStringLiteral("Для &двусторонней печати: оборот каждого листа чистый"), this);
-    doubleSided_->setAccessibleName(QStringLiteral("Для двусторонней печати"));
+    doubleSided_ = new QCheckBox(
+        QCoreApplication::translate("Sheets", "Для &двусторонней печати: оборот каждого листа чистый"), this);
+    doubleSided_->setAccessibleName(QCoreApplication::translate("Sheets", "Для двусторонней печати"));
 
     // A reader hears the line itself, and the save button tells it again as its description.
     summary_ = new QLabel(this);
-    summary_->setAccessibleDescription(QStringLiteral("что будет записано"));
+    summary_->setAccessibleDescription(QCoreApplication::translate("Sheets", "что будет записано"));
 
-    save_ = new QPushButton(QStringLiteral("Сохранить PDF…"), this);
+    save_ = new QPushButton(QCoreApplication::translate("Sheets", "Сохранить PDF…"), this);
     save_->setDefault(true);
-    close_ = new QPushButton(QStringLiteral("Закрыть"), this);
+    close_ = new QPushButton(QCoreApplication::translate("Sheets", "Закрыть"), this);
     close_->setAutoDefault(false);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -174,26 +180,26 @@ QString SheetsDialog::summary() const
         if (!box->complaint().isEmpty())
             return box->complaint() + QLatin1Char('.');
     if (from() > to())
-        return QStringLiteral("Первый вариант больше последнего: записывать нечего.");
+        return QCoreApplication::translate("Sheets", "Первый вариант больше последнего: записывать нечего.");
     const Sheets::Request chosen = request();
     const Sheets::Pages pages = Sheets::pages(chosen);
-    const QString total = counted(
-        pages.total(), {QStringLiteral("страница"), QStringLiteral("страницы"), QStringLiteral("страниц")});
-    const QString key = QStringLiteral("ключ на %1")
-                            .arg(counted(pages.key, {QStringLiteral("странице"), QStringLiteral("страницах"),
-                                                     QStringLiteral("страницах")}));
+    // The forms a number takes, as "1 лист", "3 листа", "5 листов", come from the language's file, Russian's
+    // too.
+    const QString total = QCoreApplication::translate("Sheets", "%n страниц", "pages in all", pages.total());
+    const QString key = QCoreApplication::translate("Sheets", "ключ на %1")
+                            .arg(QCoreApplication::translate("Sheets", "%n страницах",
+                                                             "the key takes that many pages", pages.key));
     if (!chosen.sheets())
-        return QStringLiteral("%1: только %2").arg(total, key);
-    QString sheets =
-        counted(pages.sheets, {QStringLiteral("лист"), QStringLiteral("листа"), QStringLiteral("листов")});
+        return QCoreApplication::translate("Sheets", "%1: только %2").arg(total, key);
+    QString sheets = QCoreApplication::translate("Sheets", "%n листов", "worksheets", pages.sheets);
     if (chosen.doubleSided)
-        sheets += QStringLiteral(" с чистым оборотом");
+        sheets += QCoreApplication::translate("Sheets", " с чистым оборотом");
     if (!chosen.key())
-        return QStringLiteral("%1: %2, без ключа").arg(total, sheets);
+        return QCoreApplication::translate("Sheets", "%1: %2, без ключа").arg(total, sheets);
     // The key starts a page of its own paper, never on the back of a pupil's sheet.
     if (!chosen.doubleSided && pages.blank > 0)
-        sheets += QStringLiteral(", пустая страница");
-    return QStringLiteral("%1: %2 и %3").arg(total, sheets, key);
+        sheets += QCoreApplication::translate("Sheets", ", пустая страница");
+    return QCoreApplication::translate("Sheets", "%1: %2 и %3").arg(total, sheets, key);
 }
 
 QString SheetsDialog::suggestedName() const
@@ -240,7 +246,8 @@ void SheetsDialog::save()
     for (QWidget *control : std::initializer_list<QWidget *>{from_, to_, parts_, doubleSided_, save_})
         control->setEnabled(false);
     // Shown only where the writing takes longer than half a second, as a hundred sheets do.
-    progress_ = new QProgressDialog(QStringLiteral("Листы записываются…"), QStringLiteral("Отменить"), 0,
+    progress_ = new QProgressDialog(QCoreApplication::translate("Sheets", "Листы записываются…"),
+                                    QCoreApplication::translate("Sheets", "Отменить"), 0,
                                     writer_->pageCount() + 1, this);
     progress_->setWindowTitle(windowTitle());
     progress_->setWindowModality(Qt::WindowModal);
@@ -262,7 +269,7 @@ void SheetsDialog::writeNextPage()
     }
     if (!writer_->done()) {
         if (!writer_->drawPage()) {
-            endSaving(QStringLiteral("Не удалось составить PDF."));
+            endSaving(QCoreApplication::translate("Sheets", "Не удалось составить PDF."));
             return;
         }
         progress_->setValue(writer_->pagesDrawn());
@@ -270,7 +277,7 @@ void SheetsDialog::writeNextPage()
         return;
     }
     if (!writer_->finish()) {
-        endSaving(QStringLiteral("Не удалось составить PDF."));
+        endSaving(QCoreApplication::translate("Sheets", "Не удалось составить PDF."));
         return;
     }
     if (download_) {
@@ -302,10 +309,11 @@ void SheetsDialog::endSaving(const QString &failure)
     showSummary();
     if (failure.isEmpty())
         return;
-    const QString text = fileName_.isEmpty() ? failure
-                                             : QStringLiteral("Не удалось записать файл «%1».\n\n%2")
-                                                   .arg(QDir::toNativeSeparators(fileName_), failure);
-    QMessageBox::warning(this, QStringLiteral("Листы не записаны"), text);
+    const QString text = fileName_.isEmpty()
+                             ? failure
+                             : QCoreApplication::translate("Sheets", "Не удалось записать файл «%1».\n\n%2")
+                                   .arg(QDir::toNativeSeparators(fileName_), failure);
+    QMessageBox::warning(this, QCoreApplication::translate("Sheets", "Листы не записаны"), text);
 }
 
 void SheetsDialog::reject()

@@ -21,6 +21,7 @@ void TForm1::ShowVariantChoice()
         variant->setValue(engine_.Program.number);
     }
     variant->setEnabled(MayChangeVariant() && !variantKept_);
+    ShowLanguageChoice();
 }
 
 QWidget *TForm1::FocusStandIn(QWidget *button) const

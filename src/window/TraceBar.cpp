@@ -8,6 +8,11 @@
 #include "toolkit/Zoom.h"
 #include "window/Keys.h"
 
+#include "toolkit/Language.h"
+
+#include <QButtonGroup>
+#include <QCoreApplication>
+#include <QPushButton>
 #include <QSpinBox>
 
 namespace {
@@ -19,8 +24,10 @@ constexpr QRect CountPlace{255, 14, 150, 13};
 // The variant's label and box, after the count.
 constexpr QRect VariantLabelPlace{420, 14, 50, 13};
 constexpr QRect VariantPlace{472, 9, 52, 23};
-// What is wrong with the number typed, after the box, up to the worksheets' button.
-constexpr QRect ComplaintPlace{532, 14, 0, 13};
+// The language's label and a button for each language after them, as high as the variant's box.
+constexpr QRect LanguageLabelPlace{530, 14, 60, 13};
+constexpr QRect LanguagePlace{594, 9, 32, 23};
+// What is wrong with the number typed, after the languages, up to the worksheets' button.
 constexpr int ComplaintGap = 8;
 // The worksheets' button at the bar's right end, as wide as Start, its right edge the table's.
 constexpr int SheetsWidth = 81;
@@ -44,17 +51,11 @@ TraceBar::TraceBar(const QList<TBitBtn *> &designed, TLabel *designedCount, QWid
 
     variantLabel_ = new TLabel(this);
     variantLabel_->setAutoSize(false);
-    variantLabel_->setCaption(QStringLiteral("Вариант:"));
     variantLabel_->setAlignment(taRightJustify);
     variant_ = new VariantBox(this);
     variant_->setObjectName(QStringLiteral("variant"));
     variant_->setRange(0, Variant::Count - 1);
     variant_->setKeyboardTracking(false);
-    variant_->setAccessibleName(QStringLiteral("Вариант"));
-    variant_->setToolTip(QStringLiteral("Вариант программы, 0–%1: у каждого ученика свои числа. "
-                                        "Меняется между запусками; 0 — программа урока")
-                             .arg(Variant::Count - 1));
-    variant_->setAccessibleDescription(variant_->toolTip());
     // Shown only while there is something to say, so that the bar is as designed otherwise; a reader hears it
     // as the box's description.
     complaint_ = new TLabel(this);
@@ -66,15 +67,53 @@ TraceBar::TraceBar(const QList<TBitBtn *> &designed, TLabel *designedCount, QWid
         variant_->setAccessibleDescription(complaint.isEmpty() ? variant_->toolTip() : complaint);
     });
 
+    languageLabel_ = new TLabel(this);
+    languageLabel_->setAutoSize(false);
+    languageLabel_->setAlignment(taRightJustify);
+    languages_ = new QButtonGroup(this);
+    // Each language by its code, and by its own name for a screen reader and in its tooltip, which a learner
+    // finds whatever the window speaks now.
+    for (const QString &code : Language::available()) {
+        auto *button = new QPushButton(code.toUpper(), this);
+        button->setObjectName(QStringLiteral("language-") + code);
+        button->setCheckable(true);
+        button->setChecked(code == Language::current());
+        button->setAccessibleName(Language::nativeName(code));
+        languages_->addButton(button, int(Language::available().indexOf(code)));
+    }
+
     sheets_ = new TBitBtn(this);
-    sheets_->setText(QStringLiteral("Листы…"));
     sheets_->setGlyph(QStringLiteral(":/glyphs/sheets.bmp"));
-    sheets_->setToolTip(Keys::tooltip(Keys::Command::Sheets));
     if (!designed.isEmpty())
         sheets_->setFocusPolicy(designed.first()->focusPolicy());
     connect(sheets_, &QAbstractButton::clicked, this, &TraceBar::sheetsRequested);
-    showCount(designedCount_->Caption());
+    retranslate();
     layOut();
+}
+
+void TraceBar::retranslate()
+{
+    for (const auto &[button, standIn] : buttons_) {
+        standIn->setText(button->text());
+        standIn->setAccessibleDescription(button->accessibleDescription());
+    }
+    variantLabel_->setCaption(QCoreApplication::translate("Window", "Вариант:"));
+    variant_->setAccessibleName(QCoreApplication::translate("Window", "Вариант"));
+    variant_->setToolTip(QCoreApplication::translate("Window",
+                                                     "Вариант программы, 0–%1: у каждого ученика свои числа. "
+                                                     "Меняется между запусками; 0 — программа урока")
+                             .arg(Variant::Count - 1));
+    variant_->setAccessibleDescription(complaint_->isHidden() ? variant_->toolTip() : complaint_->Caption());
+    languageLabel_->setCaption(QCoreApplication::translate("Window", "Язык:"));
+    for (QAbstractButton *button : languages_->buttons()) {
+        button->setToolTip(QStringLiteral("%1: %2").arg(
+            button->accessibleName(),
+            QCoreApplication::translate("Window", "Язык окна и листов; меняется между запусками")));
+        button->setAccessibleDescription(button->toolTip());
+    }
+    sheets_->setText(QCoreApplication::translate("Window", "Листы…"));
+    sheets_->setToolTip(Keys::tooltip(Keys::Command::Sheets));
+    showCount(designedCount_->Caption());
 }
 
 TBitBtn *TraceBar::standIn(const QWidget *designed) const
@@ -104,13 +143,23 @@ void TraceBar::layOut()
     variantLabel_->setGeometry(Zoom::scaled(VariantLabelPlace, zoom));
     variant_->setFont(designedCount_->font());
     variant_->setGeometry(Zoom::scaled(VariantPlace, zoom));
+    languageLabel_->setFont(designedCount_->font());
+    languageLabel_->setGeometry(Zoom::scaled(LanguageLabelPlace, zoom));
+    for (QAbstractButton *button : languages_->buttons()) {
+        button->setFont(designedCount_->font());
+        button->setGeometry(
+            Zoom::scaled(LanguagePlace.translated(languages_->id(button) * LanguagePlace.width(), 0), zoom));
+    }
     if (!buttons_.isEmpty())
         sheets_->setFont(buttons_.first().first->font());
     const QRect place =
         Zoom::scaled(QRect(0, ButtonPlaces[0].y(), SheetsWidth, ButtonPlaces[0].height()), zoom);
     sheets_->setGeometry(place.translated(width() - place.width(), 0));
     complaint_->setFont(designedCount_->font());
-    QRect complaint = Zoom::scaled(ComplaintPlace, zoom);
+    const int afterLanguages =
+        LanguagePlace.x() + int(languages_->buttons().size()) * LanguagePlace.width() + ComplaintGap;
+    QRect complaint =
+        Zoom::scaled(QRect(afterLanguages, LanguageLabelPlace.y(), 0, LanguageLabelPlace.height()), zoom);
     complaint.setRight(sheets_->x() - qRound(ComplaintGap * zoom));
     complaint_->setGeometry(complaint);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The trace tab's run bar: Start, Next and Back as the demonstration tab has them, and the step count, so
 // that a learner with only a mouse runs the lesson from the trace; the choice of the program's variant; and
-// at its right end the teacher's button for the worksheets.
+// the language; and at its right end the teacher's button for the worksheets.
 #pragma once
 
 #include "VariantBox.h"
@@ -10,6 +10,8 @@
 #include <QPair>
 #include <QWidget>
 
+class QButtonGroup;
+class QPushButton;
 class TBitBtn;
 class TLabel;
 
@@ -32,10 +34,15 @@ public:
     // with a number typed there.
     VariantBox *variantBox() const { return variant_; }
     TLabel *variantComplaint() const { return complaint_; }
+    // The language of the whole window, one of Language::available(), which the window changes between runs.
+    // A button for each, checked for the language now set; its id is the language's place in the list.
+    QButtonGroup *languages() const { return languages_; }
     // "Листы…", which asks for the worksheets' dialog.
     TBitBtn *sheets() const { return sheets_; }
     // The step count, as the window shows it beside the designed Back.
     void showCount(const QString &count);
+    // Shows the bar's texts in the language now set, the stand-ins' as their designed buttons have them.
+    void retranslate();
     // Places the buttons and the count at the window's zoom, in fonts taken from the designed controls.
     void layOut();
 
@@ -53,5 +60,7 @@ private:
     TLabel *variantLabel_;
     VariantBox *variant_;
     TLabel *complaint_;
+    TLabel *languageLabel_;
+    QButtonGroup *languages_;
     TBitBtn *sheets_;
 };

@@ -8,6 +8,7 @@
 #include "toolkit/TColor.h"
 #include "toolkit/Zoom.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QList>
 #include <QPaintEvent>
@@ -23,7 +24,7 @@ public:
         : QWidget(parent), lines_(lines), face_(face)
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
-        setAccessibleName(QStringLiteral("Программа"));
+        setAccessibleName(QCoreApplication::translate("Trace", "Программа"));
     }
 
     void setLines(const QStringList &lines)
@@ -100,9 +101,10 @@ protected:
 private:
     void describe()
     {
-        setAccessibleDescription(
-            line_ > 0 ? QStringLiteral("строка %1: %2").arg(line_).arg(lines_[line_ - 1].trimmed())
-                      : QString());
+        setAccessibleDescription(line_ > 0 ? QCoreApplication::translate("Trace", "строка %1: %2")
+                                                 .arg(line_)
+                                                 .arg(lines_[line_ - 1].trimmed())
+                                           : QString());
     }
 
     QRect lineRect(int n) const

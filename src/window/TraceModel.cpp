@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "TraceModel.h"
 
+#include <QCoreApplication>
 #include <QFont>
 
 #include <optional>
@@ -193,7 +194,7 @@ QVariant TraceModel::recordData(int row, int column, int role) const
     if (column == StepColumn)
         return {};
     if (column == LineColumn)
-        return QStringLiteral("строка %1").arg(step.ran);
+        return QCoreApplication::translate("Trace", "строка %1").arg(step.ran);
     return exercise_.spokenCell(step, column - FirstVariableColumn);
 }
 
@@ -234,13 +235,13 @@ QVariant TraceModel::headerData(int section, Qt::Orientation orientation, int ro
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)
-        return QStringLiteral("шаг %1").arg(section + 1);
+        return QCoreApplication::translate("Trace", "шаг %1").arg(section + 1);
     if (section == StepColumn)
-        return QStringLiteral("Шаг");
+        return QCoreApplication::translate("Sheets", "Шаг");
     if (section == LineColumn)
-        return QStringLiteral("Строка");
+        return QCoreApplication::translate("Sheets", "Строка");
     if (section == ScreenColumn)
-        return QStringLiteral("Экран");
+        return QCoreApplication::translate("Sheets", "Экран");
     return traceVariableName(section - FirstVariableColumn);
 }
 

@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QScrollBar>
+#include <QStyle>
 #include <QToolTip>
 #include <array>
 
@@ -33,9 +34,9 @@ TracePage::TracePage(const QStringList &lines, const QFont &codeFace, const QFon
     score_->setAutoSize(false);
     score_->setFontBold(true);
     table_ = new TraceTable(this, screenFace);
-    table_->setAccessibleName(QStringLiteral("Трассировка"));
     model_ = new TraceModel(trace, exercise, table_);
     table_->setModel(model_);
+    retranslate();
     // The headers mark nothing of the selection: with the table's own, they would draw again at each step.
     for (QHeaderView *header : {table_->horizontalHeader(), table_->verticalHeader()})
         header->setSelectionModel(new QItemSelectionModel(model_, header));
@@ -110,6 +111,22 @@ QWidget *TracePage::listing() const
 void TracePage::setListing(const QStringList &lines)
 {
     listing_->setLines(lines);
+}
+
+void TracePage::retranslate()
+{
+    table_->setAccessibleName(QCoreApplication::translate("Window", "Трассировка"));
+    listing_->setAccessibleName(QCoreApplication::translate("Trace", "Программа"));
+    score_->setCaption(exercise_.scoreText());
+    // Every header and cell is made as the view asks for it, in the language of that moment.
+    if (model_->rowCount() > 0)
+        emit model_->dataChanged(model_->index(0, 0),
+                                 model_->index(model_->rowCount() - 1, TraceModel::Columns - 1));
+    emit model_->headerDataChanged(Qt::Horizontal, 0, TraceModel::Columns - 1);
+    emit model_->headerDataChanged(Qt::Vertical, 0, qMax(0, model_->rowCount() - 1));
+    if (bar_)
+        bar_->retranslate();
+    layOut();
 }
 
 void TracePage::draw(const StepRecord &shown, bool open, bool newRun)
@@ -212,8 +229,14 @@ void TracePage::layOut()
     table_->horizontalHeader()->setFixedHeight(qMax(1, px(HeaderHeight)));
     table_->horizontalHeader()->setMinimumSectionSize(px(20));
     int rest = table_->width() - 2 * table_->frameWidth();
+    // A header in another language may need more than its designed width: it gets that, from the screen's.
+    const QHeaderView *header = table_->horizontalHeader();
+    const int margins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) + 2;
     for (int column = 0; column < int(ColumnWidths.size()); ++column) {
-        table_->setColumnWidth(column, px(ColumnWidths[std::size_t(column)]));
+        const int needed = header->fontMetrics().horizontalAdvance(
+                               model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) +
+                           margins;
+        table_->setColumnWidth(column, qMax(px(ColumnWidths[std::size_t(column)]), needed));
         rest -= table_->columnWidth(column);
     }
     // The screen's column takes what the others leave.

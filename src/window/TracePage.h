@@ -40,6 +40,8 @@ public:
     QWidget *listing() const;
     // The run bar below the listing and the table; the page places it and shows its count with each step.
     void setRunBar(TraceBar *bar);
+    // Shows the page's own texts, the table's headers and cells and the bar's in the language now set.
+    void retranslate();
     TraceBar *runBar() const { return bar_; }
 
     // The designed sizes, at zoom 1, in pixels. The table's text is as large as the listing's, for the back

@@ -10,6 +10,7 @@
 #include "toolkit/TTimer.h"
 #include "toolkit/Zoom.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPointer>
 #include <QStringList>
@@ -55,7 +56,7 @@ public:
     bool restoreLesson(const QByteArray &doc, QString *reason);
 
     // The text that stands on the screen at the end of every run.
-    static inline const QString EndMessage = Engine::EndMessage;
+    static QString EndMessage() { return Engine::EndMessage(); }
     // The caption of a value box whose value the program has not given yet.
     static inline const QString Unknown = QStringLiteral("?!");
     // The window's client area as designed, at zoom 1.
@@ -87,10 +88,11 @@ protected:
     void showEvent(QShowEvent *event) override;
     bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     // What assistive technology reads of such a box, and of a code line in blue.
-    static inline const QString UnknownSpoken = QStringLiteral("не задано");
-    static inline const QString MarkedLineNote = QStringLiteral("цикл в работе");
+    static QString UnknownSpoken() { return QCoreApplication::translate("Window", "не задано"); }
+    static QString MarkedLineNote() { return QCoreApplication::translate("Window", "цикл в работе"); }
 
 private:
     friend class TestEngine;
@@ -105,6 +107,7 @@ private:
     friend class TestVariant;
     friend class TestLessonReport;
     friend class TestSheetsDialog;
+    friend class TestLanguage;
     friend class BenchAccess;
 
     // Handlers; each takes the object that sent the event and ignores it.
@@ -199,8 +202,18 @@ private:
     void ShowSheetsDialog();
     QPointer<SheetsDialog> sheetsDialog_;
 
+    // Languages.cpp: every text again in the language now set, and the choice of another between runs, as
+    // the variant's.
+    void Retranslate();
+    void ConnectLanguageChoice();
+    void ShowLanguageChoice();
+    // Each prediction box's name, tooltip and description.
+    void NamePredictionEdits();
+
     // The window's keys, from the table of keys, and the buttons' tooltips that name them.
     void CreateKeys();
+    // Each run command's tooltip: its name and keys.
+    void ShowKeyTips();
     // What a key of the table does.
     void KeyCommand(Keys::Command command);
     // What the Next keys do.

@@ -7,6 +7,8 @@
 #include "TracePage.h"
 #include "VariantBox.h"
 
+#include <QCoreApplication>
+
 #include <utility>
 
 void TForm1::ShowProgram()
@@ -23,9 +25,10 @@ void TForm1::ShowProgram()
     // teacher walking past sees which variant a pupil runs.
     // A pupil named by a learning system stands beside the variant, variant 0 too, which is then one given.
     const bool designed = Program.number == 0 && learner_.isEmpty();
-    const QString variant = learner_.isEmpty()
-                                ? QStringLiteral("Вариант %1").arg(Program.number)
-                                : QStringLiteral("%1, вариант %2").arg(learner_).arg(Program.number);
+    const QString variant =
+        learner_.isEmpty()
+            ? QCoreApplication::translate("Window", "Вариант %1").arg(Program.number)
+            : QCoreApplication::translate("Window", "%1, вариант %2").arg(learner_).arg(Program.number);
     setWindowTitle(designed ? designedTitle_ : QStringLiteral("%1 %2").arg(designedTitle_, variant));
     Label4->setCaption(designed ? designedTask_ : QStringLiteral("%1. %2").arg(variant, designedTask_));
     if (designed) {
@@ -33,7 +36,7 @@ void TForm1::ShowProgram()
     } else {
         if (!variantMark_)
             CreateVariantMark();
-        variantMark_->setCaption(QStringLiteral("Вариант %1").arg(Program.number));
+        variantMark_->setCaption(QCoreApplication::translate("Window", "Вариант %1").arg(Program.number));
         variantMark_->show();
     }
 }

@@ -13,8 +13,8 @@
 
 namespace {
 
-// The smallest zoom the window is ever drawn at, the first zoom step: below it the form's font would be hard to
-// read.
+// The smallest zoom the window is ever drawn at, the first zoom step: below it the form's font would be hard
+// to read.
 constexpr qreal SmallestZoom = TForm1::ZoomSteps.front();
 
 QSize scaledSize(QSize size, qreal factor)

@@ -45,7 +45,8 @@ function serve(folder, top) {
     });
 }
 
-const ChromiumFlags = ['--no-sandbox', '--disable-gpu', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
+// A Russian school's browser: the page follows the browser's language.
+const ChromiumFlags = ['--lang=ru', '--accept-lang=ru', '--no-sandbox', '--disable-gpu', '--use-angle=swiftshader', '--enable-unsafe-swiftshader',
     '--disable-background-networking', '--disable-component-update', '--disable-sync', '--no-first-run',
     '--disable-default-apps', '--disable-extensions', '--hide-scrollbars', '--font-render-hinting=none'];
 

@@ -40,12 +40,12 @@ async function launch(name) {
     if (name === 'chromium')
         return puppeteer.launch({ ...common, executablePath: '/usr/bin/chromium',
             userDataDir: fs.mkdtempSync(path.join(os.tmpdir(), 'polyobmen-chromium-')),
-            args: ['--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
+            args: ['--lang=ru', '--accept-lang=ru', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
                 '--disable-default-apps', '--window-position=0,0', '--window-size=1300,900', '--password-store=basic'] });
     return puppeteer.launch({ ...common, browser: 'firefox', executablePath: '/usr/bin/firefox-esr',
         args: ['-width', '1300', '-height', '900'],
-        extraPrefsFirefox: { 'browser.shell.checkDefaultBrowser': false,
+        extraPrefsFirefox: { 'intl.accept_languages': 'ru', 'browser.shell.checkDefaultBrowser': false,
             'full-screen-api.transition-duration.enter': '0 0', 'full-screen-api.transition-duration.leave': '0 0',
             'full-screen-api.warning.timeout': 0 } });
 }

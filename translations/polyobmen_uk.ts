@@ -1,0 +1,716 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk" sourcelanguage="ru">
+<context>
+    <name>Keys</name>
+    <message>
+        <source>Next</source>
+        <translation>Далі</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Go to step 1</source>
+        <translation>До кроку 1</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Пуск</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Press the focused button</source>
+        <translation>Натиснути кнопку у фокусі</translation>
+    </message>
+    <message>
+        <source>Projector view</source>
+        <translation>Вигляд для проєктора</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Збільшити</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Зменшити</translation>
+    </message>
+    <message>
+        <source>Zoom back</source>
+        <translation>Звичайний розмір</translation>
+    </message>
+    <message>
+        <source>Листы</source>
+        <translation>Аркуші</translation>
+    </message>
+</context>
+<context>
+    <name>Prediction</name>
+    <message>
+        <source>Введите прогноз: чему будет равен A[%1] в конце программы</source>
+        <translation>Введіть прогноз: чому дорівнюватиме A[%1] наприкінці програми</translation>
+    </message>
+    <message>
+        <source>прогноз A[%1]</source>
+        <translation>прогноз A[%1]</translation>
+    </message>
+    <message>
+        <source>Ответ проверяется в конце программы</source>
+        <translation>Відповідь перевіряється наприкінці програми</translation>
+    </message>
+    <message>
+        <source>Все ответы верны!</source>
+        <translation>Усі відповіді правильні!</translation>
+    </message>
+    <message>
+        <source>Верно %1 из %2</source>
+        <translation>Правильно %1 з %2</translation>
+    </message>
+</context>
+<context>
+    <name>Sheets</name>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Варіант %1</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Крок</translation>
+    </message>
+    <message>
+        <source>Строка</source>
+        <translation>Рядок</translation>
+    </message>
+    <message>
+        <source>Экран</source>
+        <translation>Екран</translation>
+    </message>
+    <message>
+        <source>Полуобмен · обработка массивов</source>
+        <translation>Напівобмін · обробка масивів</translation>
+    </message>
+    <message>
+        <source>Фамилия, имя</source>
+        <translation>Прізвище, ім’я</translation>
+    </message>
+    <message>
+        <source>Класс</source>
+        <translation>Клас</translation>
+    </message>
+    <message>
+        <source>Задание 1</source>
+        <translation>Завдання 1</translation>
+    </message>
+    <message>
+        <source>Определите, чему будут равны элементы массива A после выполнения программы. Впишите их в клетки.</source>
+        <translation>Визначте, чому дорівнюватимуть елементи масиву A після виконання програми. Впишіть їх у клітинки.</translation>
+    </message>
+    <message>
+        <source>Задание 2</source>
+        <translation>Завдання 2</translation>
+    </message>
+    <message>
+        <source>Что будет на экране? Запишите обе строки в клетки под программой, по одному знаку в клетку; пробел — пустая клетка.</source>
+        <translation>Що буде на екрані? Запишіть обидва рядки в клітинки під програмою, по одному знаку в клітинку; пропуск — порожня клітинка.</translation>
+    </message>
+    <message>
+        <source>Задание 3</source>
+        <translation>Завдання 3</translation>
+    </message>
+    <message>
+        <source>Заполните трассировку цикла в строках 11–16 (шаги %1–%2): номер строки, которую выполняет шаг, и значения, которые он записывает или читает.</source>
+        <translation>Заповніть трасувальну таблицю циклу в рядках 11–16 (кроки %1–%2): номер рядка, який виконує крок, і значення, які він записує або читає.</translation>
+    </message>
+    <message>
+        <source>Трассировка</source>
+        <translation>Трасування</translation>
+    </message>
+    <message>
+        <source>Ответы</source>
+        <translation>Відповіді</translation>
+    </message>
+    <message>
+        <source>Сохранить листы</source>
+        <translation>Зберегти аркуші</translation>
+    </message>
+    <message>
+        <source>Листы для учеников</source>
+        <translation>Аркуші для учнів</translation>
+    </message>
+    <message>
+        <source>Первый вариант</source>
+        <translation>Перший варіант</translation>
+    </message>
+    <message>
+        <source>Последний вариант</source>
+        <translation>Останній варіант</translation>
+    </message>
+    <message>
+        <source>Варианты &amp;с</source>
+        <translation>Варіанти &amp;з</translation>
+    </message>
+    <message>
+        <source>&amp;по</source>
+        <translation>&amp;по</translation>
+    </message>
+    <message>
+        <source>что будет записано</source>
+        <translation>що буде записано</translation>
+    </message>
+    <message>
+        <source>Сохранить PDF…</source>
+        <translation>Зберегти PDF…</translation>
+    </message>
+    <message>
+        <source>Закрыть</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>Первый вариант больше последнего: записывать нечего.</source>
+        <translation>Перший варіант більший за останній: записувати нічого.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n страниц</source>
+        <comment>pages in all</comment>
+        <translation>
+            <numerusform>%n сторінка</numerusform>
+            <numerusform>%n сторінки</numerusform>
+            <numerusform>%n сторінок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n листов</source>
+        <comment>worksheets</comment>
+        <translation>
+            <numerusform>%n аркуш</numerusform>
+            <numerusform>%n аркуші</numerusform>
+            <numerusform>%n аркушів</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2, без ключа</source>
+        <translation>%1: %2, без ключа</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n страницах</source>
+        <comment>the key takes that many pages</comment>
+        <translation>
+            <numerusform>%n сторінці</numerusform>
+            <numerusform>%n сторінках</numerusform>
+            <numerusform>%n сторінках</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Листы не записаны</source>
+        <translation>Аркуші не записано</translation>
+    </message>
+    <message>
+        <source>Не удалось составить PDF.</source>
+        <translation>Не вдалося скласти PDF.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл «%1».
+
+%2</source>
+        <translation>Не вдалося записати файл «%1».
+
+%2</translation>
+    </message>
+    <message>
+        <source>номер варианта, от 0 до %1</source>
+        <translation>номер варіанта, від 0 до %1</translation>
+    </message>
+    <message>
+        <source>Варианты %1–%2</source>
+        <translation>Варіанти %1–%2</translation>
+    </message>
+    <message>
+        <source>В трассировке:</source>
+        <translation>У трасуванні:</translation>
+    </message>
+    <message>
+        <source>записано: жирным, в чёрной рамке, на жёлтом</source>
+        <translation>записано: жирним, у чорній рамці, на жовтому</translation>
+    </message>
+    <message>
+        <source>прочитано: без рамки, на оранжевом</source>
+        <translation>прочитано: без рамки, на помаранчевому</translation>
+    </message>
+    <message>
+        <source>Массив A после выполнения</source>
+        <translation>Масив A після виконання</translation>
+    </message>
+    <message>
+        <source>%1 · трассировка, шаги %2–%3</source>
+        <translation>%1 · трасування, кроки %2–%3</translation>
+    </message>
+    <message>
+        <source>вариант %1</source>
+        <translation>варіант %1</translation>
+    </message>
+    <message>
+        <source>варианты %1–%2</source>
+        <translation>варіанти %1–%2</translation>
+    </message>
+    <message>
+        <source>Полуобмен: ответы, %1</source>
+        <translation>Напівобмін: відповіді, %1</translation>
+    </message>
+    <message>
+        <source>Полуобмен: %1</source>
+        <translation>Напівобмін: %1</translation>
+    </message>
+    <message>
+        <source>Листы и ключ с ответами</source>
+        <translation>Аркуші й ключ із відповідями</translation>
+    </message>
+    <message>
+        <source>Только листы</source>
+        <translation>Лише аркуші</translation>
+    </message>
+    <message>
+        <source>Только ключ с ответами</source>
+        <translation>Лише ключ із відповідями</translation>
+    </message>
+    <message>
+        <source>Что записать</source>
+        <translation>Що записати</translation>
+    </message>
+    <message>
+        <source>&amp;Записать:</source>
+        <translation>&amp;Записати:</translation>
+    </message>
+    <message>
+        <source>Для &amp;двусторонней печати: оборот каждого листа чистый</source>
+        <translation>Для &amp;двобічного друку: зворот кожного аркуша чистий</translation>
+    </message>
+    <message>
+        <source>Для двусторонней печати</source>
+        <translation>Для двобічного друку</translation>
+    </message>
+    <message>
+        <source>ключ на %1</source>
+        <translation>ключ на %1</translation>
+    </message>
+    <message>
+        <source>%1: только %2</source>
+        <translation>%1: лише %2</translation>
+    </message>
+    <message>
+        <source> с чистым оборотом</source>
+        <translation> з чистим зворотом</translation>
+    </message>
+    <message>
+        <source>, пустая страница</source>
+        <translation>, порожня сторінка</translation>
+    </message>
+    <message>
+        <source>%1: %2 и %3</source>
+        <translation>%1: %2 і %3</translation>
+    </message>
+    <message>
+        <source>Листы записываются…</source>
+        <translation>Аркуші записуються…</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Скасувати</translation>
+    </message>
+</context>
+<context>
+    <name>Step</name>
+    <message>
+        <source>Программа</source>
+        <translation>Програма</translation>
+    </message>
+    <message>
+        <source>прогноз %1</source>
+        <translation>прогноз %1</translation>
+    </message>
+    <message>
+        <source>, верно</source>
+        <translation>, правильно</translation>
+    </message>
+    <message>
+        <source>, неверно</source>
+        <translation>, неправильно</translation>
+    </message>
+    <message>
+        <source>Строка %1: %2</source>
+        <translation>Рядок %1: %2</translation>
+    </message>
+    <message>
+        <source>; перевод строки</source>
+        <translation>; перехід на новий рядок</translation>
+    </message>
+    <message>
+        <source>; на экран: </source>
+        <translation>; на екран: </translation>
+    </message>
+    <message>
+        <source>; A[%1]: неверно, %2, а не %3</source>
+        <translation>; A[%1]: неправильно, %2, а не %3</translation>
+    </message>
+    <message>
+        <source>Шаг %1 из %2</source>
+        <translation>Крок %1 з %2</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Обработка массивов. Полуобмен.</source>
+        <translation>Обробка масивів. Напівобмін.</translation>
+    </message>
+    <message>
+        <source>Демонстрация</source>
+        <translation>Демонстрація</translation>
+    </message>
+    <message>
+        <source>Массив А:</source>
+        <translation>Масив А:</translation>
+    </message>
+    <message>
+        <source>Память:</source>
+        <translation>Пам’ять:</translation>
+    </message>
+    <message>
+        <source>Экран:</source>
+        <translation>Екран:</translation>
+    </message>
+    <message>
+        <source>Полуобмен: учебная программа</source>
+        <translation>Напівобмін: навчальна програма</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Пуск</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далі</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Стоп</translation>
+    </message>
+    <message>
+        <source>Auto</source>
+        <translation>Авто</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Пауза</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Задание: определить чему окажутся равны элементы этого массива.</source>
+        <translation>Завдання: визначити, чому дорівнюватимуть елементи цього масиву.</translation>
+    </message>
+    <message>
+        <source>Скопировать текст программы</source>
+        <translation>Скопіювати текст програми</translation>
+    </message>
+    <message>
+        <source>I:</source>
+        <translation>I:</translation>
+    </message>
+    <message>
+        <source>Tahoma</source>
+        <translation>Tahoma</translation>
+    </message>
+    <message>
+        <source>0</source>
+        <translation>0</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>1</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>2</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>K:</source>
+        <translation>K:</translation>
+    </message>
+    <message>
+        <source>i</source>
+        <translation>i</translation>
+    </message>
+    <message>
+        <source>?!</source>
+        <translation>?!</translation>
+    </message>
+    <message>
+        <source>A[0]</source>
+        <translation>A[0]</translation>
+    </message>
+    <message>
+        <source>Courier New</source>
+        <translation>Courier New</translation>
+    </message>
+    <message>
+        <source>A[1]</source>
+        <translation>A[1]</translation>
+    </message>
+    <message>
+        <source>A[2]</source>
+        <translation>A[2]</translation>
+    </message>
+    <message>
+        <source>A[3]</source>
+        <translation>A[3]</translation>
+    </message>
+    <message>
+        <source>A[4]</source>
+        <translation>A[4]</translation>
+    </message>
+    <message>
+        <source>A[5]</source>
+        <translation>A[5]</translation>
+    </message>
+    <message>
+        <source>A[6]</source>
+        <translation>A[6]</translation>
+    </message>
+    <message>
+        <source>A[7]</source>
+        <translation>A[7]</translation>
+    </message>
+    <message>
+        <source>A[8]</source>
+        <translation>A[8]</translation>
+    </message>
+    <message>
+        <source>A[9]</source>
+        <translation>A[9]</translation>
+    </message>
+    <message>
+        <source>A[10]</source>
+        <translation>A[10]</translation>
+    </message>
+    <message>
+        <source>k</source>
+        <translation>k</translation>
+    </message>
+    <message>
+        <source>:/glyphs/start.bmp</source>
+        <translation>:/glyphs/start.bmp</translation>
+    </message>
+    <message>
+        <source>:/glyphs/next.bmp</source>
+        <translation>:/glyphs/next.bmp</translation>
+    </message>
+    <message>
+        <source>:/glyphs/stop.bmp</source>
+        <translation>:/glyphs/stop.bmp</translation>
+    </message>
+    <message>
+        <source>:/glyphs/auto.bmp</source>
+        <translation>:/glyphs/auto.bmp</translation>
+    </message>
+    <message>
+        <source>:/glyphs/pause.bmp</source>
+        <translation>:/glyphs/pause.bmp</translation>
+    </message>
+    <message>
+        <source>:/glyphs/back.bmp</source>
+        <translation>:/glyphs/back.bmp</translation>
+    </message>
+</context>
+<context>
+    <name>Trace</name>
+    <message>
+        <source>записано</source>
+        <translation>записано</translation>
+    </message>
+    <message>
+        <source>прочитано</source>
+        <translation>прочитано</translation>
+    </message>
+    <message>
+        <source>не задействовано</source>
+        <translation>не задіяно</translation>
+    </message>
+    <message>
+        <source>Верно %1 из %2</source>
+        <translation>Правильно %1 з %2</translation>
+    </message>
+    <message>
+        <source>%1: верно</source>
+        <translation>%1: правильно</translation>
+    </message>
+    <message>
+        <source>%1: неверно, %2, а не %3</source>
+        <translation>%1: неправильно, %2, а не %3</translation>
+    </message>
+    <message>
+        <source>%1: неверно, шаг его не меняет, а не %2</source>
+        <translation>%1: неправильно, крок його не змінює, а не %2</translation>
+    </message>
+    <message>
+        <source>экран: верно</source>
+        <translation>екран: правильно</translation>
+    </message>
+    <message>
+        <source>перевод строки</source>
+        <translation>перехід на новий рядок</translation>
+    </message>
+    <message>
+        <source>ничего</source>
+        <translation>нічого</translation>
+    </message>
+    <message>
+        <source>экран: неверно, %1, а не %2</source>
+        <translation>екран: неправильно, %1, а не %2</translation>
+    </message>
+    <message>
+        <source>Экран</source>
+        <translation>Екран</translation>
+    </message>
+    <message>
+        <source> перевод строки </source>
+        <translation> перехід на новий рядок </translation>
+    </message>
+    <message>
+        <source>%1: %2; верно</source>
+        <translation>%1: %2; правильно</translation>
+    </message>
+    <message>
+        <source>%1: пусто</source>
+        <translation>%1: порожньо</translation>
+    </message>
+    <message>
+        <source>%1: прогноз %2</source>
+        <translation>%1: прогноз %2</translation>
+    </message>
+    <message>
+        <source>%1: шаг %2 уже проверил ответ, другого не принимает; Return — Next</source>
+        <translation>%1: крок %2 уже перевірив відповідь, іншої не приймає; Return — Далі</translation>
+    </message>
+    <message>
+        <source>%1: впишите, что выведет шаг %2 (Shift+Return — перевод строки); Return — Next</source>
+        <translation>%1: впишіть, що виведе крок %2 (Shift+Return — перехід на новий рядок); Return — Далі</translation>
+    </message>
+    <message>
+        <source>%1: впишите, что шаг %2 запишет в %1; Return — Next</source>
+        <translation>%1: впишіть, що крок %2 запише в %1; Return — Далі</translation>
+    </message>
+    <message>
+        <source>Программа</source>
+        <translation>Програма</translation>
+    </message>
+    <message>
+        <source>строка %1: %2</source>
+        <translation>рядок %1: %2</translation>
+    </message>
+    <message>
+        <source>строка %1</source>
+        <translation>рядок %1</translation>
+    </message>
+    <message>
+        <source>шаг %1</source>
+        <translation>крок %1</translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>Трассировка</source>
+        <translation>Трасування</translation>
+    </message>
+    <message>
+        <source>Вариант:</source>
+        <translation>Варіант:</translation>
+    </message>
+    <message>
+        <source>Вариант</source>
+        <translation>Варіант</translation>
+    </message>
+    <message>
+        <source>Вариант программы, 0–%1: у каждого ученика свои числа. Меняется между запусками; 0 — программа урока</source>
+        <translation>Варіант програми, 0–%1: у кожного учня свої числа. Змінюється між запусками; 0 — програма уроку</translation>
+    </message>
+    <message>
+        <source>Листы…</source>
+        <translation>Аркуші…</translation>
+    </message>
+    <message>
+        <source>Программа закончена...</source>
+        <translation>Програму завершено...</translation>
+    </message>
+    <message>
+        <source>не задано</source>
+        <translation>не задано</translation>
+    </message>
+    <message>
+        <source>цикл в работе</source>
+        <translation>цикл у роботі</translation>
+    </message>
+    <message>
+        <source>%1 Вариант %2</source>
+        <translation>%1 Варіант %2</translation>
+    </message>
+    <message>
+        <source>Вариант %1. %2</source>
+        <translation>Варіант %1. %2</translation>
+    </message>
+    <message>
+        <source>Язык:</source>
+        <translation>Мова:</translation>
+    </message>
+    <message>
+        <source>Язык окна и листов; меняется между запусками</source>
+        <translation>Мова вікна й аркушів; змінюється між запусками</translation>
+    </message>
+</context>
+</TS>
