@@ -371,11 +371,11 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("line");
         QTest::newRow("Russian") << "ru"
-                                 << "32 страницы: 21 лист, пустая страница и ключ на 10 страницах";
+                                 << "34 страницы: 21 лист, пустая страница и ключ на 12 страницах";
         QTest::newRow("English") << "en"
-                                 << "32 pages: 21 worksheets, a blank page and the key on 10 pages";
+                                 << "34 pages: 21 worksheets, a blank page and the key on 12 pages";
         QTest::newRow("Ukrainian") << "uk"
-                                   << "32 сторінки: 21 аркуш, порожня сторінка і ключ на 10 сторінках";
+                                   << "34 сторінки: 21 аркуш, порожня сторінка і ключ на 12 сторінках";
     }
     void shouldCountTheSheetsInTheDialogsLanguage()
     {

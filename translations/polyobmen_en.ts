@@ -694,20 +694,24 @@
         <translation>loop at work</translation>
     </message>
     <message>
-        <source>%1 Вариант %2</source>
-        <translation>%1 Variant %2</translation>
-    </message>
-    <message>
-        <source>Вариант %1. %2</source>
-        <translation>Variant %1. %2</translation>
-    </message>
-    <message>
         <source>Язык:</source>
         <translation>Language:</translation>
     </message>
     <message>
         <source>Язык окна и листов; меняется между запусками</source>
         <translation>The language of the window and the worksheets; it changes between runs</translation>
+    </message>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Variant %1</translation>
+    </message>
+    <message>
+        <source>%1, вариант %2</source>
+        <translation>%1, variant %2</translation>
+    </message>
+    <message>
+        <source>Нет варианта %1: номера от %2 до %3</source>
+        <translation>No variant %1: the numbers go from %2 to %3</translation>
     </message>
 </context>
 </TS>

@@ -697,20 +697,24 @@
         <translation>цикл у роботі</translation>
     </message>
     <message>
-        <source>%1 Вариант %2</source>
-        <translation>%1 Варіант %2</translation>
-    </message>
-    <message>
-        <source>Вариант %1. %2</source>
-        <translation>Варіант %1. %2</translation>
-    </message>
-    <message>
         <source>Язык:</source>
         <translation>Мова:</translation>
     </message>
     <message>
         <source>Язык окна и листов; меняется между запусками</source>
         <translation>Мова вікна й аркушів; змінюється між запусками</translation>
+    </message>
+    <message>
+        <source>Вариант %1</source>
+        <translation>Варіант %1</translation>
+    </message>
+    <message>
+        <source>%1, вариант %2</source>
+        <translation>%1, варіант %2</translation>
+    </message>
+    <message>
+        <source>Нет варианта %1: номера от %2 до %3</source>
+        <translation>Немає варіанта %1: номери від %2 до %3</translation>
     </message>
 </context>
 </TS>

@@ -61,13 +61,15 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        // The title ends "Вариант 7" for any variant but 0. Read by hand: a regular expression's first use
-        // costs the page's start-up milliseconds.
+        // The title ends in the variant's number for any variant but 0, whatever its language and whoever the
+        // learning system names before it. Read by hand: a regular expression's first use costs the page's
+        // start-up milliseconds.
         if (event->type() == QEvent::WindowTitleChange) {
             const QString title = static_cast<QWidget *>(watched)->windowTitle();
-            const QString word = QStringLiteral("Вариант ");
-            const qsizetype at = title.lastIndexOf(word);
-            pageVariant(at < 0 ? 0 : QStringView(title).sliced(at + word.size()).toInt());
+            qsizetype at = title.size();
+            while (at > 0 && title[at - 1].isDigit())
+                --at;
+            pageVariant(at == title.size() ? 0 : QStringView(title).sliced(at).toInt());
         }
         return false;
     }

@@ -16,11 +16,12 @@ VariantBox::VariantBox(QWidget *parent) : QSpinBox(parent)
 {
     connect(lineEdit(), &QLineEdit::textChanged, this, [this](const QString &text) {
         const QString wrong = outOfRange(text);
-        const QString now = wrong.isEmpty() ? QString()
-                                            : QStringLiteral("Нет варианта %1: номера от %2 до %3")
-                                                  .arg(wrong)
-                                                  .arg(minimum())
-                                                  .arg(maximum());
+        const QString now = wrong.isEmpty()
+                                ? QString()
+                                : QCoreApplication::translate("Window", "Нет варианта %1: номера от %2 до %3")
+                                      .arg(wrong)
+                                      .arg(minimum())
+                                      .arg(maximum());
         if (now != complaint_) {
             complaint_ = now;
             emit complaintChanged(complaint_);
