@@ -71,7 +71,7 @@ async function chromium(viewport = { width: 1280, height: 800 }, extraFlags = []
 // its content security policy are kept on page.log.
 // Each page in a browser context of its own, so that no lesson one test leaves in the page's storage comes back in
 // the next; the context goes with the page.
-async function open(browser, url, { timeout = 60000, viewport = null } = {}) {
+async function open(browser, url, { timeout = 60000, viewport = null, languages = null } = {}) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     const close = page.close.bind(page);
@@ -84,6 +84,12 @@ async function open(browser, url, { timeout = 60000, viewport = null } = {}) {
     page.log = [];
     page.on('console', (m) => page.log.push(m.type() + ': ' + m.text()));
     page.on('pageerror', (e) => page.log.push('pageerror: ' + e.message));
+    // The browser's languages, as a pupil's browser set to another language gives them to the page.
+    if (languages)
+        await page.evaluateOnNewDocument((languages) => {
+            Object.defineProperty(navigator, 'languages', { get: () => languages });
+            Object.defineProperty(navigator, 'language', { get: () => languages[0] });
+        }, languages);
     await page.evaluateOnNewDocument(() => {
         window.violations = [];
         document.addEventListener('securitypolicyviolation',

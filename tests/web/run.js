@@ -579,19 +579,14 @@ const tests = {
         }
     },
 
-    // The language: the address's ?lang= first, else the browser's first language where the program has it,
-    // else Russian without a word.
+    // The language: the address's ?lang= first, else the first of the browser's languages that the program
+    // has, as the system's list chooses on the desktop, else Russian without a word.
     async theAddressOrTheBrowserChoosesTheLanguage(browser, url) {
         for (const [address, languages, want] of [[url + '?lang=en', ['ru'], 'Step 1 of 92. Line 6: '],
             [url + '?lang=uk', ['ru'], 'Крок 1 з 92. Рядок 6: '], [url, ['uk-UA', 'ru'], 'Крок 1 з 92. Рядок 6: '],
-            [url, ['en-GB'], 'Step 1 of 92. Line 6: '], [url, ['de-DE', 'en'], 'Шаг 1 из 92. Строка 6: ']]) {
-            const page = await browser.newPage();
-            await page.evaluateOnNewDocument((languages) => {
-                Object.defineProperty(navigator, 'languages', { get: () => languages });
-                Object.defineProperty(navigator, 'language', { get: () => languages[0] });
-            }, languages);
-            await page.goto(address);
-            await page.waitForFunction(() => document.documentElement.dataset.started === 'yes', { polling: 50 });
+            [url, ['en-GB'], 'Step 1 of 92. Line 6: '], [url, ['de-DE', 'en'], 'Step 1 of 92. Line 6: '],
+            [url, ['de-DE'], 'Шаг 1 из 92. Строка 6: ']]) {
+            const page = await lib.open(browser, address, { languages });
             // The first key may come while the window is still taking the page's focus: Start until it starts.
             for (let tries = 0; tries < 5 && !/ 1 (из|of|з) /.test(await lib.live(page)); ++tries) {
                 await lib.press(page, 'F5');
