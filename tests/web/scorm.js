@@ -46,8 +46,16 @@ function lmsFolder() {
 }
 
 // A sitting: the system's page with the learner's record as `start` says, and the lesson in its frame, started.
+// A sitting in a browser context of its own, as a pupil's next sitting is a new visit: nothing that one
+// sitting's page kept in the browser reaches the next.
 async function sit(browser, url, start) {
-    const page = await browser.newPage();
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    const close = page.close.bind(page);
+    page.close = async () => {
+        await close();
+        await context.close();
+    };
     page.log = [];
     page.on('console', (m) => page.log.push(m.type() + ': ' + m.text()));
     page.on('pageerror', (e) => page.log.push('pageerror: ' + e.message));
@@ -215,9 +223,10 @@ const tests = {
         const second = await sit(browser, url, { cmi: { core: { student_id: '1234', student_name: 'Сидоров, Пётр',
             entry: 'resume', lesson_location: kept.core.lesson_location, lesson_status: kept.core.lesson_status },
         suspend_data: kept.suspend_data, launch_data: 'variant=7' } });
+        // The lesson comes back at step 1 by hand, where Start is off and the screen box, which may hold the
+        // focus, keeps PageDown: F7 is Next from anywhere.
         await click(second, d.places.za0[0] + 30, d.places.za0[1] + 28);
-        await lib.press(second, 'F5');
-        await lib.press(second, 'PageDown');
+        await lib.press(second, 'F7');
         const said = await lib.waitForStep(second.lesson, 2).catch(() => '');
         check(said.includes(`Строка 7: ${variants[variant].listing[6].trim()}`),
             `the second sitting runs "${said}", not variant ${variant}`);
