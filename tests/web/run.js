@@ -701,8 +701,8 @@ const tests = {
         }
     },
 
-    // The zip as a pupil gets it, unpacked into a folder with a Cyrillic name: a short Russian note names the
-    // single file, which opens from there and runs; the folder's index.html, which cannot load its module from a
+    // The zip as a pupil gets it, unpacked into a folder with a Cyrillic name: a short note in each language names
+    // the single file, which opens from there and runs; the folder's index.html, which cannot load its module from a
     // disk, says in Russian to open that file.
     async theZipsSingleFileOpensFromACyrillicPath(browser) {
         const zip = path.join(buildDir, fs.readdirSync(buildDir).find((f) => /^polyobmen-.*-web\.zip$/.test(f)));
@@ -717,6 +717,13 @@ const tests = {
             execFileSync('unzip', ['-q', zip, '-d', folder]);
             const note = fs.readFileSync(path.join(folder, 'ПРОЧТИ.txt'), 'utf8');
             check(/откройте двойным щелчком файл polyobmen\.html/.test(note), 'ПРОЧТИ.txt says ' + note);
+            // The note in the program's other languages, each in its own file.
+            for (const [name, says, words] of [['README.txt', /double-click the file polyobmen\.html/, /[\u0400-\u04ff]{4}/],
+                ['ПРОЧИТАЙ.txt', /відкрийте подвійним клацанням файл polyobmen\.html/, /[ыэъё]/i]]) {
+                const text = fs.readFileSync(path.join(folder, name), 'utf8');
+                const rest = text.replace('Полуобмен', '');
+                check(says.test(text) && !words.test(rest) && !/@VERSION@/.test(text), name + ' says ' + text);
+            }
             const single = await lib.open(browser, pathToFileURL(path.join(folder, 'polyobmen.html')).href);
             check(await lib.fault(single) === '', 'the single file shows a fault: ' + await lib.fault(single));
             await lib.press(single, 'F5');
