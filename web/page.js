@@ -6,9 +6,185 @@
 'use strict';
 (function () {
     const $ = (id) => document.getElementById(id);
-    const desktop = 'Программа «Полуобмен» есть и для компьютера: для Windows (архив polyobmen-…-windows-x64.zip, ' +
-        'запускается без установки) и для Linux (пакет Debian polyobmen). Спросите их у учителя или там, ' +
-        'откуда взята эта страница.';
+    // The page speaks the program's language, chosen as the program chooses it: the address's "lang", else the
+    // learning system's preference (scorm.js), else the first of the browser's languages that the program has,
+    // else Russian. A language the address asks for and the program lacks is refused, and the refusal, as
+    // everything then, is Russian.
+    const Languages = ['ru', 'en', 'uk'];
+    const primary = (tag) => String(tag || '').split(/[-_]/)[0].toLowerCase();
+    const language = (() => {
+        const asked = new URLSearchParams(location.search).getAll('lang');
+        if (asked.length)
+            return asked.length === 1 && Languages.includes(asked[0]) ? asked[0] : 'ru';
+        if (window.polyobmenLesson?.language)
+            return window.polyobmenLesson.language;
+        // Qt's web platform gives the program the browser's whole list, and it takes the first it has.
+        return (navigator.languages || [navigator.language]).map(primary).find((l) => Languages.includes(l)) || 'ru';
+    })();
+    const texts = {
+        ru: {
+            desktop: 'Программа «Полуобмен» есть и для компьютера: для Windows (архив polyobmen-…-windows-x64.zip, ' +
+                'запускается без установки) и для Linux (пакет Debian polyobmen). Спросите их у учителя или там, ' +
+                'откуда взята эта страница.',
+            name: 'Полуобмен',
+            decimal: ',',
+            loading: 'Загрузка программы…',
+            loaded: (percent) => 'Загружено ' + percent + ' %',
+            unpacking: 'Распаковка программы…',
+            progress: (received, total) => 'Загрузка программы… ' + received + (total ? ' из ' + total : '') + ' МБ',
+            starting: 'Запуск программы…',
+            started: 'Программа загружена. F5 — пуск.',
+            unknownParameter: (name) => ['В адресе страницы неизвестный параметр',
+                'В адресе есть параметр ' + name + ', а страница понимает только номер ' +
+                'варианта от 0 до 99, например «?variant=7» в конце адреса, и язык, «?lang=en». Исправьте адрес ' +
+                'или уберите из него лишнее, чтобы открыть программу.'],
+            variantTwice: ['В адресе страницы вариант указан дважды',
+                'Номер варианта, целое число от 0 до 99, указывают в адресе один раз, например «?variant=7» ' +
+                'в конце адреса. Исправьте адрес, чтобы в нём остался один вариант.'],
+            languageTwice: ['В адресе страницы язык указан дважды',
+                'Язык указывают в адресе один раз, например «?lang=en» в конце адреса. Исправьте адрес, чтобы ' +
+                'в нём остался один язык.'],
+            badVariant: (value) => ['В адресе страницы неверный номер варианта',
+                'В адресе указан вариант ' + value + ', а номер варианта — целое число от 0 до 99, ' +
+                'например «?variant=7» в конце адреса. Исправьте адрес или уберите из него «?variant=…», чтобы ' +
+                'открыть программу без варианта (вариант 0).'],
+            noWebAssembly: ['Браузер не может запустить программу',
+                'Этот браузер не поддерживает WebAssembly, на котором работает программа, или он выключен. ' +
+                'Откройте страницу в новом Chromium, Chrome, Edge, Firefox или Safari.'],
+            fromDisk: ['Откройте файл polyobmen.html',
+                'Эта страница, открытая с диска, не может загрузить программу: браузер не даёт ей читать ' +
+                'соседние файлы. Откройте из той же папки файл polyobmen.html — в нём программа целиком, ' +
+                'и он работает без интернета.'],
+            notLoaded: ['Программа не загрузилась', 'Не удалось получить файл программы polyobmen.wasm с ' +
+                'сайта. Проверьте соединение с интернетом и обновите страницу.'],
+            internal: ['Программа остановилась из-за ошибки',
+                'Внутренняя ошибка программы. Обновите страницу, чтобы начать заново.'],
+            exited: ['Программа завершена', 'Обновите страницу, чтобы начать заново.'],
+            notStarted: ['Программа не запустилась', 'Программа не смогла запуститься в этом браузере. ' +
+                'Обновите страницу или откройте её в новом Chromium, Chrome, Edge или Firefox.'],
+            refused: 'Сохранённый урок не удалось открыть, и он удалён: урок начат сначала.',
+            variant: (number) => 'Вариант ' + number,
+        },
+        en: {
+            title: 'Half-swap — processing arrays',
+            screen: 'The window of the program Half-swap',
+            intro: 'Half-swap: a teaching program that shows, step by step, how a Pascal program swaps the halves ' +
+                'of an array. The window’s buttons, boxes, program lines and table become available to a screen ' +
+                'reader once the first button in the program’s window, the one that enables the screen reader, is ' +
+                'pressed. The ' +
+                'reader reads out each step’s description even without it. Keys: F5 starts; PageDown or the right ' +
+                'arrow, the next step; PageUp or the left arrow, a step back; Home, to the first step; F9, ' +
+                'automatic, a step a second; P, pause; Escape, stop. The Windows and Linux versions of the program ' +
+                'open the whole window with its table to the reader.',
+            turn: 'Turn the phone on its side: the program’s window is larger that way. Pinch with two fingers to ' +
+                'enlarge part of the window.',
+            desktop: 'Half-swap also runs on a computer: on Windows (the archive polyobmen-…-windows-x64.zip, which ' +
+                'runs without installing) and on Linux (the Debian package polyobmen). Ask your teacher for them, or ' +
+                'look where this page came from.',
+            name: 'Half-swap',
+            decimal: '.',
+            loading: 'Loading the program…',
+            loaded: (percent) => percent + ' % loaded',
+            unpacking: 'Unpacking the program…',
+            progress: (received, total) => 'Loading the program… ' + received + (total ? ' of ' + total : '') + ' MB',
+            starting: 'Starting the program…',
+            started: 'The program has loaded. F5 starts it.',
+            unknownParameter: (name) => ['The page’s address has an unknown parameter',
+                'The address has the parameter ' + name + ', but the page only understands a variant number ' +
+                'from 0 to 99, such as “?variant=7” at the end of the address, and a language, “?lang=en”. ' +
+                'Correct the address or remove what is extra to open the program.'],
+            variantTwice: ['The page’s address gives the variant twice',
+                'The variant number, a whole number from 0 to 99, is given once in the address, such as ' +
+                '“?variant=7” at the end of it. Correct the address so that it gives one variant.'],
+            languageTwice: ['The page’s address gives the language twice',
+                'The language is given once in the address, such as “?lang=en” at the end of it. Correct the ' +
+                'address so that it gives one language.'],
+            badVariant: (value) => ['The page’s address has a wrong variant number',
+                'The address gives the variant ' + value + ', but a variant number is a whole number from 0 to 99, ' +
+                'such as “?variant=7” at the end of the address. Correct the address, or remove “?variant=…” ' +
+                'from it to open the program without a variant (variant 0).'],
+            noWebAssembly: ['The browser cannot run the program',
+                'This browser does not support WebAssembly, which the program runs on, or it is switched off. ' +
+                'Open the page in an up-to-date Chromium, Chrome, Edge, Firefox or Safari.'],
+            fromDisk: ['Open the file polyobmen.html',
+                'Opened from a disk, this page cannot load the program: the browser does not let it read the ' +
+                'files beside it. Open the file polyobmen.html from the same folder instead: it holds the whole ' +
+                'program and works without the internet.'],
+            notLoaded: ['The program did not load', 'The program’s file polyobmen.wasm could not be fetched from ' +
+                'the site. Check the internet connection and reload the page.'],
+            internal: ['The program stopped because of an error',
+                'An internal error of the program. Reload the page to start again.'],
+            exited: ['The program has ended', 'Reload the page to start again.'],
+            notStarted: ['The program did not start', 'The program could not start in this browser. ' +
+                'Reload the page, or open it in an up-to-date Chromium, Chrome, Edge or Firefox.'],
+            refused: 'The saved lesson could not be opened and has been deleted: the lesson starts again.',
+            variant: (number) => 'Variant ' + number,
+        },
+        uk: {
+            title: 'Напівобмін — обробка масивів',
+            screen: 'Вікно програми Напівобмін',
+            intro: 'Напівобмін: навчальна програма, яка крок за кроком показує, як програма мовою Паскаль міняє ' +
+                'місцями половини масиву. Кнопки, поля, рядки програми й таблиця вікна стануть доступні екранному ' +
+                'диктору, коли буде натиснуто першу кнопку у вікні програми, яка вмикає екранний диктор. Опис ' +
+                'кожного кроку диктор прочитає і без неї. Клавіші: F5 — пуск; PageDown або стрілка праворуч — ' +
+                'наступний крок; PageUp або стрілка ліворуч — крок назад; Home — до першого кроку; F9 — ' +
+                'автоматично, крок за секунду; P — пауза; Escape — стоп. Версії програми для Windows і для Linux ' +
+                'відкривають диктору все вікно з його таблицею.',
+            turn: 'Поверніть телефон: коли він лежить на боці, вікно програми більше. Збільшити частину вікна ' +
+                'можна двома пальцями.',
+            desktop: 'Програма «Напівобмін» є і для комп’ютера: для Windows (архів polyobmen-…-windows-x64.zip, ' +
+                'запускається без встановлення) і для Linux (пакет Debian polyobmen). Запитайте їх у вчителя або там, ' +
+                'звідки взято цю сторінку.',
+            name: 'Напівобмін',
+            decimal: ',',
+            loading: 'Завантаження програми…',
+            loaded: (percent) => 'Завантажено ' + percent + ' %',
+            unpacking: 'Розпакування програми…',
+            progress: (received, total) => 'Завантаження програми… ' + received + (total ? ' з ' + total : '') + ' МБ',
+            starting: 'Запуск програми…',
+            started: 'Програму завантажено. F5 — пуск.',
+            unknownParameter: (name) => ['В адресі сторінки невідомий параметр',
+                'В адресі є параметр ' + name + ', а сторінка розуміє лише номер ' +
+                'варіанта від 0 до 99, наприклад «?variant=7» в кінці адреси, і мову, «?lang=en». Виправте адресу ' +
+                'або приберіть з неї зайве, щоб відкрити програму.'],
+            variantTwice: ['В адресі сторінки варіант вказано двічі',
+                'Номер варіанта, ціле число від 0 до 99, вказують в адресі один раз, наприклад «?variant=7» ' +
+                'в кінці адреси. Виправте адресу, щоб у ній залишився один варіант.'],
+            languageTwice: ['В адресі сторінки мову вказано двічі',
+                'Мову вказують в адресі один раз, наприклад «?lang=en» в кінці адреси. Виправте адресу, щоб ' +
+                'у ній залишилася одна мова.'],
+            badVariant: (value) => ['В адресі сторінки неправильний номер варіанта',
+                'В адресі вказано варіант ' + value + ', а номер варіанта — ціле число від 0 до 99, ' +
+                'наприклад «?variant=7» в кінці адреси. Виправте адресу або приберіть з неї «?variant=…», щоб ' +
+                'відкрити програму без варіанта (варіант 0).'],
+            noWebAssembly: ['Браузер не може запустити програму',
+                'Цей браузер не підтримує WebAssembly, на якому працює програма, або його вимкнено. ' +
+                'Відкрийте сторінку в новому Chromium, Chrome, Edge, Firefox або Safari.'],
+            fromDisk: ['Відкрийте файл polyobmen.html',
+                'Ця сторінка, відкрита з диска, не може завантажити програму: браузер не дає їй читати ' +
+                'сусідні файли. Відкрийте з тієї самої теки файл polyobmen.html — у ньому вся програма, ' +
+                'і він працює без інтернету.'],
+            notLoaded: ['Програма не завантажилася', 'Не вдалося отримати файл програми polyobmen.wasm із ' +
+                'сайту. Перевірте з’єднання з інтернетом і оновіть сторінку.'],
+            internal: ['Програма зупинилася через помилку',
+                'Внутрішня помилка програми. Оновіть сторінку, щоб почати знову.'],
+            exited: ['Програму завершено', 'Оновіть сторінку, щоб почати знову.'],
+            notStarted: ['Програма не запустилася', 'Програма не змогла запуститися в цьому браузері. ' +
+                'Оновіть сторінку або відкрийте її в новому Chromium, Chrome, Edge або Firefox.'],
+            refused: 'Збережений урок не вдалося відкрити, і його видалено: урок почато спочатку.',
+            variant: (number) => 'Варіант ' + number,
+        },
+    }[language];
+    const desktop = texts.desktop;
+    // The page's own lines stand in Russian in index.html, as designed; another language replaces them.
+    if (texts.title) {
+        document.documentElement.lang = language;
+        document.title = texts.title;
+        $('intro').textContent = texts.intro;
+        $('turn').textContent = texts.turn;
+        $('screen').setAttribute('aria-label', texts.screen);
+        $('status-text').textContent = texts.loading;
+    }
     let faulted = false;
     const designedTitle = document.title;
 
@@ -31,7 +207,7 @@
             fault.append(p);
         }
         fault.hidden = false;
-        document.title = 'Полуобмен — ' + title;
+        document.title = texts.name + ' — ' + title;
     }
     window.polyobmenFault = showFault;
 
@@ -44,8 +220,8 @@
             bar.value = fraction;
     }
 
-    // A size in megabytes as a Russian reader says it: "1,2".
-    const megabytes = (bytes) => (bytes / 1e6).toFixed(1).replace('.', ',');
+    // A size in megabytes as a reader of the language says it: "1,2" in Russian, "1.2" in English.
+    const megabytes = (bytes) => (bytes / 1e6).toFixed(1).replace('.', texts.decimal);
 
     // The loading, spoken: a reader hears that it started, every quarter of the way, and that it ended, rather
     // than each tick of the bar.
@@ -55,15 +231,15 @@
         if (quarter === spokenQuarter || quarter >= 4)
             return;
         spokenQuarter = quarter;
-        $('live').textContent = quarter === 0 ? 'Загрузка программы…' : 'Загружено ' + quarter * 25 + ' %';
+        $('live').textContent = quarter === 0 ? texts.loading : texts.loaded(quarter * 25);
     }
 
     // The module's bytes, with the loading line showing how far they have come.
     async function loadModule() {
         const embedded = $('polyobmen-wasm');
         if (embedded) {
-            setStatus('Распаковка программы…');
-            $('live').textContent = 'Распаковка программы…';
+            setStatus(texts.unpacking);
+            $('live').textContent = texts.unpacking;
             const text = atob(embedded.textContent.trim());
             const packed = new Uint8Array(text.length);
             for (let i = 0; i < text.length; ++i)
@@ -88,7 +264,7 @@
                 break;
             parts.push(value);
             received += value.length;
-            setStatus('Загрузка программы… ' + megabytes(received) + (total ? ' из ' + megabytes(total) : '') + ' МБ',
+            setStatus(texts.progress(megabytes(received), total ? megabytes(total) : ''),
                 total ? Math.min(received, total) / total : undefined);
             if (total)
                 sayLoading(received / total);
@@ -104,7 +280,8 @@
 
     // What a message repeats of the address: enough to find the mistake by, never a screenful.
     function quoted(text) {
-        return '«' + (text.length > 20 ? text.slice(0, 20) + '…' : text) + '»';
+        const [open, close] = language === 'en' ? ['“', '”'] : ['«', '»'];
+        return open + (text.length > 20 ? text.slice(0, 20) + '…' : text) + close;
     }
 
     // The address as the program's command line: "?variant=N" (a teacher links "…/?variant=7") is --variant=N,
@@ -115,32 +292,25 @@
         const parameters = [...new URLSearchParams(location.search)];
         const unknown = parameters.find(([name]) => name !== 'variant' && name !== 'lang');
         if (unknown)
-            return { fault: ['В адресе страницы неизвестный параметр',
-                'В адресе есть параметр ' + quoted(unknown[0]) + ', а страница понимает только номер ' +
-                'варианта от 0 до 99, например «?variant=7» в конце адреса, и язык, «?lang=en». Исправьте адрес ' +
-                'или уберите из него лишнее, чтобы открыть программу.'] };
+            return { fault: texts.unknownParameter(quoted(unknown[0])) };
         const named = (name) => parameters.filter(([n]) => n === name).map(([, value]) => value);
         const variants = named('variant'), languages = named('lang');
         if (variants.length > 1)
-            return { fault: ['В адресе страницы вариант указан дважды',
-                'Номер варианта, целое число от 0 до 99, указывают в адресе один раз, например «?variant=7» ' +
-                'в конце адреса. Исправьте адрес, чтобы в нём остался один вариант.'] };
+            return { fault: texts.variantTwice };
         if (languages.length > 1)
-            return { fault: ['В адресе страницы язык указан дважды',
-                'Язык указывают в адресе один раз, например «?lang=en» в конце адреса. Исправьте адрес, чтобы ' +
-                'в нём остался один язык.'] };
-        const language = languages.map((value) => '--lang=' + value);
+            return { fault: texts.languageTwice };
+        // A learning system's language (scorm.js) stands where the address names none.
+        const lesson = window.polyobmenLesson;
+        const language = languages.length ? languages.map((value) => '--lang=' + value)
+            : lesson?.language ? ['--lang=' + lesson.language] : [];
         // A learning system's variant (scorm.js) stands where the address names none.
         if (variants.length === 0)
-            return { arguments: [...(window.polyobmenLesson ? ['--variant=' + window.polyobmenLesson.variant] : []),
+            return { arguments: [...(lesson ? ['--variant=' + lesson.variant] : []),
                 ...language] };
         const value = variants[0];
         if (/^[0-9]{1,9}$/.test(value) && Number(value) <= 99)
             return { arguments: ['--variant=' + Number(value), ...language] };
-        return { fault: ['В адресе страницы неверный номер варианта',
-            'В адресе указан вариант ' + quoted(value) + ', а номер варианта — целое число от 0 до 99, ' +
-            'например «?variant=7» в конце адреса. Исправьте адрес или уберите из него «?variant=…», чтобы ' +
-            'открыть программу без варианта (вариант 0).'] };
+        return { fault: texts.badVariant(quoted(value)) };
     }
 
     async function start() {
@@ -150,9 +320,7 @@
             return;
         }
         if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
-            showFault('Браузер не может запустить программу',
-                'Этот браузер не поддерживает WebAssembly, на котором работает программа, или он выключен. ' +
-                'Откройте страницу в новом Chromium, Chrome, Edge, Firefox или Safari.');
+            showFault(...texts.noWebAssembly);
             return;
         }
         let bytes;
@@ -162,17 +330,13 @@
             // The browser's own words are English: they go to the console, the pupil gets what to do.
             console.warn('polyobmen.wasm:', e);
             if (location.protocol === 'file:')
-                showFault('Откройте файл polyobmen.html',
-                    'Эта страница, открытая с диска, не может загрузить программу: браузер не даёт ей читать ' +
-                    'соседние файлы. Откройте из той же папки файл polyobmen.html — в нём программа целиком, ' +
-                    'и он работает без интернета.', { desktopToo: false });
+                showFault(...texts.fromDisk, { desktopToo: false });
             else
-                showFault('Программа не загрузилась', 'Не удалось получить файл программы polyobmen.wasm с ' +
-                    'сайта. Проверьте соединение с интернетом и обновите страницу.');
+                showFault(...texts.notLoaded);
             return;
         }
         performance.mark('polyobmen-module-loaded');
-        setStatus('Запуск программы…', 1);
+        setStatus(texts.starting, 1);
         const screen = $('screen');
         let projector = false;
         const module = {
@@ -183,10 +347,9 @@
             printErr: (text) => console.warn(text),
             onAbort: (what) => {
                 console.warn('abort:', what);
-                showFault('Программа остановилась из-за ошибки',
-                    'Внутренняя ошибка программы. Обновите страницу, чтобы начать заново.');
+                showFault(...texts.internal);
             },
-            onExit: () => showFault('Программа завершена', 'Обновите страницу, чтобы начать заново.'),
+            onExit: () => showFault(...texts.exited),
             // The lesson survives a reload and a reopened tab: the program's snapshot, kept per variant; in a
             // learning system, the system keeps it instead (scorm.js), so that no other pupil's lesson on a shared
             // PC comes back.
@@ -206,14 +369,14 @@
                 polyobmenLessonRefused: (number) => {
                     storage()?.removeItem(lessonKey(number));
                     const note = $('note');
-                    note.textContent = 'Сохранённый урок не удалось открыть, и он удалён: урок начат сначала.';
+                    note.textContent = texts.refused;
                     note.hidden = false;
                     $('live').textContent = note.textContent;
                     setTimeout(() => { note.hidden = true; }, 8000);
                 },
             }),
             polyobmenVariant: (number) => {
-                document.title = (number ? 'Вариант ' + number + ' — ' : '') + designedTitle;
+                document.title = (number ? texts.variant(number) + ' — ' : '') + designedTitle;
             },
             polyobmenAnnounce: (text) => {
                 $('live').textContent = text;
@@ -246,8 +409,7 @@
         } catch (e) {
             if (e !== 'unwind' && !faulted) {
                 console.warn('start:', e);
-                showFault('Программа не запустилась', 'Программа не смогла запуститься в этом браузере. ' +
-                    'Обновите страницу или откройте её в новом Chromium, Chrome, Edge или Firefox.');
+                showFault(...texts.notStarted);
             }
             if (faulted)
                 return;
@@ -263,7 +425,7 @@
             touch.replaceSync('.qt-screen div { touch-action: manipulation; }');
             screenRoot.adoptedStyleSheets = [...screenRoot.adoptedStyleSheets, touch];
         }
-        $('live').textContent = 'Программа загружена. F5 — пуск.';
+        $('live').textContent = texts.started;
         document.documentElement.dataset.started = 'yes';
         // The program's first frame is drawn once its posted events have run, in the next animation frame.
         setTimeout(() => requestAnimationFrame(() => performance.mark('polyobmen-first-frame')), 0);
@@ -339,8 +501,7 @@
     // A fault anywhere on the page ends the program: a message takes its place rather than a frozen window.
     const internalFault = (what) => {
         console.warn('fault:', what);
-        showFault('Программа остановилась из-за ошибки',
-            'Внутренняя ошибка программы. Обновите страницу, чтобы начать заново.');
+        showFault(...texts.internal);
     };
     window.addEventListener('error', (e) => internalFault(e.message || e.error));
     // A request the user cancelled (a picker, full-screen mode) is no fault of the program.

@@ -90,12 +90,59 @@
         return pad(Math.min(h, 9999), 4) + ':' + pad(m, 2) + ':' + pad(s % 60, 2) + '.' + pad(hundredths % 100, 2);
     }
 
-    // The one message of the lesson's system to the pupil, in Russian, over the top of the page; the lesson
-    // goes on below it, and a click puts it away.
+    // The pupil's language, as the program takes it: the address's "lang" (Russian for one the program lacks),
+    // else the system's preference for the pupil, once read, else the browser's first language, else Russian.
+    const Languages = ['ru', 'en', 'uk'];
+    const primary = (tag) => String(tag || '').trim().split(/[-_]/)[0].toLowerCase();
+    const asked = new URLSearchParams(location.search).getAll('lang');
+    let preferred = '';
+    function language() {
+        if (asked.length)
+            return asked.length === 1 && Languages.includes(asked[0]) ? asked[0] : 'ru';
+        if (preferred)
+            return preferred;
+        return (navigator.languages || [navigator.language]).map(primary).find((l) => Languages.includes(l)) || 'ru';
+    }
+    const messages = {
+        ru: {
+            refused: (what) => 'Система обучения не принимает результаты урока (' + what + '). Урок продолжается: ' +
+                'всё, что вы ввели, остаётся в окне программы. Если так и будет, сообщите учителю.',
+            close: ' Щёлкните здесь, чтобы закрыть сообщение.',
+            error: (code) => 'ошибка ' + code,
+            restoreRefused: (why) => 'Урок не удалось продолжить с того места, где вы остановились (' + why +
+                '), и он начат заново. Всё, что вы сделаете теперь, система обучения получит.',
+            tooLong: 'Урок стал слишком большим, чтобы система обучения сохранила его до следующего раза: закончите ' +
+                'его сейчас. Ответы и счёт система уже получила.',
+        },
+        en: {
+            refused: (what) => 'The learning system is not accepting the lesson’s results (' + what + '). The ' +
+                'lesson goes on: everything you have entered stays in the program’s window. If this keeps ' +
+                'happening, tell your teacher.',
+            close: ' Click here to close this message.',
+            error: (code) => 'error ' + code,
+            restoreRefused: (why) => 'The lesson could not continue from where you stopped (' + why + '), so it ' +
+                'has started again. The learning system will get everything you do from now on.',
+            tooLong: 'The lesson has grown too large for the learning system to keep it until next time: finish ' +
+                'it now. The system already has your answers and score.',
+        },
+        uk: {
+            refused: (what) => 'Система навчання не приймає результати уроку (' + what + '). Урок триває: ' +
+                'усе, що ви ввели, залишається у вікні програми. Якщо так буде й далі, повідомте вчителя.',
+            close: ' Клацніть тут, щоб закрити повідомлення.',
+            error: (code) => 'помилка ' + code,
+            restoreRefused: (why) => 'Урок не вдалося продовжити з того місця, де ви зупинилися (' + why +
+                '), і його почато знову. Усе, що ви зробите тепер, система навчання отримає.',
+            tooLong: 'Урок став завеликим, щоб система навчання зберегла його до наступного разу: завершіть ' +
+                'його зараз. Відповіді й рахунок система вже отримала.',
+        },
+    };
+    const text = () => messages[language()];
+
+    // The one message of the lesson's system to the pupil, over the top of the page; the lesson goes on below
+    // it, and a click puts it away.
     let told = false;
     function tellPupil(what) {
-        say('Система обучения не принимает результаты урока (' + what + '). Урок продолжается: ' +
-            'всё, что вы ввели, остаётся в окне программы. Если так и будет, сообщите учителю.');
+        say(text().refused(what));
     }
     function say(message) {
         if (told)
@@ -105,7 +152,7 @@
             const box = document.createElement('div');
             box.id = 'lms-message';
             box.setAttribute('role', 'alert');
-            box.textContent = message + ' Щёлкните здесь, чтобы закрыть сообщение.';
+            box.textContent = message + text().close;
             Object.assign(box.style, { position: 'fixed', top: '0', left: '0', right: '0', zIndex: '10',
                 padding: '6px 12px', background: '#ffffe1', color: '#000', borderBottom: '1px solid #808080',
                 font: '14px Tahoma, sans-serif' });
@@ -125,8 +172,8 @@
     function errorOf(call) {
         try {
             const code = String(api.LMSGetLastError());
-            const text = String(api.LMSGetErrorString(code) || '');
-            return call + ': ' + (text ? code + ', ' + text : 'ошибка ' + code);
+            const words = String(api.LMSGetErrorString(code) || '');
+            return call + ': ' + (words ? code + ', ' + words : text().error(code));
         } catch (e) {
             return call + ': ' + (e && e.message || e);
         }
@@ -156,6 +203,15 @@
     if (call('LMSInitialize', '') === null)
         return;
     const started = Date.now();
+    // The pupil's language as the system keeps it: optional in SCORM 1.2, so a system that lacks it, or answers
+    // with an error, is no fault to tell the pupil.
+    try {
+        const code = primary(api.LMSGetValue('cmi.student_preference.language'));
+        if (Languages.includes(code))
+            preferred = code;
+    } catch (e) {
+        preferred = '';
+    }
     const parameters = launchParameters(get('cmi.launch_data'));
     // A threshold the teacher set for this lesson in its parameters stands before the system's mastery score.
     const threshold = share(parameters.threshold) ?? share(get('cmi.student_data.mastery_score')) ?? DefaultThreshold;
@@ -193,8 +249,7 @@
         }
         let changed = false;
         if (lesson.restoreRefused && !last)
-            say('Урок не удалось продолжить с того места, где вы остановились (' + lesson.restoreRefused +
-                '), и он начат заново. Всё, что вы сделаете теперь, система обучения получит.');
+            say(text().restoreRefused(lesson.restoreRefused));
         // A lesson resumed from the snapshot reports the judgements of the last sitting again: the system has
         // them, and they are no new answers.
         if (lesson.restored && !(last && last.restored && last.run === lesson.run))
@@ -237,8 +292,7 @@
         const whole = JSON.stringify({ variant: lesson.variant, lesson: lesson.lesson });
         if (lesson.lesson && whole.length > SuspendLimit && !tooLong) {
             tooLong = true;
-            say('Урок стал слишком большим, чтобы система обучения сохранила его до следующего раза: закончите ' +
-                'его сейчас. Ответы и счёт система уже получила.');
+            say(text().tooLong);
         }
         set('cmi.suspend_data', lesson.lesson && whole.length <= SuspendLimit ? whole
             : JSON.stringify({ variant: lesson.variant }));
@@ -262,6 +316,8 @@
 
     window.polyobmenLesson = {
         variant,
+        // The system's language for the pupil, where the program has it and the address names none.
+        language: asked.length ? '' : preferred,
         threshold,
         // What the page gives the program's module: the pupil's name, and where its reports go.
         moduleHooks: () => ({

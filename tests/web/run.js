@@ -599,6 +599,72 @@ const tests = {
         }
     },
 
+    // The page's own texts follow the program's language, chosen as the program chooses it: the loading line and
+    // what a reader hears of it, the phone's note, a message in place of the window. A language the address asks
+    // for and the program lacks is refused in Russian.
+    async thePagesOwnTextsSpeakTheProgramsLanguage(browser, url) {
+        const noCyrillic = (text) => !/[\u0400-\u04ff]/.test(text);
+        const ukrainian = (text) => /[іїєґ]/i.test(text) && !/[ыэъё]/i.test(text);
+        const russian = (text) => /[ыэъё]/i.test(text) || /Загрузка программы/.test(text);
+        const english = { loading: /^Loading the program… \d+\.\d of \d+\.\d MB$/, spoken: 'Loading the program…',
+            turn: /^Turn the phone/, fault: /^The page’s address has a wrong variant number/, quoted: '“abc”',
+            language: noCyrillic };
+        const ukrainianTexts = { loading: /^Завантаження програми… \d+,\d з \d+,\d МБ$/, spoken: 'Завантаження програми…',
+            turn: /^Поверніть телефон/, fault: /^В адресі сторінки неправильний номер варіанта/, quoted: '«abc»',
+            language: ukrainian };
+        const russianTexts = { loading: /^Загрузка программы… \d+,\d из \d+,\d МБ$/, spoken: 'Загрузка программы…',
+            turn: /^Поверните телефон: лёжа на боку/, fault: /^В адресе страницы неверный номер варианта/,
+            quoted: '«abc»', language: russian };
+        for (const [search, languages, want] of [['?lang=en', ['ru'], english], ['?lang=uk', ['en-GB'], ukrainianTexts],
+            ['', ['en-US', 'ru'], english], ['', ['uk-UA', 'ru'], ukrainianTexts], ['', ['de-DE', 'en'], english], ['', ['de-DE'], russianTexts],
+            ['?lang=ru', ['en-GB'], russianTexts]]) {
+            const what = `${search || 'no lang'} in a browser of ${languages}`;
+            const page = await browser.newPage();
+            await page.evaluateOnNewDocument((languages) => {
+                Object.defineProperty(navigator, 'languages', { get: () => languages });
+                Object.defineProperty(navigator, 'language', { get: () => languages[0] });
+                // Every text the loading line and the live region show, as they change.
+                window.seen = [];
+                new MutationObserver((records) => {
+                    for (const { target } of records) {
+                        const element = target.nodeType === Node.ELEMENT_NODE ? target : target.parentElement;
+                        if (['status-text', 'live'].includes(element?.id))
+                            window.seen.push(element.textContent);
+                    }
+                }).observe(document, { childList: true, characterData: true, subtree: true });
+            }, languages);
+            const cdp = await page.createCDPSession();
+            await cdp.send('Network.enable');
+            await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 20,
+                downloadThroughput: 16e6 / 8, uploadThroughput: 1e6 / 8 });
+            await page.goto(url + search);
+            await page.waitForFunction(() => document.documentElement.dataset.started === 'yes', { polling: 50 });
+            const seen = await page.evaluate(() => window.seen);
+            check(seen.some((t) => want.loading.test(t)) && seen.includes(want.spoken),
+                `${what}: the loading said ${JSON.stringify(seen.slice(0, 6))}`);
+            const turn = await page.evaluate(() => document.getElementById('turn').textContent);
+            check(want.turn.test(turn) && want.language(turn), `${what}: the phone's note says "${turn}"`);
+            await page.goto(url + search + (search ? '&' : '?') + 'variant=abc');
+            await page.waitForFunction(() => !document.getElementById('fault').hidden, { timeout: 5000 }).catch(() => {});
+            const fault = await lib.fault(page);
+            check(want.fault.test(fault) && fault.includes(want.quoted) && want.language(fault),
+                `${what}: a wrong variant says "${fault}"`);
+            await page.close();
+        }
+        // A language the program lacks: the address is refused, and the page's words are Russian whatever the
+        // browser's language.
+        const page = await browser.newPage();
+        await page.evaluateOnNewDocument(() => {
+            Object.defineProperty(navigator, 'languages', { get: () => ['en-GB'] });
+            Object.defineProperty(navigator, 'language', { get: () => 'en-GB' });
+        });
+        await page.goto(url + '?lang=de&variant=abc');
+        await page.waitForFunction(() => !document.getElementById('fault').hidden, { timeout: 5000 }).catch(() => {});
+        const fault = await lib.fault(page);
+        check(russianTexts.fault.test(fault), `?lang=de in an English browser says "${fault}"`);
+        await page.close();
+    },
+
     // An address the page does not take: a variant that is no number from 0 to 99, by the command line's
     // grammar (digits alone), a parameter it does not know, the variant given twice. The page says so in
     // Russian in place of the window, which it never starts, and repeats at most 20 characters of the address.
@@ -630,8 +696,8 @@ const tests = {
         }
     },
 
-    // The zip as a pupil gets it, unpacked into a folder with a Cyrillic name: a short Russian note names the
-    // single file, which opens from there and runs; the folder's index.html, which cannot load its module from a
+    // The zip as a pupil gets it, unpacked into a folder with a Cyrillic name: a short note in each language names
+    // the single file, which opens from there and runs; the folder's index.html, which cannot load its module from a
     // disk, says in Russian to open that file.
     async theZipsSingleFileOpensFromACyrillicPath(browser) {
         const zip = path.join(buildDir, fs.readdirSync(buildDir).find((f) => /^polyobmen-.*-web\.zip$/.test(f)));
@@ -646,6 +712,13 @@ const tests = {
             execFileSync('unzip', ['-q', zip, '-d', folder]);
             const note = fs.readFileSync(path.join(folder, 'ПРОЧТИ.txt'), 'utf8');
             check(/откройте двойным щелчком файл polyobmen\.html/.test(note), 'ПРОЧТИ.txt says ' + note);
+            // The note in the program's other languages, each in its own file.
+            for (const [name, says, words] of [['README.txt', /double-click the file polyobmen\.html/, /[\u0400-\u04ff]{4}/],
+                ['ПРОЧИТАЙ.txt', /відкрийте подвійним клацанням файл polyobmen\.html/, /[ыэъё]/i]]) {
+                const text = fs.readFileSync(path.join(folder, name), 'utf8');
+                const rest = text.replace('Полуобмен', '');
+                check(says.test(text) && !words.test(rest) && !/@VERSION@/.test(text), name + ' says ' + text);
+            }
             const single = await lib.open(browser, pathToFileURL(path.join(folder, 'polyobmen.html')).href);
             check(await lib.fault(single) === '', 'the single file shows a fault: ' + await lib.fault(single));
             await lib.press(single, 'F5');

@@ -295,6 +295,33 @@ const tests = {
         await page.close();
     },
 
+    // The system's language for the pupil, where the program has it, chooses the lesson's and its messages', unless
+    // the address names one; one the program lacks leaves the browser's (here Russian).
+    async theSystemsLanguageForThePupilChoosesTheLessons(browser, url) {
+        for (const [preference, launch, step, message] of [
+            ['uk', '', 'Крок 1 з ', /^Система навчання не приймає результати уроку .*Клацніть тут/],
+            ['en-GB', '', 'Step 1 of ', /^The learning system is not accepting the lesson’s results .*Click here/],
+            ['uk', '?lang=en', 'Step 1 of ', /^The learning system is not accepting/],
+            ['de', '', 'Шаг 1 из ', /^Система обучения не принимает результаты урока/]]) {
+            const what = `a preference of "${preference}"${launch ? ' and ' + launch : ''}`;
+            const page = await sit(browser, url, { cmi: { core: { student_id: '5' },
+                student_preference: { language: preference } }, refuse: 'cmi.core.lesson_status',
+                launch: 'package/index.html' + launch });
+            let said = '';
+            for (let tries = 0; tries < 5 && !said.startsWith(step); ++tries) {
+                await lib.press(page, 'F5');
+                said = await page.lesson.waitForFunction((step) => document.getElementById('live').textContent
+                    .startsWith(step), { timeout: 2000, polling: 50 }, step).then(() => lib.live(page.lesson))
+                    .catch(() => lib.live(page.lesson));
+            }
+            check(said.startsWith(step), `${what}: step 1 says "${said}"`);
+            const messages = await page.lesson.evaluate(() => [...document.querySelectorAll('#lms-message')]
+                .map((m) => m.textContent));
+            check(messages.length === 1 && message.test(messages[0]), `${what}: the pupil is told ${JSON.stringify(messages)}`);
+            await page.close();
+        }
+    },
+
     // The package's page opened by itself, with no system round it, is the page as ever: variant 0, nothing told.
     async withoutASystemThePageIsAsEver(browser, url) {
         const page = await lib.open(browser, url + '/package/index.html');
