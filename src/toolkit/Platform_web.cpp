@@ -88,17 +88,6 @@ emscripten::val pageHook(const char *name)
 
 namespace Platform {
 
-QStringList arguments(int argc, char *argv[])
-{
-    QStringList words;
-    for (int i = 0; i < argc; ++i) {
-        const QByteArray given(argv[i]);
-        const QString word = QString::fromLocal8Bit(given);
-        words << (word.toLocal8Bit() == given ? (word.isNull() ? QStringLiteral("") : word) : QString());
-    }
-    return words;
-}
-
 void prepareEnvironment() {}
 
 bool lacksRuntimeFolder()

@@ -155,17 +155,6 @@ private:
 
 namespace Platform {
 
-QStringList arguments(int argc, char *argv[])
-{
-    QStringList words;
-    for (int i = 0; i < argc; ++i) {
-        const QByteArray given(argv[i]);
-        const QString word = QString::fromLocal8Bit(given);
-        words << (word.toLocal8Bit() == given ? (word.isNull() ? QStringLiteral("") : word) : QString());
-    }
-    return words;
-}
-
 void prepareEnvironment()
 {
     settleSessionEnvironment();
