@@ -5,8 +5,10 @@
 #include "TestMain.h"
 
 #include "CommandLine.h"
+#include "toolkit/Language.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -21,6 +23,9 @@ class TestCommandLine : public QObject
     Q_OBJECT
 
 private slots:
+    // The texts below are the English ones; the other languages have their own test.
+    void initTestCase() { Language::set(QStringLiteral("en")); }
+
     void shouldReadTheCommandLineLikeGnuAndQtPrograms_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -395,6 +400,69 @@ private slots:
                                "--style <style>", "--reverse"})
             QVERIFY2(all.contains(QLatin1String(qt)), qt);
         QVERIFY(help.endsWith(QLatin1Char('\n')) && all.endsWith(QLatin1Char('\n')));
+    }
+
+    // Everything the command line says, in the language that --lang names before the parser reads it: the
+    // help, Qt's words in it among them, and a refusal with its quote. A word of Latin letters in Russian or
+    // Ukrainian is a name the user types (an option, its value's placeholder in <>, the program) or one that
+    // has no translation.
+    void shouldSpeakTheLanguageItIsAskedFor_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("begins");
+        const QString usage = QStringLiteral("%1: polyobmen [%2]\n");
+        QTest::newRow("English help")
+            << QStringList{"--lang=en", "--help"} << "en" << usage.arg("Usage", "options");
+        QTest::newRow("Ukrainian help")
+            << QStringList{"--lang=uk", "--help-all"} << "uk" << usage.arg("Використання", "параметри");
+        QTest::newRow("Russian help")
+            << QStringList{"--help-all", "-lang", "ru"} << "ru" << usage.arg("Использование", "параметры");
+        QTest::newRow("English refusal")
+            << QStringList{"--lang=en", "--zoom=7"} << "en"
+            << "polyobmen: invalid value '7' for '--zoom': it takes a zoom in per cent";
+        QTest::newRow("Ukrainian refusal")
+            << QStringList{"--lang", "uk", "--sheets=1-2"} << "uk"
+            << "polyobmen: --sheets записує PDF-файл: назвіть його в --output=ФАЙЛ.pdf\nДокладніше:";
+        QTest::newRow("Russian refusal") << QStringList{"--lang=ru", "--oops"} << "ru"
+                                         << "polyobmen: неизвестный параметр '--oops'\nПодробности:";
+        QTest::newRow("Qt's own refusal, Ukrainian") << QStringList{"--lang=uk", "--zoom"} << "uk"
+                                                     << "polyobmen: ";
+    }
+    void shouldSpeakTheLanguageItIsAskedFor()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, language);
+        QFETCH(QString, begins);
+        arguments.prepend(QStringLiteral("polyobmen"));
+        QCOMPARE(languageOf(arguments), language);
+        Language::set(languageOf(arguments));
+        const auto back = qScopeGuard([] { Language::set(QStringLiteral("en")); });
+        const CommandLine command = parseCommandLine(arguments);
+        QVERIFY2(command.text.startsWith(begins), qPrintable(command.text));
+        static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+        static const QRegularExpression russianOnly(QStringLiteral("[ыэъёЫЭЪЁ]"));
+        static const QRegularExpression ukrainianOnly(QStringLiteral("[іїєґІЇЄҐ]"));
+        // What the user types, and the names that stay as they are in every language.
+        static const QRegularExpression typed(
+            QStringLiteral(
+                "(?<![\\w])[-/][-\\w=.:?/"
+                "\\[\\]]*|<[^>]*>|'[^']*'|\\b(polyobmen|Qt|QML|X|PDF|A4|F11|N|help\\.txt|ru|en|uk)\\b"),
+            QRegularExpression::UseUnicodePropertiesOption);
+        for (const QString &text : {command.text, command.boxText}) {
+            if (language == QLatin1String("en")) {
+                QVERIFY2(!text.contains(cyrillic), qPrintable(text));
+                continue;
+            }
+            QVERIFY2(text.contains(cyrillic), qPrintable(text));
+            const QRegularExpression &other = language == QLatin1String("uk") ? russianOnly : ukrainianOnly;
+            QVERIFY2(!text.contains(other), qPrintable(text));
+            QString rest = text;
+            rest.remove(typed);
+            static const QRegularExpression latin(QStringLiteral("[A-Za-z]{2,}"));
+            QVERIFY2(!rest.contains(latin),
+                     qPrintable(latin.match(rest).captured() + QLatin1Char('\n') + rest));
+        }
     }
 };
 
