@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -104,7 +103,7 @@ int main(int argc, char *argv[])
         Form1->GiveToLearningSystem(Platform::savedLesson());
     const int zoom = qRound(Form1->ShowOnScreen(command.zoomPercent / 100.0, command.fullScreen) * 100);
     if (const QString note = zoomNote(command, zoom); !note.isEmpty())
-        std::fputs(note.toLocal8Bit().constData(), stderr);
+        Platform::writeOutput(note, true);
     Platform::keepLesson(
         command.variant, [] { return Form1->saveLesson(); },
         [](const QByteArray &lesson, QString *reason) { return Form1->restoreLesson(lesson, reason); });

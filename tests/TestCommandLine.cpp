@@ -6,11 +6,17 @@
 
 #include "CommandLine.h"
 #include "toolkit/Language.h"
+#include "toolkit/Platform.h"
 
 #include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <algorithm>
+
+#ifdef Q_OS_WIN
+#define NOMINMAX
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -463,6 +469,58 @@ private slots:
             QVERIFY2(!rest.contains(latin),
                      qPrintable(latin.match(rest).captured() + QLatin1Char('\n') + rest));
         }
+    }
+
+    // Where a Windows program's text goes: a console shows every letter, whatever its code page (here the
+    // Russian 866, in which the ANSI code page's bytes read as other letters), a pipe or a file gets UTF-8,
+    // and with neither the program is told so, to show its message box.
+    void shouldWriteEveryLetterToAConsoleAndUtf8ToAPipe()
+    {
+#ifndef Q_OS_WIN
+        QSKIP("Windows' console and standard handles; the Linux program's output is TestProgramStart's");
+#else
+        const QString text = QStringLiteral("Использование: polyobmen [параметры]\nВикористання: ґїє\n");
+        const HANDLE given = GetStdHandle(STD_OUTPUT_HANDLE);
+        const auto back = qScopeGuard([&] { SetStdHandle(STD_OUTPUT_HANDLE, given); });
+
+        HANDLE readEnd = nullptr, writeEnd = nullptr;
+        QVERIFY(CreatePipe(&readEnd, &writeEnd, nullptr, 1 << 16));
+        SetStdHandle(STD_OUTPUT_HANDLE, writeEnd);
+        QVERIFY(Platform::writeOutput(text, false));
+        CloseHandle(writeEnd);
+        QByteArray piped;
+        char buffer[4096];
+        for (DWORD got = 0; ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0;)
+            piped.append(buffer, got);
+        CloseHandle(readEnd);
+        QCOMPARE(piped, QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n")).toUtf8());
+
+        SetStdHandle(STD_OUTPUT_HANDLE, nullptr);
+        QVERIFY(!Platform::writeOutput(text, false));
+
+        FreeConsole();
+        QVERIFY2(AllocConsole(), "no console to write to");
+        const auto noConsole = qScopeGuard([] { FreeConsole(); });
+        const HANDLE console =
+            CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                        OPEN_EXISTING, 0, nullptr);
+        QVERIFY(console != INVALID_HANDLE_VALUE);
+        QVERIFY(SetConsoleOutputCP(866));
+        CONSOLE_SCREEN_BUFFER_INFO info;
+        QVERIFY(GetConsoleScreenBufferInfo(console, &info));
+        const COORD start = info.dwCursorPosition;
+        SetStdHandle(STD_OUTPUT_HANDLE, console);
+        QVERIFY(Platform::writeOutput(text, false));
+        QStringList shown;
+        for (SHORT row = 0; row < 2; ++row) {
+            wchar_t cells[80];
+            DWORD read = 0;
+            QVERIFY(ReadConsoleOutputCharacterW(console, cells, 80, COORD{0, SHORT(start.Y + row)}, &read));
+            shown << QString::fromWCharArray(cells, read).trimmed();
+        }
+        CloseHandle(console);
+        QCOMPARE(shown, text.trimmed().split(QLatin1Char('\n')));
+#endif
     }
 };
 
