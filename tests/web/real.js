@@ -67,6 +67,9 @@ async function step(page) {
     const m = /^Шаг (\d+) из 92/.exec(await lib.live(page));
     return m ? Number(m[1]) : 0;
 }
+// Every wait of the test is asked from here, one plain evaluation at a time. The driver's own waits
+// (waitForFunction) build their function in the page from its text, by Function(), which Firefox ESR 140 holds to
+// the page's policy, and the page's policy allows no eval: such a wait fails in the driver, before the page is read.
 async function waitFor(page, condition, timeout = 5000) {
     const end = Date.now() + timeout;
     for (;;) {
@@ -77,17 +80,20 @@ async function waitFor(page, condition, timeout = 5000) {
         await sleep(50);
     }
 }
-// Every wait of the test is asked from here, one plain evaluation at a time. The driver's own waits
-// (waitForFunction) build their function in the page from its text, by Function(), which Firefox ESR 140 holds to
-// the page's policy, and the page's policy allows no eval: such a wait fails in the driver, before the page is read.
-async function started(page, what) {
-    check(await waitFor(page, () => page.evaluate(() => document.documentElement.dataset.started === 'yes' ||
-        !document.getElementById('fault').hidden), 90000), `${what} did not start within 90 s`);
-    check(await lib.fault(page) === '', `${what} shows a fault: ` + await lib.fault(page));
-}
-
-// A fault of the driver, said as such: the test cannot read the page, which is not the page's fault.
+// A fault of the driver, said as such: the test cannot read the page, which is not the page's fault. A fault of
+// the page that leaves nothing to test in it.
 class DriverFault extends Error {}
+class PageFault extends Error {}
+
+// The program's first frame, or the page's word that it failed.
+async function started(page, what) {
+    if (!await waitFor(page, () => page.evaluate(() => document.documentElement.dataset.started === 'yes' ||
+        !document.getElementById('fault').hidden), 90000))
+        throw new PageFault(`${what} did not start within 90 s`);
+    const fault = await lib.fault(page);
+    if (fault !== '')
+        throw new PageFault(`${what} shows a fault: ${fault}`);
+}
 
 // Every breach of the page's policy since its document loaded, as the document reports it to a listener that the
 // driver adds before the page's own scripts run; the driver's evaluations make none, so each one is the page's.
@@ -110,6 +116,8 @@ async function policyKept(page, what) {
 // reading of the page (a frame "evaluate at" the test's line), where the page lacks what it is read by.
 function blame(e) {
     const text = String(e?.stack || e);
+    if (e instanceof PageFault)
+        return e.message;
     if (e instanceof DriverFault)
         return 'driver: ' + text;
     if (/^Command failed: |ENOENT/.test(e?.message ?? ''))
