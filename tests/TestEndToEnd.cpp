@@ -614,7 +614,6 @@ void TestEndToEnd::digitsTypedAfterStartOnTheTraceTabGoIntoTheOpenCell_data()
     QTest::newRow("the Russian layout") << QStringList{"-layout", "ru"};
 }
 
-// Before the P key's test, which leaves the open row's typing in the screen's column for the next run too.
 // A click on Start on the trace tab leaves the focus on the bar's Next; the pupil types the first answer at
 // once, "-3" by the minus and 3 keys (keycodes 20 and 12), and it lands in the open row's first variable, i.
 void TestEndToEnd::digitsTypedAfterStartOnTheTraceTabGoIntoTheOpenCell()

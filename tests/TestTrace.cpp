@@ -508,6 +508,38 @@ private slots:
         QCOMPARE(typedInOpenRow(f), QStringList{});
     }
 
+    // A new run opens its rows afresh: typing starts in the first variable's column, not in the column the
+    // same row was left at in the run before.
+    void shouldStartTypingAtTheFirstVariableInANewRun_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("typed");
+        QTest::newRow("A[0] at step 4") << 4 << "\t\t7" << QStringList{"A[0]=7"};
+        QTest::newRow("the screen at step 1")
+            << 1 << QString(13, QLatin1Char('\t')) + "7" << QStringList{"Экран=7"};
+    }
+    void shouldStartTypingAtTheFirstVariableInANewRun()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, keys);
+        QFETCH(QStringList, typed);
+        TForm1 f;
+        runTo(f, step);
+        QTableView *table = f.tracePage_->table();
+        table->setFocus();
+        type(keys);
+        QCOMPARE(typedInOpenRow(f), typed);
+        f.bbStop->click();
+        f.bbStart->click();
+        for (int s = 1; s < step; ++s)
+            f.bbNext->click();
+        QCOMPARE(f.engine_.Shown.step, step);
+        table->setFocus();
+        type(QStringLiteral("5"));
+        QCOMPARE(typedInOpenRow(f), QStringList{"i=5"});
+    }
+
     // The open row frames the cell where typing goes, in the first variable's column when the row opens and
     // wherever Tab takes it; the frame stays around the box that opens there.
     void shouldFrameTheCellWhereTypingGoes()
