@@ -31,6 +31,8 @@ constexpr QRect LanguagePlace{594, 9, 32, 23};
 constexpr int ComplaintGap = 8;
 // The worksheets' button at the bar's right end, as wide as Start, its right edge the table's.
 constexpr int SheetsWidth = 81;
+// The result's button, before it, wide enough for its caption without a glyph.
+constexpr int ResultWidth = 90;
 
 } // namespace
 
@@ -87,6 +89,11 @@ TraceBar::TraceBar(const QList<TBitBtn *> &designed, TLabel *designedCount, QWid
     if (!designed.isEmpty())
         sheets_->setFocusPolicy(designed.first()->focusPolicy());
     connect(sheets_, &QAbstractButton::clicked, this, &TraceBar::sheetsRequested);
+    // Nothing to report before the first judged answer.
+    result_ = new TBitBtn(this);
+    result_->setFocusPolicy(sheets_->focusPolicy());
+    result_->setEnabled(false);
+    connect(result_, &QAbstractButton::clicked, this, &TraceBar::resultRequested);
     retranslate();
     layOut();
 }
@@ -113,6 +120,10 @@ void TraceBar::retranslate()
     }
     sheets_->setText(QCoreApplication::translate("Window", "Листы…"));
     sheets_->setToolTip(Keys::tooltip(Keys::Command::Sheets));
+    result_->setText(QCoreApplication::translate("Window", "Результат…"));
+    result_->setToolTip(QCoreApplication::translate(
+        "Window", "Результат ученика в PDF: имя, вариант, дата, счёт и трассировка с проверенными ответами"));
+    result_->setAccessibleDescription(result_->toolTip());
     showCount(designedCount_->Caption());
 }
 
@@ -155,11 +166,16 @@ void TraceBar::layOut()
     const QRect place =
         Zoom::scaled(QRect(0, ButtonPlaces[0].y(), SheetsWidth, ButtonPlaces[0].height()), zoom);
     sheets_->setGeometry(place.translated(width() - place.width(), 0));
+    if (!buttons_.isEmpty())
+        result_->setFont(buttons_.first().first->font());
+    const QRect resultPlace =
+        Zoom::scaled(QRect(0, ButtonPlaces[0].y(), ResultWidth, ButtonPlaces[0].height()), zoom);
+    result_->setGeometry(resultPlace.translated(sheets_->x() - resultPlace.width(), 0));
     complaint_->setFont(designedCount_->font());
     const int afterLanguages =
         LanguagePlace.x() + int(languages_->buttons().size()) * LanguagePlace.width() + ComplaintGap;
     QRect complaint =
         Zoom::scaled(QRect(afterLanguages, LanguageLabelPlace.y(), 0, LanguageLabelPlace.height()), zoom);
-    complaint.setRight(sheets_->x() - qRound(ComplaintGap * zoom));
+    complaint.setRight(result_->x() - qRound(ComplaintGap * zoom));
     complaint_->setGeometry(complaint);
 }
