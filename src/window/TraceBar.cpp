@@ -31,8 +31,8 @@ constexpr QRect LanguagePlace{594, 9, 32, 23};
 constexpr int ComplaintGap = 8;
 // The worksheets' button at the bar's right end, as wide as Start, its right edge the table's.
 constexpr int SheetsWidth = 81;
-// The result's button, before it, wide enough for its caption without a glyph.
-constexpr int ResultWidth = 90;
+// The result's button before it, wider than Start for its longer caption.
+constexpr int ResultWidth = 104;
 
 } // namespace
 
@@ -91,6 +91,7 @@ TraceBar::TraceBar(const QList<TBitBtn *> &designed, TLabel *designedCount, QWid
     connect(sheets_, &QAbstractButton::clicked, this, &TraceBar::sheetsRequested);
     // Nothing to report before the first judged answer.
     result_ = new TBitBtn(this);
+    result_->setGlyph(QStringLiteral(":/glyphs/result.bmp"));
     result_->setFocusPolicy(sheets_->focusPolicy());
     result_->setEnabled(false);
     connect(result_, &QAbstractButton::clicked, this, &TraceBar::resultRequested);
