@@ -37,6 +37,8 @@ function traceCellCentre(r, column) {
 const TraceTab = [322, 11];
 // The trace bar's "Результат…" at zoom 1, left of "Листы…" at the bar's right end.
 const ResultButton = [919, 667];
+// The name box of the dialog that it opens, over the middle of the window.
+const ResultNameBox = [561, 282];
 const centre = (place) => [d.places[place][0] + (d.places[place][2] >> 1), d.places[place][1] + (d.places[place][3] >> 1)];
 
 // Predictions typed into the cells, A[3] wrong.
@@ -460,6 +462,8 @@ const tests = {
             check(/A\[0\]: верно/.test(said), 'step 2 says ' + said);
             await page.mouse.click(...lib.pagePoint(shot, d, ...ResultButton));
             await new Promise((r) => setTimeout(r, 800));
+            // A dialog opened by a click takes the keys once clicked into, here its name box.
+            await page.mouse.click(...lib.pagePoint(shot, d, ...ResultNameBox));
             await page.keyboard.type('Anna Petrova', { delay: 20 });
             await lib.press(page, 'Enter');
             const file = path.join(folder, 'polyobmen-rezultat-0-Anna-Petrova.pdf');
