@@ -975,6 +975,15 @@ private slots:
         showActive(named);
         named.SetLearner(QStringLiteral("Иван Иванов"));
         named.PageControl1->setCurrentIndex(2);
+        // A number that names no variant says so in the result's place, whose width its line needs.
+        TraceBar *bar = named.tracePage_->runBar();
+        typeNumber(bar->variantBox(), 150);
+        QVERIFY(bar->variantComplaint()->isVisible());
+        QVERIFY(!bar->result()->isVisible());
+        QVERIFY(bar->variantComplaint()->geometry().right() < bar->sheets()->x());
+        typeNumber(bar->variantBox(), 0);
+        QVERIFY(!bar->variantComplaint()->isVisible());
+        QVERIFY(bar->result()->isVisible());
         named.bbStart->click();
         emit named.tracePage_->model()->typed(2, traceColumn(QStringLiteral("A[0]")), QStringLiteral("0"));
         named.bbNext->click();

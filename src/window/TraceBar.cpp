@@ -66,6 +66,11 @@ TraceBar::TraceBar(const QList<TBitBtn *> &designed, TLabel *designedCount, QWid
     connect(variant_, &VariantBox::complaintChanged, this, [this](const QString &complaint) {
         complaint_->setCaption(complaint);
         complaint_->setVisible(!complaint.isEmpty());
+        // The line takes the result's place while it shows: the longest, in English, needs it, and a number
+        // that names no variant is typed between runs, when the pupil is not handing anything in.
+        if (result_)
+            result_->setVisible(complaint.isEmpty());
+        layOut();
         variant_->setAccessibleDescription(complaint.isEmpty() ? variant_->toolTip() : complaint);
     });
 
@@ -177,6 +182,6 @@ void TraceBar::layOut()
         LanguagePlace.x() + int(languages_->buttons().size()) * LanguagePlace.width() + ComplaintGap;
     QRect complaint =
         Zoom::scaled(QRect(afterLanguages, LanguageLabelPlace.y(), 0, LanguageLabelPlace.height()), zoom);
-    complaint.setRight(result_->x() - qRound(ComplaintGap * zoom));
+    complaint.setRight((result_->isHidden() ? sheets_->x() : result_->x()) - qRound(ComplaintGap * zoom));
     complaint_->setGeometry(complaint);
 }

@@ -39,7 +39,8 @@ public:
     QButtonGroup *languages() const { return languages_; }
     // "Листы…", which asks for the worksheets' dialog.
     TBitBtn *sheets() const { return sheets_; }
-    // "Результат…", which asks for the pupil's result as a PDF; enabled once the trace has judged an answer.
+    // "Результат…", which asks for the pupil's result as a PDF; enabled once the trace has judged an answer,
+    // and hidden while the variant's complaint takes its place.
     TBitBtn *result() const { return result_; }
     // The step count, as the window shows it beside the designed Back.
     void showCount(const QString &count);
@@ -66,5 +67,5 @@ private:
     TLabel *languageLabel_;
     QButtonGroup *languages_;
     TBitBtn *sheets_;
-    TBitBtn *result_;
+    TBitBtn *result_ = nullptr;
 };
