@@ -3,6 +3,7 @@
 // tools as a teacher's PDF reader would: each sheet's listing is its variant's, the key's answers are the
 // model's, the faces are embedded and nothing is a picture.
 
+#include "PdfText.h"
 #include "SmallDisk.h"
 #include "engine/Variant.h"
 #include "engine/VariantRun.h"
@@ -22,15 +23,6 @@
 
 namespace {
 
-// A word as pdftotext finds it on a page, in points from the page's top left.
-struct Word
-{
-    QString text;
-    QRectF box;
-};
-using Line = QList<Word>;
-using Page = QList<Line>;
-
 // The program as a shell starts it, without a display: no DISPLAY, no WAYLAND_DISPLAY, no platform named.
 QProcess *startProgram(const QStringList &arguments, const QString &folder)
 {
@@ -42,88 +34,6 @@ QProcess *startProgram(const QStringList &arguments, const QString &folder)
     program->setWorkingDirectory(folder);
     program->start(QStringLiteral(POLYOBMEN_BINARY), arguments);
     return program;
-}
-
-QString output(const char *tool, const QStringList &arguments)
-{
-    QProcess p;
-    p.start(QString::fromLatin1(tool), arguments);
-    p.waitForFinished(60000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-// The lines of these words from top to bottom, a line's words from left to right.
-Page linesOf(QList<Word> words)
-{
-    std::sort(words.begin(), words.end(),
-              [](const Word &a, const Word &b) { return a.box.center().y() < b.box.center().y(); });
-    Page page;
-    for (const Word &w : words) {
-        if (page.isEmpty() || w.box.center().y() - page.last().first().box.center().y() > 2)
-            page.append(Line());
-        page.last().append(w);
-    }
-    for (Line &line : page)
-        std::sort(line.begin(), line.end(),
-                  [](const Word &a, const Word &b) { return a.box.x() < b.box.x(); });
-    return page;
-}
-
-// The document's pages, each as its words.
-QList<QList<Word>> readWords(const QString &pdf)
-{
-    const QString html = output(POLYOBMEN_PDFTOTEXT, {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    static const char pattern[] =
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re";
-    static const QRegularExpression word(QString::fromLatin1(pattern));
-    QList<QList<Word>> pages;
-    for (const QString &pageHtml : html.split(QStringLiteral("<page ")).mid(1)) {
-        QList<Word> words;
-        for (const auto &m : word.globalMatch(pageHtml)) {
-            QString text = m.captured(5);
-            text.replace(QLatin1String("&lt;"), QLatin1String("<"))
-                .replace(QLatin1String("&gt;"), QLatin1String(">"))
-                .replace(QLatin1String("&quot;"), QLatin1String("\""))
-                .replace(QLatin1String("&amp;"), QLatin1String("&"));
-            words.append({text, QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
-                                       QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
-        }
-        pages.append(words);
-    }
-    return pages;
-}
-
-QList<Page> readPages(const QString &pdf)
-{
-    QList<Page> pages;
-    for (const QList<Word> &words : readWords(pdf))
-        pages.append(linesOf(words));
-    return pages;
-}
-
-QString joined(const Line &line)
-{
-    QStringList words;
-    for (const Word &w : line)
-        words << w.text;
-    return words.join(QLatin1Char(' '));
-}
-
-QString pageText(const Page &page)
-{
-    QStringList lines;
-    for (const Line &line : page)
-        lines << joined(line);
-    return lines.join(QLatin1Char(' '));
-}
-
-// The line whose first words are these, and its index, or -1.
-int findLine(const Page &page, const QString &start, int from = 0)
-{
-    for (int n = from; n < page.size(); ++n)
-        if (joined(page[n]).startsWith(start))
-            return n;
-    return -1;
 }
 
 // The variant number that a page's head names, from "Вариант N".

@@ -1,26 +1,36 @@
 // SPDX-License-Identifier: MIT
 // The worksheets from the window: Ctrl+P and the trace bar's button open the dialog from every tab without
 // touching the run, the dialog writes the very PDF the command line writes, saves nothing it should not, says
-// why a file could not be written, and is all named for a screen reader.
+// why a file could not be written, and is all named for a screen reader. Beside them, the pupil's result: its
+// page read back as a PDF reader shows it and as a printer's grey, and its dialog, offered once an answer is
+// judged and as careful with a file as the sheets'.
 
+#include "PdfText.h"
 #include "SmallDisk.h"
 #include "TestMain.h"
+
+#include "engine/VariantRun.h"
 
 #include "toolkit/Language.h"
 #include "toolkit/TBitBtn.h"
 #include "toolkit/TLabel.h"
 #include "toolkit/TTimer.h"
+#include "window/ResultDialog.h"
 #include "window/SheetsDialog.h"
 #include "window/TraceBar.h"
+#include "window/TraceModel.h"
 #include "window/TracePage.h"
 #include "window/Unit1.h"
 
 #include <QAccessible>
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -28,6 +38,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSpinBox>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -36,6 +47,7 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
+#include <tuple>
 #include <unistd.h>
 
 namespace {
@@ -93,6 +105,14 @@ void choose(QWidget *dialog, const QString &parts)
     QCOMPARE(box->currentText(), parts);
 }
 
+// Types a text, letter by letter, as a keyboard in any layout does: QTest::keyClicks takes Latin-1 alone.
+void typeText(QWidget *w, const QString &text)
+{
+    for (const QChar c : text)
+        for (const QTest::KeyAction action : {QTest::Press, QTest::Release})
+            QTest::sendKeyEvent(action, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 // Types a number into a spin box as a teacher does: the old one selected and typed over.
 void typeNumber(QSpinBox *box, int n)
 {
@@ -145,6 +165,78 @@ public:
 private:
     bool root_;
 };
+
+// A column of the trace by its header: "i", "k", "A[0]" ... or "Экран".
+int traceColumn(const QString &name)
+{
+    for (int answer = 0; answer < TraceAnswers; ++answer)
+        if (traceAnswerName(answer) == name)
+            return answer;
+    qFatal("no column %s", qPrintable(name));
+}
+
+// A result of a run of `variant` in which each of `answers` was typed and its step taken by hand: "50 A[0]:0"
+// types 0 under A[0] in the row of step 50.
+Sheets::Result resultOf(int variant, const QStringList &answers)
+{
+    Sheets::Result result;
+    result.variant = variant;
+    result.learner = QStringLiteral("Анна Петрова");
+    result.date = QDate(2027, 1, 3);
+    const QList<TraceStep> run = runVariant(Variant::of(variant));
+    for (const QString &answer : answers) {
+        const int step = answer.section(QLatin1Char(' '), 0, 0).toInt();
+        const QString cell = answer.section(QLatin1Char(' '), 1).section(QLatin1Char(':'), 0, 0);
+        result.exercise.type(step, traceColumn(cell), answer.section(QLatin1Char(':'), 1));
+    }
+    for (const TraceStep &step : run) {
+        StepRecord record;
+        record.step = step.step;
+        record.ran = step.line;
+        record.i = step.i;
+        record.k = step.k;
+        record.A = step.A;
+        record.printed = step.printed;
+        result.exercise.take(record, true);
+        result.step = step.step;
+    }
+    result.ended = true;
+    return result;
+}
+
+// Where the result's trace has a column, in points from the page's left edge: 15 mm of margin, then the
+// steps, the lines, i, k, the eleven cells and the screen.
+constexpr qreal ResultPointsPerMm = 72 / 25.4;
+QPair<qreal, qreal> resultColumn(int answer)
+{
+    const qreal left = answer == TraceScreen ? 12 + 14 + 2 * 9 + 11 * 10.5
+                       : answer < 2          ? 12 + 14 + 9 * answer
+                                             : 12 + 14 + 18 + 10.5 * (answer - 2);
+    const qreal width = answer == TraceScreen ? 180 - left : answer < 2 ? 9 : 10.5;
+    return {(15 + left) * ResultPointsPerMm, (15 + left + width) * ResultPointsPerMm};
+}
+
+// The text of a column in a line of the result's trace, its words joined.
+QString inColumn(const Line &line, int answer)
+{
+    const auto [left, right] = resultColumn(answer);
+    QStringList words;
+    for (const Word &w : line)
+        if (w.box.center().x() > left && w.box.center().x() < right)
+            words << w.text;
+    return words.join(QLatin1Char(' '));
+}
+
+// The line of the result's trace that a step's row makes: its first words are the step and its line.
+const Line *rowOf(const Page &page, int variant, int step)
+{
+    const TraceStep run = runVariant(Variant::of(variant)).at(step - 1);
+    for (const Line &line : page)
+        if (line.size() >= 2 && line[0].text == QString::number(step) &&
+            line[1].text == QString::number(run.line) && line[0].box.left() < resultColumn(0).first)
+            return &line;
+    return nullptr;
+}
 
 } // namespace
 
@@ -692,6 +784,278 @@ private slots:
         QCOMPARE(order,
                  (QStringList{"Первый вариант", "Последний вариант", "Листы и ключ с ответами",
                               "Для двусторонней печати", "Сохранить PDF…", "Закрыть", "Первый вариант"}));
+    }
+
+    // The pupil's result on one page: who, when, the variant, the count as the window says it, how far the
+    // run got, and the row of every step that judged something, each judged cell with the pupil's answer
+    // marked right ("√") or wrong (the right value after it in brackets, "—" where the step writes nothing
+    // there).
+    void shouldWriteThePupilsResultOnOnePage_data()
+    {
+        QTest::addColumn<int>("variant");
+        QTest::addColumn<QStringList>("answers");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("progress");
+        QTest::addColumn<QStringList>("cells"); // "step column: text" as the page shows it
+        QTest::addColumn<QString>("count");
+        // Variant 0: step 2 runs A[i] := i with i = 0, step 3 sets i to 1, step 25 prints A[0], step 47 is
+        // writeln, step 50 swaps A[0] := A[5], reading A[5].
+        QTest::newRow("right and wrong under the variables and on the screen, the run stopped half way")
+            << 0 << QStringList{"2 A[0]:0", "3 i:5", "25 Экран:0", "47 Экран:0", "50 A[0]:0", "50 A[5]:5"}
+            << 50 << "Программа остановлена на шаге 50 из 92"
+            << QStringList{"2 A[0]: 0 √",     "3 i: 5 (1)",     "25 Экран: 0 √",
+                           "47 Экран: 0 (¶)", "50 A[0]: 0 (5)", "50 A[5]: 5 (—)"}
+            << "Верно 2 из 6";
+        QStringList everyStep, cells;
+        int right = 0;
+        const QList<TraceStep> run = runVariant(Variant::of(7));
+        for (const TraceStep &step : run) {
+            everyStep << QStringLiteral("%1 i:0").arg(step.step);
+            const bool writesZero = step.i.use == BoxUse::Written && step.i.value == 0;
+            right += writesZero;
+            const QString correct =
+                step.i.use == BoxUse::Written ? QString::number(*step.i.value) : QStringLiteral("—");
+            cells << QStringLiteral("%1 i: %2")
+                         .arg(step.step)
+                         .arg(writesZero ? QStringLiteral("0 √") : QStringLiteral("0 (%1)").arg(correct));
+        }
+        QTest::newRow("every step of a run answered, the run at its end")
+            << 7 << everyStep << 0
+            << QStringLiteral("Программа выполнена до конца (шагов: %1)").arg(run.size()) << cells
+            << QStringLiteral("Верно %1 из %2").arg(right).arg(run.size());
+    }
+    void shouldWriteThePupilsResultOnOnePage()
+    {
+        QFETCH(int, variant);
+        QFETCH(QStringList, answers);
+        QFETCH(int, step);
+        QFETCH(QString, progress);
+        QFETCH(QStringList, cells);
+        QFETCH(QString, count);
+        Sheets::Result result = resultOf(variant, answers);
+        if (step > 0) {
+            result.step = step;
+            result.ended = false;
+        }
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("result.pdf"));
+        QCOMPARE(Sheets::writeResult(pdf, result), QString());
+        const QList<Page> pages = readPages(pdf);
+        QCOMPARE(pages.size(), 1);
+        const Page &page = pages.first();
+        const QString text = pageText(page);
+        for (const QString &fact :
+             {QStringLiteral("Вариант %1").arg(variant), QStringLiteral("Результат ученика"),
+              QStringLiteral("Ученик Анна Петрова"), QStringLiteral("Дата 03.01.2027"), count, progress})
+            QVERIFY2(text.contains(fact), qPrintable(fact + QStringLiteral(" is not in: ") + text));
+        // The rows of the judged steps, and no other.
+        QSet<int> judged;
+        for (const QString &cell : cells) {
+            const int at = cell.section(QLatin1Char(' '), 0, 0).toInt();
+            judged << at;
+            const QString column = cell.section(QLatin1Char(' '), 1).section(QLatin1Char(':'), 0, 0);
+            const Line *row = rowOf(page, variant, at);
+            QVERIFY2(row, qPrintable(QStringLiteral("no row of step %1").arg(at)));
+            QCOMPARE(QStringLiteral("%1 %2: %3").arg(at).arg(column, inColumn(*row, traceColumn(column))),
+                     cell);
+        }
+        const int header = findLine(page, QStringLiteral("Шаг Строка i k A[0]"));
+        QVERIFY(header >= 0);
+        QCOMPARE(page.size() - header - 1, judged.size());
+    }
+
+    // On a black-and-white printer a wrong answer stands apart from a right one without its colour: in a
+    // black frame, where a right one has the cell's grey rule and its "√". Read from the page as a printer's
+    // grey.
+    void shouldMarkRightAndWrongAnswersApartInGrey()
+    {
+        QTemporaryDir folder;
+        const QString pdf = folder.filePath(QStringLiteral("result.pdf"));
+        QCOMPARE(Sheets::writeResult(pdf, resultOf(0, {"2 A[0]:0", "3 i:5", "4 A[1]:1", "5 i:7"})),
+                 QString());
+        const Page page = readPages(pdf).first();
+        QVERIFY(pageText(page).contains(QStringLiteral("верно: со знаком √, на зелёном")));
+        QVERIFY(pageText(page).contains(QStringLiteral("неверно: в чёрной рамке")));
+        constexpr int Dpi = 100;
+        QProcess render;
+        render.start(QStringLiteral(POLYOBMEN_PDFTOPPM),
+                     {QStringLiteral("-gray"), QStringLiteral("-r"), QString::number(Dpi),
+                      QStringLiteral("-png"), QStringLiteral("-singlefile"), pdf,
+                      folder.filePath(QStringLiteral("page"))});
+        QVERIFY(render.waitForFinished(60000));
+        const QImage grey(folder.filePath(QStringLiteral("page.png")));
+        QVERIFY(!grey.isNull());
+        // The darkest that a cell gets along the line through its text, off its words, inside its rule.
+        const auto darkest = [&](const Line &line, int answer) {
+            constexpr qreal scale = Dpi / 72.0;
+            const auto [left, right] = resultColumn(answer);
+            const int y = qRound(line.first().box.center().y() * scale);
+            int found = 255;
+            for (int x = qRound(left * scale) + 2; x < qRound(right * scale) - 1; ++x) {
+                const bool onAWord = std::any_of(line.begin(), line.end(), [&](const Word &w) {
+                    return x >= w.box.left() * scale - 1 && x <= w.box.right() * scale + 1;
+                });
+                if (!onAWord)
+                    found = qMin(found, qGray(grey.pixel(x, y)));
+            }
+            return found;
+        };
+        for (const auto &[step, column, right] :
+             {std::tuple{2, "A[0]", true}, {3, "i", false}, {4, "A[1]", true}, {5, "i", false}}) {
+            const Line *row = rowOf(page, 0, step);
+            QVERIFY(row);
+            const int dark = darkest(*row, traceColumn(QString::fromLatin1(column)));
+            QVERIFY2(right ? dark > 80 : dark < 40,
+                     qPrintable(QStringLiteral("step %1, %2: darkest %3").arg(step).arg(column).arg(dark)));
+        }
+    }
+
+    // The trace bar's "Результат…" is offered once the trace has judged an answer, which stands for the run
+    // through Back, and not for a new run; its dialog takes the pupil's name in a plain, named box (a
+    // learning system's name fills it), writes nothing without one, and writes the page under a name that
+    // names the variant and the pupil.
+    void shouldOfferTheResultOnceAnAnswerIsJudged()
+    {
+        TForm1 f;
+        showActive(f);
+        f.PageControl1->setCurrentIndex(2);
+        TBitBtn *button = f.tracePage_->runBar()->result();
+        QVERIFY(button->isVisible());
+        QCOMPARE(button->text(), QStringLiteral("Результат…"));
+        QVERIFY(!button->isEnabled());
+        f.bbStart->click();
+        emit f.tracePage_->model()->typed(2, traceColumn(QStringLiteral("A[0]")), QStringLiteral("0"));
+        QVERIFY2(!button->isEnabled(), "typed is not judged");
+        f.bbNext->click();
+        QVERIFY(button->isEnabled());
+        f.bbBack->click();
+        QVERIFY2(button->isEnabled(), "Back keeps the judgement");
+        f.bbStop->click();
+        QVERIFY2(button->isEnabled(), "Stop keeps the judgement");
+        f.bbStart->click();
+        QVERIFY2(!button->isEnabled(), "a new run has judged nothing");
+        emit f.tracePage_->model()->typed(2, traceColumn(QStringLiteral("A[0]")), QStringLiteral("7"));
+        f.bbNext->click();
+        QVERIFY(button->isEnabled());
+
+        QTest::mouseClick(button, Qt::LeftButton);
+        ResultDialog *dialog = f.resultDialog_;
+        QVERIFY(dialog && dialog->isVisible());
+        QApplication::setActiveWindow(dialog);
+        auto *name = field<QLineEdit>(dialog, QStringLiteral("Имя и фамилия"));
+        QVERIFY(name);
+        QVERIFY(name->hasFocus());
+        QPushButton *save = field<QPushButton>(dialog, QStringLiteral("Сохранить PDF…"));
+        QVERIFY(save);
+        QVERIFY(!save->isEnabled());
+        QCOMPARE(summaryLine(dialog)->text(),
+                 QStringLiteral("Впишите имя и фамилию: они будут в результате."));
+        QTemporaryDir folder;
+        QString offered;
+        dialog->setAskFileName([&](QWidget *, const QString &suggested) {
+            offered = suggested;
+            return folder.filePath(QStringLiteral("result.pdf"));
+        });
+        dialog->setToday([] { return QDate(2027, 1, 3); });
+        typeText(name, QStringLiteral("Анна Петрова"));
+        QVERIFY(save->isEnabled());
+        QCOMPARE(summaryLine(dialog)->text(), QStringLiteral("Вариант 0: Верно 0 из 1"));
+        QCOMPARE(save->accessibleDescription(), summaryLine(dialog)->text());
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(offered, QStringLiteral("polyobmen-rezultat-0-Анна-Петрова.pdf"));
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Accepted));
+        const QString text = pdfText(folder.filePath(QStringLiteral("result.pdf")));
+        for (const QString &fact : {"Анна Петрова", "03.01.2027", "Вариант 0", "Верно 0 из 1",
+                                    "Программа остановлена на шаге 2 из 92"})
+            QVERIFY2(text.contains(fact), qPrintable(fact));
+
+        // The name a learning system gives stands in the box of a dialog opened afresh.
+        TForm1 named;
+        showActive(named);
+        named.SetLearner(QStringLiteral("Иван Иванов"));
+        named.PageControl1->setCurrentIndex(2);
+        // A number that names no variant says so in the result's place, whose width its line needs.
+        TraceBar *bar = named.tracePage_->runBar();
+        typeNumber(bar->variantBox(), 150);
+        QVERIFY(bar->variantComplaint()->isVisible());
+        QVERIFY(!bar->result()->isVisible());
+        QVERIFY(bar->variantComplaint()->geometry().right() < bar->sheets()->x());
+        typeNumber(bar->variantBox(), 0);
+        QVERIFY(!bar->variantComplaint()->isVisible());
+        QVERIFY(bar->result()->isVisible());
+        named.bbStart->click();
+        emit named.tracePage_->model()->typed(2, traceColumn(QStringLiteral("A[0]")), QStringLiteral("0"));
+        named.bbNext->click();
+        QTest::mouseClick(named.tracePage_->runBar()->result(), Qt::LeftButton);
+        QVERIFY(named.resultDialog_);
+        QCOMPARE(field<QLineEdit>(named.resultDialog_, QStringLiteral("Имя и фамилия"))->text(),
+                 QStringLiteral("Иван Иванов"));
+    }
+
+    // A result that cannot be written is said as the sheets say it, and leaves the old file as it was.
+    void shouldSayWhyTheResultCouldNotBeWritten_data()
+    {
+        QTest::addColumn<bool>("onAStick");
+        QTest::newRow("a full device") << false;
+        QTest::newRow("a nearly full stick that holds a good file of that name") << true;
+    }
+    void shouldSayWhyTheResultCouldNotBeWritten()
+    {
+        QFETCH(bool, onAStick);
+        QTemporaryDir temporary;
+        std::optional<SmallDisk> stick;
+        QString folder = temporary.path();
+        const QString where = QStringLiteral("result.pdf");
+        QByteArray good;
+        if (onAStick) {
+            stick.emplace(QStringLiteral("64k"));
+            if (!stick->isMounted())
+                QSKIP(qPrintable(QStringLiteral("No small disk to fill: %1").arg(stick->error())));
+            folder = stick->path();
+            // Last week's result, and room for not much more.
+            QFile file(stick->filePath(where));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            good = QByteArray(60 * 1024, 'r');
+            QVERIFY(file.write(good) == good.size() && file.flush());
+        } else {
+            QVERIFY(QFile::link(QStringLiteral("/dev/full"), temporary.filePath(where)));
+        }
+        const QString target = QDir(folder).filePath(where);
+        const auto entries = [&] {
+            return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden |
+                                          QDir::System);
+        };
+        const QStringList before = entries();
+
+        TForm1 f;
+        showActive(f);
+        f.PageControl1->setCurrentIndex(2);
+        f.bbStart->click();
+        emit f.tracePage_->model()->typed(2, traceColumn(QStringLiteral("A[0]")), QStringLiteral("0"));
+        f.bbNext->click();
+        f.ShowResultDialog();
+        ResultDialog *dialog = f.resultDialog_;
+        QVERIFY(dialog && dialog->isVisible());
+        dialog->setAskFileName([&](QWidget *, const QString &) { return target; });
+        typeText(field<QLineEdit>(dialog, QStringLiteral("Имя и фамилия")), QStringLiteral("Анна"));
+        QString said;
+        {
+            const MessageWatch watch;
+            QTest::mouseClick(field<QPushButton>(dialog, QStringLiteral("Сохранить PDF…")), Qt::LeftButton);
+            QTRY_VERIFY_WITH_TIMEOUT(!watch.text().isEmpty() || !dialog->isVisible(), 20000);
+            said = watch.text();
+        }
+        QVERIFY2(said.startsWith(QStringLiteral("Не удалось записать файл «%1».").arg(target)),
+                 qPrintable(said));
+        QVERIFY2(said.endsWith(QStringLiteral("\n\n") + qt_error_string(ENOSPC)), qPrintable(said));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(entries(), before);
+        if (onAStick) {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QVERIFY2(file.readAll() == good, "the good file was changed");
+        }
     }
 
     // A Russian noun after a number takes one of three forms.

@@ -567,6 +567,71 @@ Try &apos;%1 --help&apos; for more information.
         <source>Отменить</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Результат ученика</source>
+        <translation>Pupil’s result</translation>
+    </message>
+    <message>
+        <source>Ученик</source>
+        <translation>Pupil</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <comment>the result&apos;s date</comment>
+        <translation>d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>Программа выполнена до конца (шагов: %1)</source>
+        <translation>The program ran to its end (%1 steps)</translation>
+    </message>
+    <message>
+        <source>Программа остановлена на шаге %1 из %2</source>
+        <translation>The program stopped at step %1 of %2</translation>
+    </message>
+    <message>
+        <source>верно: со знаком √, на зелёном</source>
+        <translation>right: with a √, on green</translation>
+    </message>
+    <message>
+        <source>неверно: в чёрной рамке, на красном; в скобках верный ответ, «—» — там ничего нет</source>
+        <translation>wrong: in a black frame, on red; the right answer in brackets, “—” where there is nothing</translation>
+    </message>
+    <message>
+        <source>Полуобмен: результат, вариант %1, %2</source>
+        <translation>Half-swap: result, variant %1, %2</translation>
+    </message>
+    <message>
+        <source>Сохранить результат</source>
+        <translation>Save the result</translation>
+    </message>
+    <message>
+        <source>Имя и фамилия</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>&amp;Имя и фамилия:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>В трассировке ещё нет проверенных ответов.</source>
+        <translation>The trace has no judged answers yet.</translation>
+    </message>
+    <message>
+        <source>Впишите имя и фамилию: они будут в результате.</source>
+        <translation>Type your name: the result will bear it.</translation>
+    </message>
+    <message>
+        <source>Вариант %1: %2</source>
+        <translation>Variant %1: %2</translation>
+    </message>
+    <message>
+        <source>Результат не записан</source>
+        <translation>The result was not saved</translation>
+    </message>
 </context>
 <context>
     <name>Step</name>
@@ -954,6 +1019,14 @@ Try &apos;%1 --help&apos; for more information.
     <message>
         <source>Нет варианта %1: номера от %2 до %3</source>
         <translation>No variant %1: the numbers go from %2 to %3</translation>
+    </message>
+    <message>
+        <source>Результат…</source>
+        <translation>Result…</translation>
+    </message>
+    <message>
+        <source>Результат ученика в PDF: имя, вариант, дата, счёт и трассировка с проверенными ответами</source>
+        <translation>The pupil’s result as a PDF: name, variant, date, count and the trace with the judged answers</translation>
     </message>
 </context>
 </TS>

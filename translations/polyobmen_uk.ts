@@ -570,6 +570,71 @@
         <source>Отменить</source>
         <translation>Скасувати</translation>
     </message>
+    <message>
+        <source>Результат ученика</source>
+        <translation>Результат учня</translation>
+    </message>
+    <message>
+        <source>Ученик</source>
+        <translation>Учень</translation>
+    </message>
+    <message>
+        <source>Дата</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>dd.MM.yyyy</source>
+        <comment>the result&apos;s date</comment>
+        <translation>dd.MM.yyyy</translation>
+    </message>
+    <message>
+        <source>Программа выполнена до конца (шагов: %1)</source>
+        <translation>Програму виконано до кінця (кроків: %1)</translation>
+    </message>
+    <message>
+        <source>Программа остановлена на шаге %1 из %2</source>
+        <translation>Програму зупинено на кроці %1 з %2</translation>
+    </message>
+    <message>
+        <source>верно: со знаком √, на зелёном</source>
+        <translation>правильно: зі знаком √, на зеленому</translation>
+    </message>
+    <message>
+        <source>неверно: в чёрной рамке, на красном; в скобках верный ответ, «—» — там ничего нет</source>
+        <translation>неправильно: у чорній рамці, на червоному; у дужках правильна відповідь, «—» — там нічого немає</translation>
+    </message>
+    <message>
+        <source>Полуобмен: результат, вариант %1, %2</source>
+        <translation>Напівобмін: результат, варіант %1, %2</translation>
+    </message>
+    <message>
+        <source>Сохранить результат</source>
+        <translation>Зберегти результат</translation>
+    </message>
+    <message>
+        <source>Имя и фамилия</source>
+        <translation>Ім’я та прізвище</translation>
+    </message>
+    <message>
+        <source>&amp;Имя и фамилия:</source>
+        <translation>&amp;Ім’я та прізвище:</translation>
+    </message>
+    <message>
+        <source>В трассировке ещё нет проверенных ответов.</source>
+        <translation>У трасуванні ще немає перевірених відповідей.</translation>
+    </message>
+    <message>
+        <source>Впишите имя и фамилию: они будут в результате.</source>
+        <translation>Впишіть ім’я та прізвище: вони будуть у результаті.</translation>
+    </message>
+    <message>
+        <source>Вариант %1: %2</source>
+        <translation>Варіант %1: %2</translation>
+    </message>
+    <message>
+        <source>Результат не записан</source>
+        <translation>Результат не записано</translation>
+    </message>
 </context>
 <context>
     <name>Step</name>
@@ -957,6 +1022,14 @@
     <message>
         <source>Нет варианта %1: номера от %2 до %3</source>
         <translation>Немає варіанта %1: номери від %2 до %3</translation>
+    </message>
+    <message>
+        <source>Результат…</source>
+        <translation>Результат…</translation>
+    </message>
+    <message>
+        <source>Результат ученика в PDF: имя, вариант, дата, счёт и трассировка с проверенными ответами</source>
+        <translation>Результат учня в PDF: ім’я, варіант, дата, рахунок і трасування з перевіреними відповідями</translation>
     </message>
 </context>
 </TS>

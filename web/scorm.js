@@ -138,26 +138,32 @@
     };
     const text = () => messages[language()];
 
-    // The one message of the lesson's system to the pupil, over the top of the page; the lesson goes on below
-    // it, and a click puts it away.
-    let told = false;
+    // The lesson's system's messages to the pupil, each kind once, in one box over the top of the page; the lesson
+    // goes on below it, and a click puts it away. A refusal told first must not keep back that the lesson has
+    // outgrown what the system keeps, which the pupil needs to know before leaving.
+    const told = new Set();
     function tellPupil(what) {
-        say(text().refused(what));
+        say('refused', text().refused(what));
     }
-    function say(message) {
-        if (told)
+    function say(kind, message) {
+        if (told.has(kind))
             return;
-        told = true;
+        told.add(kind);
         const show = () => {
-            const box = document.createElement('div');
-            box.id = 'lms-message';
-            box.setAttribute('role', 'alert');
-            box.textContent = message + text().close;
-            Object.assign(box.style, { position: 'fixed', top: '0', left: '0', right: '0', zIndex: '10',
-                padding: '6px 12px', background: '#ffffe1', color: '#000', borderBottom: '1px solid #808080',
-                font: '14px Tahoma, sans-serif' });
-            box.addEventListener('click', () => box.remove());
-            document.body.append(box);
+            let box = document.getElementById('lms-message');
+            if (!box) {
+                box = document.createElement('div');
+                box.id = 'lms-message';
+                box.setAttribute('role', 'alert');
+                Object.assign(box.style, { position: 'fixed', top: '0', left: '0', right: '0', zIndex: '10',
+                    padding: '6px 12px', background: '#ffffe1', color: '#000', borderBottom: '1px solid #808080',
+                    font: '14px Tahoma, sans-serif' });
+                box.addEventListener('click', () => box.remove());
+                box.append(document.createElement('span'), text().close);
+                document.body.append(box);
+            }
+            const lines = box.firstChild;
+            lines.textContent += (lines.textContent ? ' ' : '') + message;
         };
         if (document.body)
             show();
@@ -249,7 +255,7 @@
         }
         let changed = false;
         if (lesson.restoreRefused && !last)
-            say(text().restoreRefused(lesson.restoreRefused));
+            say('restoreRefused', text().restoreRefused(lesson.restoreRefused));
         // A lesson resumed from the snapshot reports the judgements of the last sitting again: the system has
         // them, and they are no new answers.
         if (lesson.restored && !(last && last.restored && last.run === lesson.run))
@@ -292,7 +298,7 @@
         const whole = JSON.stringify({ variant: lesson.variant, lesson: lesson.lesson });
         if (lesson.lesson && whole.length > SuspendLimit && !tooLong) {
             tooLong = true;
-            say(text().tooLong);
+            say('tooLong', text().tooLong);
         }
         set('cmi.suspend_data', lesson.lesson && whole.length <= SuspendLimit ? whole
             : JSON.stringify({ variant: lesson.variant }));

@@ -16,6 +16,9 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QStorageInfo>
+
+#include <cerrno>
 
 namespace {
 
@@ -588,12 +591,22 @@ QString Output::commit()
 {
     if (ended_)
         return QStringLiteral("the file was given up");
+    // A disk that took some of the bytes and then no more leaves QFile no error of the system's to tell: its
+    // reason is then "Unknown error". The folder's free space tells what it was.
+    const qint64 wanted = file_->pos();
+    const auto reason = [&] {
+        if (!direct_)
+            if (const QStorageInfo disk(QFileInfo(file_->fileName()).absolutePath());
+                disk.isValid() && disk.bytesAvailable() < wanted)
+                return qt_error_string(ENOSPC);
+        return file_->errorString();
+    };
     // The last bytes' error shows at flush() alone where they go straight into a device: closing it flushes
     // again and forgets the error.
     if (!file_->flush()) {
-        const QString reason = file_->errorString();
+        const QString failure = reason();
         discard();
-        return reason;
+        return failure;
     }
     ended_ = true;
     if (direct_) {
@@ -601,7 +614,7 @@ QString Output::commit()
         return file_->error() == QFileDevice::NoError ? QString() : file_->errorString();
     }
     auto *save = static_cast<QSaveFile *>(file_.get());
-    return save->commit() ? QString() : save->errorString();
+    return save->commit() ? QString() : reason();
 }
 
 void Output::discard()
@@ -628,6 +641,186 @@ QString write(const QString &fileName, const Request &request)
     if (const QString reason = output.open(); !reason.isEmpty())
         return reason;
     if (!write(output.device(), request))
+        return QStringLiteral("the PDF could not be made");
+    return output.commit();
+}
+
+} // namespace Sheets
+
+namespace {
+
+// The result's colours for a right and a wrong answer, as the window's trace shows them, lightened for
+// paper. Colour alone is lost in grey: a right answer also bears "√", a wrong one a black frame and the right
+// value in brackets.
+const QColor RightTint(200, 236, 200);
+const QColor WrongTint(255, 192, 192);
+// The trace's rows stand below the result's head and its legend.
+constexpr qreal ResultTraceTop = 55;
+
+QString nothingOr(const QString &text)
+{
+    return text.isEmpty() ? QStringLiteral("—") : text;
+}
+
+// What the step did to a variable of the trace, in the trace's order of columns: i, k, A[0] ...
+const BoxShown &traceValue(const TraceStep &step, int v)
+{
+    return v == 0 ? step.i : v == 1 ? step.k : step.A[std::size_t(v - 2)];
+}
+
+// A text as a printed cell shows it: Tahoma has no "↵", and a line break reads as the paragraph sign.
+QString printable(const QString &text)
+{
+    QString shown = text;
+    return shown.replace(QChar(0x21B5), QChar(0xB6)).replace(QLatin1Char('\n'), QChar(0xB6));
+}
+
+// A judged cell: the pupil's answer, and its mark.
+void drawAnswer(Page &page, const QRectF &cell, const QString &typed, const QString &correct, bool right,
+                qreal points)
+{
+    page.box(cell, 0.2, right ? RightTint : WrongTint);
+    if (right) {
+        page.write(cell.adjusted(0.3, 0, -2.2, 0), typed, text(points), Qt::AlignCenter);
+        page.write(cell.adjusted(0, 0, -0.4, 0), QStringLiteral("√"), text(points),
+                   Qt::AlignRight | Qt::AlignVCenter);
+        return;
+    }
+    // A frame as heavy as the written values' in the key, thinner in the small rows of a long trace.
+    const qreal frame = std::min(0.5, cell.height() * 0.12);
+    page.box(cell.adjusted(frame, frame, -frame, -frame), frame, QColor(), Qt::black);
+    page.write(cell, QStringLiteral("%1 (%2)").arg(typed, correct), text(points * 0.85), Qt::AlignCenter);
+}
+
+void drawResult(Page &page, const Sheets::Result &result)
+{
+    const Variant v = Variant::of(result.variant);
+    drawHead(page, v, QCoreApplication::translate("Sheets", "Полуобмен · обработка массивов"));
+    page.write({0, 11, Width, 8}, QCoreApplication::translate("Sheets", "Результат ученика"), text(14, true));
+    page.write({0, 21, 25, 6}, QCoreApplication::translate("Sheets", "Ученик"), text(10));
+    page.write({25, 21, 100, 6}, result.learner, text(12, true));
+    page.line(25, 26.5, 125, 26.5);
+    page.write({131, 21, 14, 6}, QCoreApplication::translate("Sheets", "Дата"), text(10));
+    page.write({145, 21, Width - 145, 6},
+               result.date.toString(QCoreApplication::translate("Sheets", "dd.MM.yyyy", "the result's date")),
+               text(12, true));
+    page.line(145, 26.5, Width, 26.5);
+
+    page.write({0, 30, 90, 9}, result.exercise.scoreText(), text(16, true));
+    const QString progress =
+        result.ended
+            ? QCoreApplication::translate("Sheets", "Программа выполнена до конца (шагов: %1)").arg(v.steps())
+            : QCoreApplication::translate("Sheets", "Программа остановлена на шаге %1 из %2")
+                  .arg(result.step)
+                  .arg(v.steps());
+    page.write({90, 30, Width - 90, 9}, progress, text(10), Qt::AlignRight | Qt::AlignVCenter);
+
+    // The legend, a line for each mark, as the cells show them.
+    const qreal legend = 40;
+    page.write({0, legend, 25, 5}, QCoreApplication::translate("Sheets", "В трассировке:"), text(8),
+               Qt::AlignLeft | Qt::AlignVCenter, Faint);
+    drawAnswer(page, {26, legend, CellWidth + 2, 5}, QStringLiteral("5"), QString(), true, 8.5);
+    page.write({26 + CellWidth + 3.5, legend, Width - 26 - CellWidth - 3.5, 5},
+               QCoreApplication::translate("Sheets", "верно: со знаком √, на зелёном"), text(8));
+    drawAnswer(page, {26, legend + 6, CellWidth + 2, 5}, QStringLiteral("5"), QStringLiteral("0"), false,
+               8.5);
+    page.write(
+        {26 + CellWidth + 3.5, legend + 6, Width - 26 - CellWidth - 3.5, 5},
+        QCoreApplication::translate(
+            "Sheets", "неверно: в чёрной рамке, на красном; в скобках верный ответ, «—» — там ничего нет"),
+        text(8));
+
+    // The rows of the steps that judged something, each with the pupil's first answers; they shrink to keep
+    // the whole run on the one page.
+    const QList<TraceStep> run = runVariant(v);
+    QList<const TraceStep *> judged;
+    for (const TraceStep &step : run)
+        if (result.exercise.judged(step.step))
+            judged << &step;
+    QList<qreal> widths{StepWidth, LineWidth, VariableWidth, VariableWidth};
+    QStringList headers{QCoreApplication::translate("Sheets", "Шаг"),
+                        QCoreApplication::translate("Sheets", "Строка"), QStringLiteral("i"),
+                        QStringLiteral("k")};
+    for (int j = 0; j < Variant::Cells; ++j) {
+        widths << CellWidth;
+        headers << QStringLiteral("A[%1]").arg(j);
+    }
+    widths << ScreenWidth;
+    headers << QCoreApplication::translate("Sheets", "Экран");
+    qreal x = 0;
+    for (int c = 0; c < widths.size(); ++c) {
+        page.box({x, ResultTraceTop, widths[c], TraceHeaderHeight}, 0.35, QColor(235, 235, 235));
+        page.write({x, ResultTraceTop, widths[c], TraceHeaderHeight}, headers[c], text(8, true),
+                   Qt::AlignCenter);
+        x += widths[c];
+    }
+    const qreal room = Height - ResultTraceTop - TraceHeaderHeight;
+    const qreal rowHeight =
+        judged.isEmpty() ? TraceRowHeight : std::min(TraceRowHeight, room / judged.size());
+    const qreal points = std::min<qreal>(9, rowHeight * 1.9);
+    for (qsizetype r = 0; r < judged.size(); ++r) {
+        const TraceStep &step = *judged[r];
+        const TraceGuess *typed = result.exercise.typed(step.step);
+        const qreal top = ResultTraceTop + TraceHeaderHeight + r * rowHeight;
+        x = 0;
+        for (int c = 0; c < widths.size(); ++c) {
+            const QRectF cell{x, top, widths[c], rowHeight};
+            x += widths[c];
+            const int answer = c - 2;
+            const TraceVerdict verdict =
+                answer >= 0 ? result.exercise.verdict(step.step, answer) : TraceVerdict::None;
+            if (verdict != TraceVerdict::None && typed) {
+                QString mine, correct;
+                if (answer == TraceScreen) {
+                    mine = printable(traceScreenText(typed->screen.value_or(QString())).trimmed());
+                    correct = nothingOr(printable(traceScreenText(step.printed).trimmed()));
+                } else {
+                    const BoxShown &shown = traceValue(step, answer);
+                    mine = QString::number(typed->value[std::size_t(answer)].value_or(0));
+                    correct =
+                        nothingOr(shown.use == BoxUse::Written && shown.value ? QString::number(*shown.value)
+                                                                              : QString());
+                }
+                drawAnswer(page, cell, mine, correct, verdict == TraceVerdict::Right, points);
+                continue;
+            }
+            page.box(cell, 0.2);
+            if (c < 2)
+                page.write(cell, QString::number(c == 0 ? step.step : step.line), text(points),
+                           Qt::AlignCenter);
+        }
+    }
+}
+
+} // namespace
+
+namespace Sheets {
+
+bool writeResult(QIODevice &device, const Result &result)
+{
+    QPdfWriter writer(&device);
+    writer.setResolution(Resolution);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                     QMarginsF(Margin, Margin, Margin, Margin), QPageLayout::Millimeter));
+    writer.setTitle(QCoreApplication::translate("Sheets", "Полуобмен: результат, вариант %1, %2")
+                        .arg(result.variant)
+                        .arg(result.learner));
+    writer.setCreator(QStringLiteral("polyobmen"));
+    QPainter painter;
+    if (!painter.begin(&writer))
+        return false;
+    painter.setRenderHint(QPainter::Antialiasing);
+    Page page(painter);
+    drawResult(page, result);
+    return painter.end();
+}
+
+QString writeResult(const QString &fileName, const Result &result)
+{
+    Output output(fileName);
+    if (const QString reason = output.open(); !reason.isEmpty())
+        return reason;
+    if (!writeResult(output.device(), result))
         return QStringLiteral("the PDF could not be made");
     return output.commit();
 }

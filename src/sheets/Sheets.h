@@ -2,6 +2,9 @@
 // The lesson on paper: one A4 worksheet per variant and the answer key after them, as one PDF.
 #pragma once
 
+#include "engine/TraceExercise.h"
+
+#include <QDate>
 #include <QString>
 
 #include <memory>
@@ -94,5 +97,25 @@ private:
 
 // The whole PDF into a file, through Output.
 QString write(const QString &fileName, const Request &request);
+
+// A pupil's result, for a teacher who has no learning system to keep it: who, which variant, when, the
+// trace's count of first answers as the window says it, how far the run got, and every answer judged.
+struct Result
+{
+    QString learner;
+    int variant = 0;
+    QDate date;
+    // The step the run stands at, and whether it reached its end by itself.
+    int step = 0;
+    bool ended = false;
+    TraceExercise exercise;
+};
+
+// The result as one A4 page in the sheets' faces and geometry: the trace's rows of the steps that judged
+// something, each judged cell with the pupil's answer, a right one marked "√", a wrong one framed in black
+// with the right value after it in brackets, so that they read apart on a black-and-white printer too.
+bool writeResult(QIODevice &device, const Result &result);
+// The same into a file, through Output: empty, or the system's reason why it could not be written.
+QString writeResult(const QString &fileName, const Result &result);
 
 } // namespace Sheets

@@ -7,6 +7,7 @@
 #include "TraceBar.h"
 #include "TracePage.h"
 #include "toolkit/Accessibility.h"
+#include "toolkit/TBitBtn.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -65,8 +66,10 @@ void TForm1::DrawShown()
             ? QCoreApplication::translate("Step", "Шаг %1 из %2").arg(Shown.step).arg(engine_.Steps())
             : QString();
     lbStep->setCaption(count);
-    if (TraceBar *bar = tracePage_ ? tracePage_->runBar() : nullptr)
+    if (TraceBar *bar = tracePage_ ? tracePage_->runBar() : nullptr) {
         bar->showCount(count);
+        bar->result()->setEnabled(engine_.Exercise.score().judged > 0);
+    }
     actBack->setEnabled(MayGoBack() && Shown.step > 1);
     DrawTrace();
     DescribeStep();

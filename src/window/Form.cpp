@@ -10,6 +10,7 @@
 #include "toolkit/Images.h"
 #include "toolkit/Platform.h"
 #include "toolkit/TApplication.h"
+#include "toolkit/TBitBtn.h"
 #include "toolkit/Zoom.h"
 
 #include <QAction>
@@ -137,6 +138,8 @@ void TForm1::BuildTraceTab()
     fill->addWidget(tracePage_);
     tracePage_->setRunBar(new TraceBar({bbStart, bbNext, bbBack}, lbStep, tracePage_));
     connect(tracePage_->runBar(), &TraceBar::sheetsRequested, this, &TForm1::ShowSheetsDialog);
+    connect(tracePage_->runBar(), &TraceBar::resultRequested, this, &TForm1::ShowResultDialog);
+    tracePage_->runBar()->result()->setEnabled(engine_.Exercise.score().judged > 0);
     tracePage_->show();
     connect(tracePage_, &TracePage::stepClicked, this, [this](int step) { GoToStep(step); });
     // What the learner types into the open row reaches the exercise here, and only here.

@@ -25,22 +25,26 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-namespace {
-
-// A save-file dialog in the teacher's documents folder; it asks before it replaces a file.
-QString askWhere(QWidget *parent, const QString &suggested)
+// A save-file dialog in the user's documents folder; it asks before it replaces a file.
+QString askPdfFileName(QWidget *parent, const QString &title, const QString &suggested)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QDir::homePath();
-    QFileDialog dialog(parent, QCoreApplication::translate("Sheets", "Сохранить листы"), folder,
-                       QStringLiteral("PDF (*.pdf)"));
+    QFileDialog dialog(parent, title, folder, QStringLiteral("PDF (*.pdf)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     dialog.selectFile(suggested);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().first();
+}
+
+namespace {
+
+QString askWhere(QWidget *parent, const QString &suggested)
+{
+    return askPdfFileName(parent, QCoreApplication::translate("Sheets", "Сохранить листы"), suggested);
 }
 
 VariantBox *variantBox(QWidget *parent, int value, const QString &name)

@@ -18,6 +18,10 @@ class QProgressDialog;
 class QPushButton;
 class VariantBox;
 
+// A save-file dialog for a PDF in the user's documents folder, offering `suggested`: the file's name, or an
+// empty string when the user cancels. It asks before it replaces a file.
+QString askPdfFileName(QWidget *parent, const QString &title, const QString &suggested);
+
 // Writes nothing until Save is pressed and a place is given: Close, Esc or a cancelled file dialog leave
 // everything as it was. The PDF is drawn a page at a time from the event loop, so that the window and an
 // automatic run behind it go on, with a progress dialog where it takes longer than half a second; the file is

@@ -31,6 +31,8 @@ constexpr QRect LanguagePlace{594, 9, 32, 23};
 constexpr int ComplaintGap = 8;
 // The worksheets' button at the bar's right end, as wide as Start, its right edge the table's.
 constexpr int SheetsWidth = 81;
+// The result's button before it, wider than Start for its longer caption.
+constexpr int ResultWidth = 104;
 
 } // namespace
 
@@ -64,6 +66,11 @@ TraceBar::TraceBar(const QList<TBitBtn *> &designed, TLabel *designedCount, QWid
     connect(variant_, &VariantBox::complaintChanged, this, [this](const QString &complaint) {
         complaint_->setCaption(complaint);
         complaint_->setVisible(!complaint.isEmpty());
+        // The line takes the result's place while it shows: the longest, in English, needs it, and a number
+        // that names no variant is typed between runs, when the pupil is not handing anything in.
+        if (result_)
+            result_->setVisible(complaint.isEmpty());
+        layOut();
         variant_->setAccessibleDescription(complaint.isEmpty() ? variant_->toolTip() : complaint);
     });
 
@@ -87,6 +94,12 @@ TraceBar::TraceBar(const QList<TBitBtn *> &designed, TLabel *designedCount, QWid
     if (!designed.isEmpty())
         sheets_->setFocusPolicy(designed.first()->focusPolicy());
     connect(sheets_, &QAbstractButton::clicked, this, &TraceBar::sheetsRequested);
+    // Nothing to report before the first judged answer.
+    result_ = new TBitBtn(this);
+    result_->setGlyph(QStringLiteral(":/glyphs/result.bmp"));
+    result_->setFocusPolicy(sheets_->focusPolicy());
+    result_->setEnabled(false);
+    connect(result_, &QAbstractButton::clicked, this, &TraceBar::resultRequested);
     retranslate();
     layOut();
 }
@@ -113,6 +126,10 @@ void TraceBar::retranslate()
     }
     sheets_->setText(QCoreApplication::translate("Window", "Листы…"));
     sheets_->setToolTip(Keys::tooltip(Keys::Command::Sheets));
+    result_->setText(QCoreApplication::translate("Window", "Результат…"));
+    result_->setToolTip(QCoreApplication::translate(
+        "Window", "Результат ученика в PDF: имя, вариант, дата, счёт и трассировка с проверенными ответами"));
+    result_->setAccessibleDescription(result_->toolTip());
     showCount(designedCount_->Caption());
 }
 
@@ -155,11 +172,16 @@ void TraceBar::layOut()
     const QRect place =
         Zoom::scaled(QRect(0, ButtonPlaces[0].y(), SheetsWidth, ButtonPlaces[0].height()), zoom);
     sheets_->setGeometry(place.translated(width() - place.width(), 0));
+    if (!buttons_.isEmpty())
+        result_->setFont(buttons_.first().first->font());
+    const QRect resultPlace =
+        Zoom::scaled(QRect(0, ButtonPlaces[0].y(), ResultWidth, ButtonPlaces[0].height()), zoom);
+    result_->setGeometry(resultPlace.translated(sheets_->x() - resultPlace.width(), 0));
     complaint_->setFont(designedCount_->font());
     const int afterLanguages =
         LanguagePlace.x() + int(languages_->buttons().size()) * LanguagePlace.width() + ComplaintGap;
     QRect complaint =
         Zoom::scaled(QRect(afterLanguages, LanguageLabelPlace.y(), 0, LanguageLabelPlace.height()), zoom);
-    complaint.setRight(sheets_->x() - qRound(ComplaintGap * zoom));
+    complaint.setRight((result_->isHidden() ? sheets_->x() : result_->x()) - qRound(ComplaintGap * zoom));
     complaint_->setGeometry(complaint);
 }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The trace tab's run bar: Start, Next and Back as the demonstration tab has them, and the step count, so
 // that a learner with only a mouse runs the lesson from the trace; the choice of the program's variant; and
-// the language; and at its right end the teacher's button for the worksheets.
+// the language; and at its right end the pupil's button for the result and the teacher's for the worksheets.
 #pragma once
 
 #include "VariantBox.h"
@@ -39,6 +39,9 @@ public:
     QButtonGroup *languages() const { return languages_; }
     // "Листы…", which asks for the worksheets' dialog.
     TBitBtn *sheets() const { return sheets_; }
+    // "Результат…", which asks for the pupil's result as a PDF; enabled once the trace has judged an answer,
+    // and hidden while the variant's complaint takes its place.
+    TBitBtn *result() const { return result_; }
     // The step count, as the window shows it beside the designed Back.
     void showCount(const QString &count);
     // Shows the bar's texts in the language now set, the stand-ins' as their designed buttons have them.
@@ -51,6 +54,7 @@ public:
 
 signals:
     void sheetsRequested();
+    void resultRequested();
 
 private:
     // Designed button, stand-in.
@@ -63,4 +67,5 @@ private:
     TLabel *languageLabel_;
     QButtonGroup *languages_;
     TBitBtn *sheets_;
+    TBitBtn *result_ = nullptr;
 };

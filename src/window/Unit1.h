@@ -21,7 +21,11 @@
 
 class QAction;
 class QKeyEvent;
+class ResultDialog;
 class SheetsDialog;
+namespace Sheets {
+struct Result;
+}
 class TracePage;
 
 // The window shows its engine: every command goes to the engine, which sets the run buttons it concerns, and
@@ -205,6 +209,11 @@ private:
     // The dialog that writes the pupils' worksheets, for Ctrl+P and the trace bar's button.
     void ShowSheetsDialog();
     QPointer<SheetsDialog> sheetsDialog_;
+    // ResultDialog.cpp: the pupil's result as a PDF, for the trace bar's button; enabled once an answer is
+    // judged, as a judgement stands for the run from then on.
+    Sheets::Result LessonResult() const;
+    void ShowResultDialog();
+    QPointer<ResultDialog> resultDialog_;
 
     // Languages.cpp: every text again in the language now set, and the choice of another between runs, as
     // the variant's.

@@ -35,6 +35,10 @@ function traceCellCentre(r, column) {
     return [left + Math.floor((column < 15 ? TraceColumnWidths[column] - 1 : 80) / 2), d.pageOffset[1] + 24 + 1 + 26 + 24 * r + 11];
 }
 const TraceTab = [322, 11];
+// The trace bar's "Результат…" at zoom 1, left of "Листы…" at the bar's right end.
+const ResultButton = [919, 667];
+// The name box of the dialog that it opens, over the middle of the window.
+const ResultNameBox = [561, 282];
 const centre = (place) => [d.places[place][0] + (d.places[place][2] >> 1), d.places[place][1] + (d.places[place][3] >> 1)];
 
 // Predictions typed into the cells, A[3] wrong.
@@ -428,6 +432,50 @@ const tests = {
                 await new Promise((r) => setTimeout(r, 250));
             check(fs.existsSync(file) && fs.readFileSync(file).subarray(0, 5).toString() === '%PDF-',
                 'no PDF downloaded: ' + JSON.stringify(fs.readdirSync(folder)));
+            check(await lib.fault(page) === '', 'the page shows a fault after the download: ' + await lib.fault(page));
+        } finally {
+            fs.rmSync(folder, { recursive: true, force: true });
+            await page.close();
+        }
+    },
+
+    // A judged answer, then the trace bar's "Результат…", a name and Return: the pupil's result goes to the
+    // browser's downloads under the offered name, as a one-page PDF that names the pupil, the variant and the
+    // count, and the page goes on.
+    async theResultDownloadsAsAPdf(browser, url) {
+        const page = await lib.open(browser, url);
+        const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'polyobmen-downloads-'));
+        try {
+            const cdp = await page.createCDPSession();
+            await cdp.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: folder,
+                ...(page.browserContext().id ? { browserContextId: page.browserContext().id } : {}) });
+            await lib.press(page, 'F5');
+            await lib.waitForStep(page, 1);
+            const shot = await lib.screenshot(page);
+            await page.mouse.click(...lib.pagePoint(shot, d, ...TraceTab));
+            await new Promise((r) => setTimeout(r, 500));
+            // Step 2 writes 0 into A[0]: typed right, and judged by Return.
+            await page.mouse.click(...lib.pagePoint(shot, d, ...traceCellCentre(1, 4)));
+            await page.keyboard.type('0', { delay: 20 });
+            await lib.press(page, 'Enter');
+            const said = await lib.waitForStep(page, 2).catch(() => '');
+            check(/A\[0\]: верно/.test(said), 'step 2 says ' + said);
+            await page.mouse.click(...lib.pagePoint(shot, d, ...ResultButton));
+            await new Promise((r) => setTimeout(r, 800));
+            // A dialog opened by a click takes the keys once clicked into, here its name box.
+            await page.mouse.click(...lib.pagePoint(shot, d, ...ResultNameBox));
+            await page.keyboard.type('Anna Petrova', { delay: 20 });
+            await lib.press(page, 'Enter');
+            const file = path.join(folder, 'polyobmen-rezultat-0-Anna-Petrova.pdf');
+            for (let i = 0; i < 80 && !fs.existsSync(file); ++i)
+                await new Promise((r) => setTimeout(r, 250));
+            if (check(fs.existsSync(file) && fs.readFileSync(file).subarray(0, 5).toString() === '%PDF-',
+                'no result downloaded: ' + JSON.stringify(fs.readdirSync(folder)))) {
+                const text = execFileSync('pdftotext', [file, '-'], { encoding: 'utf8' });
+                check(text.split('\f').length === 2, 'the result has ' + (text.split('\f').length - 1) + ' pages');
+                for (const fact of ['Anna Petrova', 'Вариант 0', 'Верно 1 из 1', 'Программа остановлена на шаге 2 из 92'])
+                    check(text.includes(fact), `the result lacks "${fact}": ${text}`);
+            }
             check(await lib.fault(page) === '', 'the page shows a fault after the download: ' + await lib.fault(page));
         } finally {
             fs.rmSync(folder, { recursive: true, force: true });

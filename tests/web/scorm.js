@@ -277,6 +277,47 @@ const tests = {
         await second.close();
     },
 
+    // A lesson traced cell by cell on every row outgrows the 4,096 characters of suspend_data that SCORM 1.2 keeps:
+    // until then each commit keeps the lesson's snapshot; from then on only the variant, never a value the system
+    // would refuse, and the pupil is told once to finish in this sitting, even after the system has refused a
+    // value (here the count's maximum, which SCORM 1.2 holds to 100); every answer is still told.
+    async aLessonThatOutgrowsSuspendDataKeepsOnlyTheVariant(browser, url) {
+        const page = await sit(browser, url, { cmi: { core: { student_id: '31', student_name: 'Кузнецова, Ольга' },
+            launch_data: 'variant=0' } });
+        await click(page, ...TraceTab);
+        await lib.press(page, 'F5');
+        await lib.waitForStep(page.lesson, 1);
+        // Five answers on the row of each step from 2 to the end: typed where the row's frame stands (its first
+        // variable as it opens), Tab to the next cell, Return takes the step.
+        const steps = variants[0].steps;
+        await click(page, ...traceCell(1, column('i')));
+        for (let n = 2; n <= steps; ++n) {
+            for (let c = 0; c < 5; ++c) {
+                await page.keyboard.type('12', { delay: 5 });
+                await lib.press(page, c < 4 ? 'Tab' : 'Enter');
+            }
+            if (!check(await lib.waitForStep(page.lesson, n).then(() => true, () => false),
+                `step ${n} never came: the page says "${await lib.live(page.lesson)}"`))
+                break;
+            // The next row opens as the step has shown.
+            await new Promise((r) => setTimeout(r, 30));
+        }
+        const { commits, sets } = await record(page);
+        const told = sets.filter(([element, , result]) => /^cmi\.interactions\.\d+\.result$/.test(element) && result === 'true');
+        check(told.length === 5 * (steps - 1), `${told.length} answers told, not ${5 * (steps - 1)}`);
+        const long = sets.filter(([element, value]) => element === 'cmi.suspend_data' && value.length > 4096);
+        check(long.length === 0, `suspend_data was set ${long.length} times to more than 4096 characters`);
+        check(commits.some((c) => JSON.parse(c.suspend_data || '{}').lesson),
+            'no commit kept the lesson before it outgrew suspend_data');
+        const last = commits[commits.length - 1] || {};
+        check(JSON.stringify(JSON.parse(last.suspend_data || '{}')) === '{"variant":0}',
+            'at the end suspend_data is ' + String(last.suspend_data).slice(0, 80));
+        const messages = await page.lesson.evaluate(() => [...document.querySelectorAll('#lms-message')].map((m) => m.textContent));
+        const tooLong = (messages.join(' ').match(/Урок стал слишком большим/g) || []).length;
+        check(messages.length === 1 && tooLong === 1, 'the pupil is told ' + JSON.stringify(messages));
+        await page.close();
+    },
+
     // A system that refuses a value: the pupil is told once, in Russian, and the lesson goes on, judging.
     async aRefusedValueIsToldOnceAndTheLessonGoesOn(browser, url) {
         const page = await sit(browser, url, { cmi: { core: { student_id: '5' } }, refuse: 'cmi.core.score.raw' });

@@ -128,6 +128,9 @@ def symbol_hit(name, x, y):
         page = 8.0 <= x <= 16.0 and 5.0 <= y <= 17.0
         text = 10.0 <= x <= 14.0 and any(top <= y <= top + 1.0 for top in (8.0, 11.0, 14.0))
         return page and not text
+    if name == "result":   # a tick, stroke 2.5, as a teacher marks a right answer
+        return (sd_segment(x, y, 7.5, 11.0, 10.5, 14.5, 1.25) <= 0
+                or sd_segment(x, y, 10.5, 14.5, 16.5, 7.5, 1.25) <= 0)
     raise ValueError(name)
 
 
@@ -286,7 +289,7 @@ def render_icon(size):
 # ------------------------------------------------------------------------ main
 
 def main():
-    for name in ("start", "next", "back", "stop", "auto", "pause", "sheets"):
+    for name in ("start", "next", "back", "stop", "auto", "pause", "sheets", "result"):
         write_bmp(name + ".bmp", render_glyph(name, 1))
         write_bmp(name + "@2x.bmp", render_glyph(name, 2))
     for size in (16, 24, 32, 48):
