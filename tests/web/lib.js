@@ -277,6 +277,36 @@ function checks() {
         }
         return ok;
     };
+    // The tests POLYOBMEN_WEB_TESTS names (a comma-separated list), or every test where it names none.
+    const only = process.env.POLYOBMEN_WEB_TESTS ? process.env.POLYOBMEN_WEB_TESTS.split(',') : null;
+    run.selected = (name) => !only || only.includes(name);
+    // One test, timed, its failures named `name`: one that throws fails; PASS or FAIL is said with `label`.
+    run.test = async (name, test, label = name) => {
+        run.current = name;
+        const t0 = Date.now();
+        const before = run.failures.length;
+        try {
+            await test();
+        } catch (e) {
+            run.check(false, 'threw ' + (e.stack || e));
+        }
+        console.log(`${run.failures.length === before ? 'PASS' : 'FAIL'} ${label} (${Date.now() - t0} ms)`);
+    };
+    // Each of `tests` (name: function) that is selected, one after another, each called by `call`.
+    run.each = async (tests, call) => {
+        for (const [name, test] of Object.entries(tests))
+            if (run.selected(name))
+                await run.test(name, () => call(test));
+    };
+    // The end of the run: every failure again and exit status 1, or `passed` said.
+    run.report = (passed) => {
+        if (run.failures.length) {
+            console.log(`${run.failures.length} failure(s):\n` + run.failures.join('\n'));
+            process.exit(1);
+        }
+        if (passed)
+            console.log(passed);
+    };
     return run;
 }
 

@@ -16,7 +16,7 @@ const lib = require('./lib');
 const [buildDir, top, ...which] = process.argv.slice(2);
 const d = lib.designed(buildDir, top);
 const run = lib.checks();
-const { check, failures } = run;
+const { check } = run;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 function startXvfb() {
@@ -58,6 +58,21 @@ async function formOnScreen(page) {
         y: Math.round(window.mozInnerScreenY ?? (window.screenY + window.outerHeight - window.innerHeight)) +
             Math.floor((window.innerHeight - h) / 2),
     }), d.form[0], d.form[1]);
+}
+
+// Opens an address in the page and waits for the program to start, or for the fault it shows instead.
+async function openAt(page, address, what) {
+    await page.goto(address);
+    await page.waitForFunction(() => document.documentElement.dataset.started === 'yes' ||
+        !document.getElementById('fault').hidden, { timeout: 90000, polling: 100 });
+    check(await lib.fault(page) === '', `${what} shows a fault: ` + await lib.fault(page));
+}
+
+// A click on the window's grey, as a learner gives the page the keyboard.
+async function clickTheWindow(page) {
+    const at = await formOnScreen(page);
+    xdotool('mousemove', String(at.x + 700), String(at.y + 40), 'click', '1');
+    await sleep(300);
 }
 
 // The step the live region names, 0 when it names none.
@@ -209,70 +224,49 @@ async function main() {
     process.env.DISPLAY = x.display;
     const server = await lib.serve(path.join(buildDir, 'site'), top);
     try {
-        for (const name of which.length ? which : ['chromium', 'firefox']) {
-            run.current = name;
-            const t0 = Date.now();
-            const before = failures.length;
-            let browser;
-            try {
-                browser = await launch(name);
-                const page = (await browser.pages())[0] || await browser.newPage();
-                // The page asks before it leaves a run under way: the tests' navigations say yes.
-                const dialogs = [];
-                page.on('dialog', (dialog) => {
-                    dialogs.push(dialog.type());
-                    dialog.accept().catch(() => {});
-                });
-                await page.goto(server.url);
-                await page.waitForFunction(() => document.documentElement.dataset.started === 'yes' ||
-                    !document.getElementById('fault').hidden, { timeout: 90000, polling: 100 });
-                check(await lib.fault(page) === '', 'the page shows a fault: ' + await lib.fault(page));
-                // A click on the window's grey, as a learner gives the page the keyboard.
-                const at = await formOnScreen(page);
-                xdotool('mousemove', String(at.x + 700), String(at.y + 40), 'click', '1');
-                await sleep(300);
-                await keyTable(page, name);
-                const said = await lib.live(page);
-                check(/^Шаг 1 из 92\. Строка 6: for i := 0 to 10 do; записано i = 0/.test(said),
-                    'the live region after a step says ' + said);
-                // A reload in the middle of a run asks first and brings the run back at its step: Next goes on.
-                xdotool('key', 'Next', 'Next');
-                check(await waitFor(page, async () => await step(page) === 3), 'no step 3 before the reload');
-                await page.reload();
-                await page.waitForFunction(() => document.documentElement.dataset.started === 'yes',
-                    { timeout: 90000, polling: 100 });
-                check(dialogs.includes('beforeunload'), 'the reload was not asked about: ' + JSON.stringify(dialogs));
-                const back = await formOnScreen(page);
-                xdotool('mousemove', String(back.x + 700), String(back.y + 40), 'click', '1');
-                await sleep(300);
-                xdotool('key', 'Next');
-                check(await waitFor(page, async () => await step(page) === 4),
-                    'after the reload Next does not go on to step 4: ' + await lib.live(page));
-                // The single file, from its path.
-                await page.goto('file://' + path.resolve(buildDir, 'polyobmen.html'));
-                await page.waitForFunction(() => document.documentElement.dataset.started === 'yes' ||
-                    !document.getElementById('fault').hidden, { timeout: 90000, polling: 100 });
-                check(await lib.fault(page) === '', 'the single file shows a fault: ' + await lib.fault(page));
-                const at2 = await formOnScreen(page);
-                xdotool('mousemove', String(at2.x + 700), String(at2.y + 40), 'click', '1');
-                await sleep(300);
-                xdotool('key', 'F5');
-                check(await waitFor(page, async () => await step(page) === 1), 'the single file does not start by F5');
-            } catch (e) {
-                check(false, 'threw ' + (e.stack || e));
-            } finally {
-                await browser?.close().catch(() => {});
-            }
-            console.log(`${failures.length === before ? 'PASS' : 'FAIL'} ${name}, real key events (${Date.now() - t0} ms)`);
-        }
+        for (const name of which.length ? which : ['chromium', 'firefox'])
+            await run.test(name, async () => {
+                let browser;
+                try {
+                    browser = await launch(name);
+                    const page = (await browser.pages())[0] || await browser.newPage();
+                    // The page asks before it leaves a run under way: the tests' navigations say yes.
+                    const dialogs = [];
+                    page.on('dialog', (dialog) => {
+                        dialogs.push(dialog.type());
+                        dialog.accept().catch(() => {});
+                    });
+                    await openAt(page, server.url, 'the page');
+                    await clickTheWindow(page);
+                    await keyTable(page, name);
+                    const said = await lib.live(page);
+                    check(/^Шаг 1 из 92\. Строка 6: for i := 0 to 10 do; записано i = 0/.test(said),
+                        'the live region after a step says ' + said);
+                    // A reload in the middle of a run asks first and brings the run back at its step: Next goes on.
+                    xdotool('key', 'Next', 'Next');
+                    check(await waitFor(page, async () => await step(page) === 3), 'no step 3 before the reload');
+                    await page.reload();
+                    await page.waitForFunction(() => document.documentElement.dataset.started === 'yes',
+                        { timeout: 90000, polling: 100 });
+                    check(dialogs.includes('beforeunload'), 'the reload was not asked about: ' + JSON.stringify(dialogs));
+                    await clickTheWindow(page);
+                    xdotool('key', 'Next');
+                    check(await waitFor(page, async () => await step(page) === 4),
+                        'after the reload Next does not go on to step 4: ' + await lib.live(page));
+                    // The single file, from its path.
+                    await openAt(page, 'file://' + path.resolve(buildDir, 'polyobmen.html'), 'the single file');
+                    await clickTheWindow(page);
+                    xdotool('key', 'F5');
+                    check(await waitFor(page, async () => await step(page) === 1), 'the single file does not start by F5');
+                } finally {
+                    await browser?.close().catch(() => {});
+                }
+            }, `${name}, real key events`);
     } finally {
         server.stop();
         x.stop();
     }
-    if (failures.length) {
-        console.log(`${failures.length} failure(s):\n` + failures.join('\n'));
-        process.exit(1);
-    }
+    run.report();
 }
 main().catch((e) => {
     console.error(e);

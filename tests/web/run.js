@@ -14,7 +14,7 @@ const [buildDir, top] = process.argv.slice(2);
 const d = lib.designed(buildDir, top);
 const model = lib.runModel();
 const run = lib.checks();
-const { check, failures } = run;
+const { check } = run;
 
 // The Linux build's picture of step 50 (docs/screenshot.png, made by scripts/screenshot) and the most the page's
 // may differ from it: text drawn by FreeType on both, the page's by the one Qt 6.8 bundles and the desktop's by
@@ -749,27 +749,11 @@ const tests = {
 async function main() {
     const server = await lib.serve(path.join(buildDir, 'site'), top);
     const browser = await lib.chromium();
-    const only = process.env.TESTS ? process.env.TESTS.split(',') : null;
     try {
-        for (const [name, test] of Object.entries(tests)) {
-            if (only && !only.includes(name))
-                continue;
-            run.current = name;
-            const t0 = Date.now();
-            const before = failures.length;
-            try {
-                await test(browser, server.url);
-            } catch (e) {
-                check(false, 'threw ' + (e.stack || e));
-            }
-            console.log(`${failures.length === before ? 'PASS' : 'FAIL'} ${name} (${Date.now() - t0} ms)`);
-        }
+        await run.each(tests, (test) => test(browser, server.url));
         // The single file, opened from its path with no server.
-        run.current = 'singleFileOpensFromItsPath';
-        const t0 = Date.now();
-        const before = failures.length;
-        if (!only || only.includes(run.current)) {
-            try {
+        if (run.selected('singleFileOpensFromItsPath'))
+            await run.test('singleFileOpensFromItsPath', async () => {
                 const page = await lib.open(browser, 'file://' + path.resolve(buildDir, 'polyobmen.html'));
                 check(await lib.fault(page) === '', 'the single file shows a fault: ' + await lib.fault(page));
                 const violations = await page.evaluate(() => window.violations);
@@ -777,20 +761,12 @@ async function main() {
                 await lib.press(page, 'F5');
                 check((await lib.waitForStep(page, 1)).includes('Строка 6:'), 'the single file does not step');
                 await page.close();
-            } catch (e) {
-                check(false, 'threw ' + (e.stack || e));
-            }
-            console.log(`${failures.length === before ? 'PASS' : 'FAIL'} ${run.current} (${Date.now() - t0} ms)`);
-        }
+            });
     } finally {
         await browser.close();
         server.stop();
     }
-    if (failures.length) {
-        console.log(`${failures.length} failure(s):\n` + failures.join('\n'));
-        process.exit(1);
-    }
-    console.log('All the page\'s tests passed.');
+    run.report('All the page\'s tests passed.');
 }
 main().catch((e) => {
     console.error(e);

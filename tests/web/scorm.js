@@ -14,7 +14,7 @@ const [buildDir, top] = process.argv.slice(2);
 const d = lib.designed(buildDir, top);
 const variants = lib.variants(buildDir, top);
 const run = lib.checks();
-const { check, failures } = run;
+const { check } = run;
 const version = fs.readFileSync(path.join(buildDir, 'program/CMakeCache.txt'), 'utf8')
     .match(/^CMAKE_PROJECT_VERSION:STATIC=(.*)$/m)[1];
 
@@ -337,33 +337,16 @@ const tests = {
 };
 
 async function main() {
-    const only = process.env.POLYOBMEN_WEB_TESTS ? process.env.POLYOBMEN_WEB_TESTS.split(',') : null;
     const server = await lib.serve(lmsFolder(), top);
     const url = server.url.replace(/\/$/, '');
     const browser = await lib.chromium();
     try {
-        for (const [name, test] of Object.entries(tests)) {
-            if (only && !only.includes(name))
-                continue;
-            run.current = name;
-            const t0 = Date.now();
-            const before = failures.length;
-            try {
-                await test(browser, url);
-            } catch (e) {
-                check(false, 'threw ' + (e.stack || e));
-            }
-            console.log(`${failures.length === before ? 'PASS' : 'FAIL'} ${name} (${Date.now() - t0} ms)`);
-        }
+        await run.each(tests, (test) => test(browser, url));
     } finally {
         await browser.close();
         server.stop();
     }
-    if (failures.length) {
-        console.log(`${failures.length} failure(s):\n` + failures.join('\n'));
-        process.exit(1);
-    }
-    console.log('All the package\'s tests passed.');
+    run.report('All the package\'s tests passed.');
 }
 main().catch((e) => {
     console.error(e);
