@@ -558,6 +558,37 @@ const tests = {
         await page.close();
     },
 
+    // F11 takes the window into the projector view and the browser into its full-screen mode; the browser leaving
+    // that mode by itself (by its Esc or its own control, as a script's exitFullscreen does) brings the window back
+    // as designed, and the next F11 takes it into the projector view again, as the program knows it has left it.
+    async leavingTheBrowsersFullScreenEndsTheProjectorView(browser, url) {
+        const page = await lib.open(browser, url);
+        const state = async () => {
+            const rect = await lib.windowRect(page);
+            return { full: await page.evaluate(() => !!document.fullscreenElement),
+                size: rect && [Math.round(rect.width), Math.round(rect.height)] };
+        };
+        const designed = (s) => s.size?.[0] === d.form[0] && s.size?.[1] === d.form[1];
+        const until = async (ok) => {
+            let s = await state();
+            for (let i = 0; i < 100 && !ok(s); ++i) {
+                await new Promise((r) => setTimeout(r, 50));
+                s = await state();
+            }
+            return s;
+        };
+        for (const time of ['first', 'second']) {
+            await lib.press(page, 'F11');
+            let s = await until((s) => s.full && !designed(s));
+            check(s.full && !designed(s), `the ${time} F11 gave ${JSON.stringify(s)}, not the projector view in full screen`);
+            await page.evaluate(() => document.fullscreenElement && document.exitFullscreen());
+            s = await until((s) => !s.full && designed(s));
+            check(!s.full && designed(s), `the browser left its full screen after the ${time} F11: ${JSON.stringify(s)}, ` +
+                `not the window of ${d.form.join('×')}`);
+        }
+        await page.close();
+    },
+
     // "?variant=N" opens the window at variant N, in the folder and in the single file: step 2 runs line 7, whose
     // text is the variant's fill, and the run has the variant's count of steps.
     async anAddressWithAVariantOpensTheWindowAtIt(browser, url) {
