@@ -67,11 +67,9 @@ async function chromium(viewport = { width: 1280, height: 800 }, extraFlags = []
     return browser;
 }
 
-// Opens the page and waits for the program's first frame; the page's console, its faults and every breach of
-// its content security policy are kept on page.log.
-// Each page in a browser context of its own, so that no lesson one test leaves in the page's storage comes back in
-// the next; the context goes with the page.
-async function open(browser, url, { timeout = 60000, viewport = null, languages = null } = {}) {
+// A page in a browser context of its own, so that no lesson one test leaves in the page's storage comes back in
+// the next; the context goes with the page. The page's console and its faults are kept on page.log.
+async function newPage(browser) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     const close = page.close.bind(page);
@@ -79,11 +77,18 @@ async function open(browser, url, { timeout = 60000, viewport = null, languages 
         await close();
         await context.close();
     };
-    if (viewport)
-        await page.setViewport(viewport);
     page.log = [];
     page.on('console', (m) => page.log.push(m.type() + ': ' + m.text()));
     page.on('pageerror', (e) => page.log.push('pageerror: ' + e.message));
+    return page;
+}
+
+// Opens the address in a page of its own (newPage) and waits for the program's first frame; every breach of its
+// content security policy is kept on window.violations.
+async function open(browser, url, { timeout = 60000, viewport = null, languages = null } = {}) {
+    const page = await newPage(browser);
+    if (viewport)
+        await page.setViewport(viewport);
     // The browser's languages, as a pupil's browser set to another language gives them to the page.
     if (languages)
         await page.evaluateOnNewDocument((languages) => {
@@ -310,5 +315,5 @@ function checks() {
     return run;
 }
 
-module.exports = { checks, designed, variants, serve, chromium, NoGpuFlags, windowRect, open, fault, live, waitForStep, screenshot, readPng, writePng, crop,
+module.exports = { checks, designed, variants, serve, chromium, NoGpuFlags, windowRect, newPage, open, fault, live, waitForStep, screenshot, readPng, writePng, crop,
     formIn, difference, viewOf, runModel, press, pagePoint, rgb, Yellow };

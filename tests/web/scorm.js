@@ -49,16 +49,7 @@ function lmsFolder() {
 // A sitting in a browser context of its own, as a pupil's next sitting is a new visit: nothing that one
 // sitting's page kept in the browser reaches the next.
 async function sit(browser, url, start) {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    const close = page.close.bind(page);
-    page.close = async () => {
-        await close();
-        await context.close();
-    };
-    page.log = [];
-    page.on('console', (m) => page.log.push(m.type() + ': ' + m.text()));
-    page.on('pageerror', (e) => page.log.push('pageerror: ' + e.message));
+    const page = await lib.newPage(browser);
     await page.goto(url + '/lms.html#' + encodeURIComponent(JSON.stringify(start)));
     const frame = await (await page.waitForSelector('#sco')).contentFrame();
     await frame.waitForFunction(() => document.documentElement.dataset.started === 'yes' ||
