@@ -53,22 +53,27 @@ cross_qt_entry() {
     qt="$qt_entry/prefix"
 }
 
+# private_apt DIR: apt_options, the options that have apt read the source list DIR/sources.list alone and keep its
+# state in DIR: the system's apt configuration is never touched.
+private_apt() {
+    mkdir -p "$1/lists/partial" "$1/cache/archives/partial" "$1/sources.list.d"
+    apt_options=(-o "Dir::Etc::sourcelist=$1/sources.list" -o "Dir::Etc::sourceparts=$1/sources.list.d"
+        -o "Dir::State::Lists=$1/lists" -o "Dir::Cache=$1/cache" -o "Dir::Cache::archives=$1/cache/archives"
+        -o "APT::Sandbox::User=root")
+}
+
 fetch_source() { # fetch_source DIR: Debian's qt6-base source of $qt_version, unpacked in DIR/qtbase
     local apt="$1/apt" mirror
     mirror=$(debian_mirror)
-    mkdir -p "$apt/lists/partial" "$apt/cache/archives/partial" "$apt/sources.list.d"
-    # A private source list and private state: the system's apt configuration is never touched.
+    private_apt "$apt"
     local signed="[signed-by=/usr/share/keyrings/debian-archive-keyring.gpg]"
     {
         echo "deb-src $signed $mirror $release main"
         echo "deb-src $signed $mirror $release-updates main"
         echo "deb-src $signed ${mirror%/debian}/debian-security $release-security main"
     } >"$apt/sources.list"
-    local options=(-o "Dir::Etc::sourcelist=$apt/sources.list" -o "Dir::Etc::sourceparts=$apt/sources.list.d"
-        -o "Dir::State::Lists=$apt/lists" -o "Dir::Cache=$apt/cache" -o "Dir::Cache::archives=$apt/cache/archives"
-        -o "APT::Sandbox::User=root")
-    apt-get "${options[@]}" update
-    (cd "$1" && apt-get "${options[@]}" source "qt6-base=$qt_version")
+    apt-get "${apt_options[@]}" update
+    (cd "$1" && apt-get "${apt_options[@]}" source "qt6-base=$qt_version")
     local unpacked
     unpacked=$(find "$1" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)
     [[ -n "$unpacked" ]] || { echo "$0: apt-get source left no qt6-base-* folder" >&2; exit 1; }
