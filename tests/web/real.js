@@ -240,25 +240,24 @@ async function keyTable(page, name) {
         console.log(`  ${name}, ${layout} layout: the bar is ${heights.join(', ')} pixels high after the zoom keys`);
     }
     execFileSync('setxkbmap', ['-layout', 'us']);
-    // F11: the projector view in the browser's full-screen mode, and back.
+    // F11: the projector view in the browser's full-screen mode. Esc there: the browser leaves it, and the
+    // window's projector view with it; the window may take the key too, as Stop: F5 has the run at step 1 either
+    // way. Then F11 into the projector view again, and back.
     xdotool('key', 'F11');
     check(await waitFor(page, async () => await barHeight(page) > 29, 5000), 'F11 did not enlarge the window');
     const full = await page.evaluate(() => !!document.fullscreenElement);
     console.log(`  ${name}: F11 ${full ? 'entered' : 'did not enter'} the browser's full-screen mode`);
-    xdotool('key', 'F11');
-    check(await waitFor(page, async () => await barHeight(page) === 29, 5000), 'F11 did not come back');
-    // Esc in the browser's full-screen mode: the browser leaves it, and the window's projector view with it. The
-    // window may take the key too, as Stop: F5 has the run at step 1 either way.
     if (full) {
-        xdotool('key', 'F11');
-        check(await waitFor(page, async () => await barHeight(page) > 29 &&
-            await page.evaluate(() => !!document.fullscreenElement), 5000), 'F11 did not enter the full screen again');
         xdotool('key', 'Escape');
         check(await waitFor(page, async () => await barHeight(page) === 29, 5000),
             'Esc left the browser\'s full screen, but not the projector view');
         check(await page.evaluate(() => !document.fullscreenElement), 'Esc did not leave the browser\'s full screen');
         await key('F5', 1, 'F5 after Esc');
+        xdotool('key', 'F11');
+        check(await waitFor(page, async () => await barHeight(page) > 29, 5000), 'F11 after Esc did not enlarge the window');
     }
+    xdotool('key', 'F11');
+    check(await waitFor(page, async () => await barHeight(page) === 29, 5000), 'F11 did not come back');
     check(await page.evaluate(() => window.notReloaded === true).catch(() => false), 'the page was reloaded');
     // Ctrl+P: the window's sheets dialog, never the browser's printing. The dialog is modal: PageDown does not
     // step behind it, and Esc closes it without stopping the run, which PageDown then steps again.
