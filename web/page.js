@@ -341,7 +341,7 @@
         performance.mark('polyobmen-module-loaded');
         setStatus(texts.starting, 1);
         const screen = $('screen');
-        let projector = false;
+        let program = null;
         const module = {
             wasmBinary: bytes,
             qtContainerElements: [screen],
@@ -385,7 +385,6 @@
                 $('live').textContent = text;
             },
             polyobmenProjectorView: (on) => {
-                projector = on;
                 const full = document.fullscreenElement;
                 if (on && !full && document.documentElement.requestFullscreen)
                     document.documentElement.requestFullscreen().catch(() => {});
@@ -393,21 +392,17 @@
                     document.exitFullscreen().catch(() => {});
             },
         };
-        // The browser leaves its full-screen mode by its own key (Esc) too: the window follows.
-        document.addEventListener('fullscreenchange', () => {
-            if (!document.fullscreenElement && projector) {
-                const canvas = screenRoot?.querySelector('canvas');
-                for (const type of ['keydown', 'keyup'])
-                    canvas?.dispatchEvent(new KeyboardEvent(type, { key: 'F11', code: 'F11', keyCode: 122,
-                        which: 122, bubbles: true, cancelable: true }));
-            }
-        });
+        // The browser leaves its full-screen mode by its own key (Esc) or control too: the program is told of
+        // every change, and its projector view follows.
+        document.addEventListener('fullscreenchange',
+            () => program?.polyobmenFullScreenChanged(!!document.fullscreenElement));
         try {
             // Qt names the module's factory after the program ("polyobmen_entry"). Its main is called here, not
             // by the factory, where emscripten would swallow what it throws.
             const entry = Object.keys(window).find((name) => name.endsWith('_entry') && typeof window[name] === 'function');
             const instance = await window[entry]({ ...module, noInitialRun: true });
             performance.mark('polyobmen-instantiated');
+            program = instance;
             instance.callMain(module.arguments);
         } catch (e) {
             if (e !== 'unwind' && !faulted) {

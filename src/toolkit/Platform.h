@@ -87,8 +87,13 @@ bool followsScreenSize();
 void announce(const QString &text);
 
 // The projector view was switched on or off. X11 and Windows: nothing. Web: the page follows it with the
-// browser's full-screen mode, and brings the window back when the browser leaves it.
+// browser's full-screen mode.
 void projectorViewChanged(bool on);
+
+// How the projector view ends where the system leaves its full screen by itself. X11 and Windows: never
+// called, the full screen being the window's own. Web: called where the browser leaves its full-screen mode
+// by its own key (Esc) or control while the projector view is on, as the page's script tells the program.
+void followFullScreen(std::function<void()> leaveProjectorView);
 
 // The lesson kept over a reload or a reopened tab. Web: each snapshot that save gives, as the lesson changes
 // (lessonChanged), is kept in the browser's storage, one per variant; at once the one kept for `variant` is

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The platform seam in a web page (see Platform.h): the window without Qt's title bar, following the page's
 // size, and the page's live region, full-screen mode and tab title, which the page's script (web/page.js)
-// keeps.
+// keeps, and which tells the program back when the browser leaves its full-screen mode.
 #include "Platform.h"
 
 #include <QEvent>
@@ -12,6 +12,7 @@
 
 #include <cstdio>
 #include <emscripten.h>
+#include <emscripten/bind.h>
 #include <emscripten/val.h>
 #include <utility>
 
@@ -78,6 +79,23 @@ public:
 // The form's snapshot of the lesson, as the page keeps it (page.js, polyobmenKeepLesson).
 std::function<QByteArray()> saveLesson;
 
+// The projector view, as the page was last told it, and what ends it.
+bool projectorView = false;
+std::function<void()> leaveProjectorView;
+
+// The page's script calls this, as polyobmenFullScreenChanged, on each change of the browser's full-screen
+// mode (page.js): where the browser left it by its own key or control, the projector view ends with it; where
+// it granted the projector view's request only after the window took it back, the page leaves it again.
+void fullScreenChanged(bool full)
+{
+    if (full == projectorView)
+        return;
+    if (full)
+        pageProjectorView(0);
+    else if (leaveProjectorView)
+        leaveProjectorView();
+}
+
 // What the page's script offers under `name`, or undefined on a page without it (the tests' minimal one).
 emscripten::val pageHook(const char *name)
 {
@@ -85,6 +103,11 @@ emscripten::val pageHook(const char *name)
 }
 
 } // namespace
+
+EMSCRIPTEN_BINDINGS(polyobmen_page)
+{
+    emscripten::function("polyobmenFullScreenChanged", &fullScreenChanged);
+}
 
 namespace Platform {
 
@@ -144,7 +167,13 @@ void announce(const QString &text)
 
 void projectorViewChanged(bool on)
 {
+    projectorView = on;
     pageProjectorView(on ? 1 : 0);
+}
+
+void followFullScreen(std::function<void()> leave)
+{
+    leaveProjectorView = std::move(leave);
 }
 
 Qt::Key physicalLetter(const QKeyEvent &)

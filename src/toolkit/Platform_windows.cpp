@@ -92,6 +92,8 @@ void announce(const QString &) {}
 
 void projectorViewChanged(bool) {}
 
+void followFullScreen(std::function<void()>) {}
+
 void keepLesson(int, std::function<QByteArray()>, std::function<bool(const QByteArray &, QString *)>) {}
 
 void lessonChanged() {}

@@ -49,6 +49,7 @@ qreal steppedZoom(qreal current, int direction, qreal fit)
 qreal TForm1::ShowOnScreen(qreal zoom, bool projectorView)
 {
     Platform::prepareWindow(this);
+    Platform::followFullScreen([this] { SetProjectorView(false); });
     chosenZoom_ = zoom;
     if (Platform::followsScreenSize())
         connect(screen(), &QScreen::availableGeometryChanged, this, &TForm1::FollowScreen);

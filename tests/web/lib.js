@@ -67,11 +67,9 @@ async function chromium(viewport = { width: 1280, height: 800 }, extraFlags = []
     return browser;
 }
 
-// Opens the page and waits for the program's first frame; the page's console, its faults and every breach of
-// its content security policy are kept on page.log.
-// Each page in a browser context of its own, so that no lesson one test leaves in the page's storage comes back in
-// the next; the context goes with the page.
-async function open(browser, url, { timeout = 60000, viewport = null, languages = null } = {}) {
+// A page in a browser context of its own, so that no lesson one test leaves in the page's storage comes back in
+// the next; the context goes with the page. The page's console and its faults are kept on page.log.
+async function newPage(browser) {
     const context = await browser.createBrowserContext();
     const page = await context.newPage();
     const close = page.close.bind(page);
@@ -79,11 +77,18 @@ async function open(browser, url, { timeout = 60000, viewport = null, languages 
         await close();
         await context.close();
     };
-    if (viewport)
-        await page.setViewport(viewport);
     page.log = [];
     page.on('console', (m) => page.log.push(m.type() + ': ' + m.text()));
     page.on('pageerror', (e) => page.log.push('pageerror: ' + e.message));
+    return page;
+}
+
+// Opens the address in a page of its own (newPage) and waits for the program's first frame; every breach of its
+// content security policy is kept on window.violations.
+async function open(browser, url, { timeout = 60000, viewport = null, languages = null } = {}) {
+    const page = await newPage(browser);
+    if (viewport)
+        await page.setViewport(viewport);
     // The browser's languages, as a pupil's browser set to another language gives them to the page.
     if (languages)
         await page.evaluateOnNewDocument((languages) => {
@@ -277,8 +282,38 @@ function checks() {
         }
         return ok;
     };
+    // The tests POLYOBMEN_WEB_TESTS names (a comma-separated list), or every test where it names none.
+    const only = process.env.POLYOBMEN_WEB_TESTS ? process.env.POLYOBMEN_WEB_TESTS.split(',') : null;
+    run.selected = (name) => !only || only.includes(name);
+    // One test, timed, its failures named `name`: one that throws fails; PASS or FAIL is said with `label`.
+    run.test = async (name, test, label = name) => {
+        run.current = name;
+        const t0 = Date.now();
+        const before = run.failures.length;
+        try {
+            await test();
+        } catch (e) {
+            run.check(false, 'threw ' + (e.stack || e));
+        }
+        console.log(`${run.failures.length === before ? 'PASS' : 'FAIL'} ${label} (${Date.now() - t0} ms)`);
+    };
+    // Each of `tests` (name: function) that is selected, one after another, each called by `call`.
+    run.each = async (tests, call) => {
+        for (const [name, test] of Object.entries(tests))
+            if (run.selected(name))
+                await run.test(name, () => call(test));
+    };
+    // The end of the run: every failure again and exit status 1, or `passed` said.
+    run.report = (passed) => {
+        if (run.failures.length) {
+            console.log(`${run.failures.length} failure(s):\n` + run.failures.join('\n'));
+            process.exit(1);
+        }
+        if (passed)
+            console.log(passed);
+    };
     return run;
 }
 
-module.exports = { checks, designed, variants, serve, chromium, NoGpuFlags, windowRect, open, fault, live, waitForStep, screenshot, readPng, writePng, crop,
+module.exports = { checks, designed, variants, serve, chromium, NoGpuFlags, windowRect, newPage, open, fault, live, waitForStep, screenshot, readPng, writePng, crop,
     formIn, difference, viewOf, runModel, press, pagePoint, rgb, Yellow };

@@ -18,7 +18,7 @@ const lib = require('./lib');
 const [buildDir, top, ...which] = process.argv.slice(2);
 const d = lib.designed(buildDir, top);
 const run = lib.checks();
-const { check, failures } = run;
+const { check } = run;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 function startXvfb() {
@@ -60,6 +60,13 @@ async function formOnScreen(page) {
         y: Math.round(window.mozInnerScreenY ?? (window.screenY + window.outerHeight - window.innerHeight)) +
             Math.floor((window.innerHeight - h) / 2),
     }), d.form[0], d.form[1]);
+}
+
+// A click on the window's grey, as a learner gives the page the keyboard.
+async function clickTheWindow(page) {
+    const at = await formOnScreen(page);
+    xdotool('mousemove', String(at.x + 700), String(at.y + 40), 'click', '1');
+    await sleep(300);
 }
 
 // The step the live region names, 0 when it names none.
@@ -233,11 +240,22 @@ async function keyTable(page, name) {
         console.log(`  ${name}, ${layout} layout: the bar is ${heights.join(', ')} pixels high after the zoom keys`);
     }
     execFileSync('setxkbmap', ['-layout', 'us']);
-    // F11: the projector view in the browser's full-screen mode, and back.
+    // F11: the projector view in the browser's full-screen mode. Esc there: the browser leaves it, and the
+    // window's projector view with it; the window may take the key too, as Stop: F5 has the run at step 1 either
+    // way. Then F11 into the projector view again, and back.
     xdotool('key', 'F11');
     check(await waitFor(page, async () => await barHeight(page) > 29, 5000), 'F11 did not enlarge the window');
     const full = await page.evaluate(() => !!document.fullscreenElement);
     console.log(`  ${name}: F11 ${full ? 'entered' : 'did not enter'} the browser's full-screen mode`);
+    if (full) {
+        xdotool('key', 'Escape');
+        check(await waitFor(page, async () => await barHeight(page) === 29, 5000),
+            'Esc left the browser\'s full screen, but not the projector view');
+        check(await page.evaluate(() => !document.fullscreenElement), 'Esc did not leave the browser\'s full screen');
+        await key('F5', 1, 'F5 after Esc');
+        xdotool('key', 'F11');
+        check(await waitFor(page, async () => await barHeight(page) > 29, 5000), 'F11 after Esc did not enlarge the window');
+    }
     xdotool('key', 'F11');
     check(await waitFor(page, async () => await barHeight(page) === 29, 5000), 'F11 did not come back');
     check(await page.evaluate(() => window.notReloaded === true).catch(() => false), 'the page was reloaded');
@@ -261,69 +279,57 @@ async function main() {
     process.env.DISPLAY = x.display;
     const server = await lib.serve(path.join(buildDir, 'site'), top);
     try {
-        for (const name of which.length ? which : ['chromium', 'firefox']) {
-            run.current = name;
-            const t0 = Date.now();
-            const before = failures.length;
-            let browser;
-            try {
-                browser = await launch(name);
-                const page = (await browser.pages())[0] || await browser.newPage();
-                // The page asks before it leaves a run under way: the tests' navigations say yes.
-                const dialogs = [];
-                page.on('dialog', (dialog) => {
-                    dialogs.push(dialog.type());
-                    dialog.accept().catch(() => {});
-                });
-                await watchPolicy(page);
-                await page.goto(server.url);
-                await started(page, 'the page');
-                // A click on the window's grey, as a learner gives the page the keyboard.
-                const at = await formOnScreen(page);
-                xdotool('mousemove', String(at.x + 700), String(at.y + 40), 'click', '1');
-                await sleep(300);
-                await keyTable(page, name);
-                const said = await lib.live(page);
-                check(/^Шаг 1 из 92\. Строка 6: for i := 0 to 10 do; записано i = 0/.test(said),
-                    'the live region after a step says ' + said);
-                await policyKept(page, 'the page');
-                // A reload in the middle of a run asks first and brings the run back at its step: Next goes on.
-                xdotool('key', 'Next', 'Next');
-                check(await waitFor(page, async () => await step(page) === 3), 'no step 3 before the reload');
-                await page.reload();
-                await started(page, 'the reloaded page');
-                check(dialogs.includes('beforeunload'), 'the reload was not asked about: ' + JSON.stringify(dialogs));
-                const back = await formOnScreen(page);
-                xdotool('mousemove', String(back.x + 700), String(back.y + 40), 'click', '1');
-                await sleep(300);
-                xdotool('key', 'Next');
-                check(await waitFor(page, async () => await step(page) === 4),
-                    'after the reload Next does not go on to step 4: ' + await lib.live(page));
-                await policyKept(page, 'the reloaded page');
-                // The single file, from its path.
-                await page.goto('file://' + path.resolve(buildDir, 'polyobmen.html'));
-                await started(page, 'the single file');
-                const at2 = await formOnScreen(page);
-                xdotool('mousemove', String(at2.x + 700), String(at2.y + 40), 'click', '1');
-                await sleep(300);
-                xdotool('key', 'F5');
-                check(await waitFor(page, async () => await step(page) === 1), 'the single file does not start by F5');
-                await policyKept(page, 'the single file');
-            } catch (e) {
-                check(false, blame(e));
-            } finally {
-                await browser?.close().catch(() => {});
-            }
-            console.log(`${failures.length === before ? 'PASS' : 'FAIL'} ${name}, real key events (${Date.now() - t0} ms)`);
-        }
+        for (const name of which.length ? which : ['chromium', 'firefox'])
+            await run.test(name, async () => {
+                let browser;
+                try {
+                    browser = await launch(name);
+                    const page = (await browser.pages())[0] || await browser.newPage();
+                    // The page asks before it leaves a run under way: the tests' navigations say yes.
+                    const dialogs = [];
+                    page.on('dialog', (dialog) => {
+                        dialogs.push(dialog.type());
+                        dialog.accept().catch(() => {});
+                    });
+                    await watchPolicy(page);
+                    await page.goto(server.url);
+                    await started(page, 'the page');
+                    await clickTheWindow(page);
+                    await keyTable(page, name);
+                    const said = await lib.live(page);
+                    check(/^Шаг 1 из 92\. Строка 6: for i := 0 to 10 do; записано i = 0/.test(said),
+                        'the live region after a step says ' + said);
+                    await policyKept(page, 'the page');
+                    // A reload in the middle of a run asks first and brings the run back at its step: Next goes on.
+                    xdotool('key', 'Next', 'Next');
+                    check(await waitFor(page, async () => await step(page) === 3), 'no step 3 before the reload');
+                    await page.reload();
+                    await started(page, 'the reloaded page');
+                    check(dialogs.includes('beforeunload'), 'the reload was not asked about: ' + JSON.stringify(dialogs));
+                    await clickTheWindow(page);
+                    xdotool('key', 'Next');
+                    check(await waitFor(page, async () => await step(page) === 4),
+                        'after the reload Next does not go on to step 4: ' + await lib.live(page));
+                    await policyKept(page, 'the reloaded page');
+                    // The single file, from its path.
+                    await page.goto('file://' + path.resolve(buildDir, 'polyobmen.html'));
+                    await started(page, 'the single file');
+                    await clickTheWindow(page);
+                    xdotool('key', 'F5');
+                    check(await waitFor(page, async () => await step(page) === 1), 'the single file does not start by F5');
+                    await policyKept(page, 'the single file');
+                } catch (e) {
+                    // Said here rather than by the runner, as whose fault it is.
+                    check(false, blame(e));
+                } finally {
+                    await browser?.close().catch(() => {});
+                }
+            }, `${name}, real key events`);
     } finally {
         server.stop();
         x.stop();
     }
-    if (failures.length) {
-        console.log(`${failures.length} failure(s):\n` + failures.join('\n'));
-        process.exit(1);
-    }
+    run.report();
 }
 main().catch((e) => {
     console.error(e);

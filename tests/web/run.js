@@ -14,7 +14,7 @@ const [buildDir, top] = process.argv.slice(2);
 const d = lib.designed(buildDir, top);
 const model = lib.runModel();
 const run = lib.checks();
-const { check, failures } = run;
+const { check } = run;
 
 // The Linux build's picture of step 50 (docs/screenshot.png, made by scripts/screenshot) and the most the page's
 // may differ from it: text drawn by FreeType on both, the page's by the one Qt 6.8 bundles and the desktop's by
@@ -611,6 +611,37 @@ const tests = {
         await page.close();
     },
 
+    // F11 takes the window into the projector view and the browser into its full-screen mode; the browser leaving
+    // that mode by itself (by its Esc or its own control, as a script's exitFullscreen does) brings the window back
+    // as designed, and the next F11 takes it into the projector view again, as the program knows it has left it.
+    async leavingTheBrowsersFullScreenEndsTheProjectorView(browser, url) {
+        const page = await lib.open(browser, url);
+        const state = async () => {
+            const rect = await lib.windowRect(page);
+            return { full: await page.evaluate(() => !!document.fullscreenElement),
+                size: rect && [Math.round(rect.width), Math.round(rect.height)] };
+        };
+        const designed = (s) => s.size?.[0] === d.form[0] && s.size?.[1] === d.form[1];
+        const until = async (ok) => {
+            let s = await state();
+            for (let i = 0; i < 100 && !ok(s); ++i) {
+                await new Promise((r) => setTimeout(r, 50));
+                s = await state();
+            }
+            return s;
+        };
+        for (const time of ['first', 'second']) {
+            await lib.press(page, 'F11');
+            let s = await until((s) => s.full && !designed(s));
+            check(s.full && !designed(s), `the ${time} F11 gave ${JSON.stringify(s)}, not the projector view in full screen`);
+            await page.evaluate(() => document.fullscreenElement && document.exitFullscreen());
+            s = await until((s) => !s.full && designed(s));
+            check(!s.full && designed(s), `the browser left its full screen after the ${time} F11: ${JSON.stringify(s)}, ` +
+                `not the window of ${d.form.join('×')}`);
+        }
+        await page.close();
+    },
+
     // "?variant=N" opens the window at variant N, in the folder and in the single file: step 2 runs line 7, whose
     // text is the variant's fill, and the run has the variant's count of steps.
     async anAddressWithAVariantOpensTheWindowAtIt(browser, url) {
@@ -813,27 +844,11 @@ const tests = {
 async function main() {
     const server = await lib.serve(path.join(buildDir, 'site'), top);
     const browser = await lib.chromium();
-    const only = process.env.TESTS ? process.env.TESTS.split(',') : null;
     try {
-        for (const [name, test] of Object.entries(tests)) {
-            if (only && !only.includes(name))
-                continue;
-            run.current = name;
-            const t0 = Date.now();
-            const before = failures.length;
-            try {
-                await test(browser, server.url);
-            } catch (e) {
-                check(false, 'threw ' + (e.stack || e));
-            }
-            console.log(`${failures.length === before ? 'PASS' : 'FAIL'} ${name} (${Date.now() - t0} ms)`);
-        }
+        await run.each(tests, (test) => test(browser, server.url));
         // The single file, opened from its path with no server.
-        run.current = 'singleFileOpensFromItsPath';
-        const t0 = Date.now();
-        const before = failures.length;
-        if (!only || only.includes(run.current)) {
-            try {
+        if (run.selected('singleFileOpensFromItsPath'))
+            await run.test('singleFileOpensFromItsPath', async () => {
                 const page = await lib.open(browser, 'file://' + path.resolve(buildDir, 'polyobmen.html'));
                 check(await lib.fault(page) === '', 'the single file shows a fault: ' + await lib.fault(page));
                 const violations = await page.evaluate(() => window.violations);
@@ -841,20 +856,12 @@ async function main() {
                 await lib.press(page, 'F5');
                 check((await lib.waitForStep(page, 1)).includes('Строка 6:'), 'the single file does not step');
                 await page.close();
-            } catch (e) {
-                check(false, 'threw ' + (e.stack || e));
-            }
-            console.log(`${failures.length === before ? 'PASS' : 'FAIL'} ${run.current} (${Date.now() - t0} ms)`);
-        }
+            });
     } finally {
         await browser.close();
         server.stop();
     }
-    if (failures.length) {
-        console.log(`${failures.length} failure(s):\n` + failures.join('\n'));
-        process.exit(1);
-    }
-    console.log('All the page\'s tests passed.');
+    run.report('All the page\'s tests passed.');
 }
 main().catch((e) => {
     console.error(e);

@@ -14,7 +14,7 @@ const [buildDir, top] = process.argv.slice(2);
 const d = lib.designed(buildDir, top);
 const variants = lib.variants(buildDir, top);
 const run = lib.checks();
-const { check, failures } = run;
+const { check } = run;
 const version = fs.readFileSync(path.join(buildDir, 'program/CMakeCache.txt'), 'utf8')
     .match(/^CMAKE_PROJECT_VERSION:STATIC=(.*)$/m)[1];
 
@@ -49,16 +49,7 @@ function lmsFolder() {
 // A sitting in a browser context of its own, as a pupil's next sitting is a new visit: nothing that one
 // sitting's page kept in the browser reaches the next.
 async function sit(browser, url, start) {
-    const context = await browser.createBrowserContext();
-    const page = await context.newPage();
-    const close = page.close.bind(page);
-    page.close = async () => {
-        await close();
-        await context.close();
-    };
-    page.log = [];
-    page.on('console', (m) => page.log.push(m.type() + ': ' + m.text()));
-    page.on('pageerror', (e) => page.log.push('pageerror: ' + e.message));
+    const page = await lib.newPage(browser);
     await page.goto(url + '/lms.html#' + encodeURIComponent(JSON.stringify(start)));
     const frame = await (await page.waitForSelector('#sco')).contentFrame();
     await frame.waitForFunction(() => document.documentElement.dataset.started === 'yes' ||
@@ -378,33 +369,16 @@ const tests = {
 };
 
 async function main() {
-    const only = process.env.POLYOBMEN_WEB_TESTS ? process.env.POLYOBMEN_WEB_TESTS.split(',') : null;
     const server = await lib.serve(lmsFolder(), top);
     const url = server.url.replace(/\/$/, '');
     const browser = await lib.chromium();
     try {
-        for (const [name, test] of Object.entries(tests)) {
-            if (only && !only.includes(name))
-                continue;
-            run.current = name;
-            const t0 = Date.now();
-            const before = failures.length;
-            try {
-                await test(browser, url);
-            } catch (e) {
-                check(false, 'threw ' + (e.stack || e));
-            }
-            console.log(`${failures.length === before ? 'PASS' : 'FAIL'} ${name} (${Date.now() - t0} ms)`);
-        }
+        await run.each(tests, (test) => test(browser, url));
     } finally {
         await browser.close();
         server.stop();
     }
-    if (failures.length) {
-        console.log(`${failures.length} failure(s):\n` + failures.join('\n'));
-        process.exit(1);
-    }
-    console.log('All the package\'s tests passed.');
+    run.report('All the package\'s tests passed.');
 }
 main().catch((e) => {
     console.error(e);
