@@ -82,6 +82,11 @@
         return value > 1 ? value / 100 : value;
     }
 
+    // N of M as a score in per cent, to two decimals: 2 of 3 is 66.67.
+    function percent(n, m) {
+        return Math.round(10000 * n / m) / 100;
+    }
+
     // A time span as SCORM 1.2 writes it, HHHH:MM:SS.SS.
     function timespan(ms) {
         const hundredths = Math.floor(ms / 10);
@@ -274,11 +279,13 @@
             set(n + 'result', answer.right ? 'correct' : 'wrong');
             changed = true;
         }
-        // Nothing judged is no score: a run that has judged nothing yet leaves the last one standing.
+        // Nothing judged is no score: a run that has judged nothing yet leaves the last one standing. SCORM 1.2
+        // holds a score to 0..100, and a lesson traced cell by cell judges hundreds of answers: the count goes as
+        // its share in per cent, which is also what a system compares with its mastery score.
         if (lesson.judged > 0 && (!last || last.right !== lesson.right || last.judged !== lesson.judged)) {
             set('cmi.core.score.min', 0);
-            set('cmi.core.score.max', lesson.judged);
-            set('cmi.core.score.raw', lesson.right);
+            set('cmi.core.score.max', 100);
+            set('cmi.core.score.raw', percent(lesson.right, lesson.judged));
             changed = true;
         }
         // A run that reached its end with the trace's exercise done decides; until then the lesson stays

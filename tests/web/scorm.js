@@ -59,6 +59,8 @@ async function sit(browser, url, start) {
 }
 
 const record = (page) => page.evaluate(() => window.lms);
+// N of M as the page scores it, in per cent to two decimals, as the system keeps it: 2 of 3 is "66.67".
+const percent = (n, m) => String(Math.round(10000 * n / m) / 100);
 // The interactions of a committed record, in the order they were set.
 const interactions = (cmi) => Object.values(cmi.interactions || {}).filter((i) => i && typeof i === 'object' && i.id)
     .map((i) => [i.id, i.type, i.student_response, i.correct_responses?.['0']?.pattern ?? i.correct_responses?.[0]?.pattern,
@@ -116,7 +118,7 @@ const tests = {
             const last = commits[commits.length - 1];
             check(last && interactions(last).includes(told), `step ${step}: the last commit has no "${told}": ` +
                 JSON.stringify(last && interactions(last)));
-            check(last && last.core.score.raw === String(right) && last.core.score.max === String(step - 1) &&
+            check(last && last.core.score.raw === percent(right, step - 1) && last.core.score.max === '100' &&
                 last.core.score.min === '0', `step ${step}: committed score ${JSON.stringify(last?.core.score)}`);
             check(last && last.core.lesson_status === 'incomplete', `step ${step}: status ${last?.core.lesson_status}`);
         });
@@ -124,7 +126,7 @@ const tests = {
         const end = commits[commits.length - 1];
         check(end.core.lesson_status === 'passed', 'at the end of the run, 2 of 3 with two thirds to pass: ' +
             end.core.lesson_status);
-        check(end.core.score.raw === '2' && end.core.score.max === '3', 'the end scores ' + JSON.stringify(end.core.score));
+        check(end.core.score.raw === '66.67' && end.core.score.max === '100', 'the end scores ' + JSON.stringify(end.core.score));
         const told = interactions(end);
         const want = ['step2_A0 numeric 0 0 correct', 'step3_i numeric 5 1 wrong', 'step4_A1 numeric 1 1 correct',
             'final_A0 numeric 5 5 correct', 'final_A1 numeric 6 6 correct'];
@@ -260,7 +262,7 @@ const tests = {
         await lib.waitForStep(second.lesson, 4).catch(() => '');
         const { commits, sets } = await record(second);
         const last = commits[commits.length - 1] || { core: { score: {} } };
-        check(last.core.score.raw === '1' && last.core.score.max === '2',
+        check(last.core.score.raw === '50' && last.core.score.max === '100',
             'after the second sitting the score is ' + JSON.stringify(last.core.score));
         const told = sets.filter(([element]) => /^cmi\.interactions\.\d+\.id$/.test(element)).map(([, value]) => value);
         check(told.length === 0, 'the second sitting told again ' + JSON.stringify(told));
@@ -270,8 +272,8 @@ const tests = {
 
     // A lesson traced cell by cell on every row outgrows the 4,096 characters of suspend_data that SCORM 1.2 keeps:
     // until then each commit keeps the lesson's snapshot; from then on only the variant, never a value the system
-    // would refuse, and the pupil is told once to finish in this sitting, even after the system has refused a
-    // value (here the count's maximum, which SCORM 1.2 holds to 100); every answer is still told.
+    // would refuse, and the pupil is told once to finish in this sitting; the score of its hundreds of answers
+    // stays inside SCORM 1.2's 0..100, so nothing is refused; every answer is still told.
     async aLessonThatOutgrowsSuspendDataKeepsOnlyTheVariant(browser, url) {
         const page = await sit(browser, url, { cmi: { core: { student_id: '31', student_name: 'Кузнецова, Ольга' },
             launch_data: 'variant=0' } });
@@ -296,6 +298,8 @@ const tests = {
         const { commits, sets } = await record(page);
         const told = sets.filter(([element, , result]) => /^cmi\.interactions\.\d+\.result$/.test(element) && result === 'true');
         check(told.length === 5 * (steps - 1), `${told.length} answers told, not ${5 * (steps - 1)}`);
+        const refused = sets.filter(([element, , result]) => /^cmi\.core\.score\./.test(element) && result !== 'true');
+        check(refused.length === 0, 'the system refused the score: ' + JSON.stringify(refused.slice(0, 3)));
         const long = sets.filter(([element, value]) => element === 'cmi.suspend_data' && value.length > 4096);
         check(long.length === 0, `suspend_data was set ${long.length} times to more than 4096 characters`);
         check(commits.some((c) => JSON.parse(c.suspend_data || '{}').lesson),
