@@ -151,8 +151,9 @@ private:
     TLabel *variantMark_ = nullptr;
     // Its place at zoom 1, at the top right of the listing, clear of its vertical scroll bar.
     static constexpr QRect VariantMarkPlace{800, 8, 220, 30};
-    // The trace bar's choice of the variant: its number, open between runs only.
+    // The trace bar's choices, open between runs only: the variant's number, and the language now set.
     void ShowVariantChoice();
+    void ShowLanguageChoice();
     // A run command takes the number typed into the trace bar's box first, as Return would, so that the run
     // is the variant the learner typed. False, with the focus in the box, while it holds a number that names
     // no variant and its tab shows: the command is not given.
@@ -206,7 +207,6 @@ private:
     // the variant's.
     void Retranslate();
     void ConnectLanguageChoice();
-    void ShowLanguageChoice();
     // Each prediction box's name, tooltip and description.
     void NamePredictionEdits();
 
