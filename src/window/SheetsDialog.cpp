@@ -189,12 +189,12 @@ QString SheetsDialog::summary() const
     const QString key = QCoreApplication::translate("Sheets", "ключ на %1")
                             .arg(QCoreApplication::translate("Sheets", "%n страницах",
                                                              "the key takes that many pages", pages.key));
-    if (!chosen.sheets())
+    if (!chosen.withSheets())
         return QCoreApplication::translate("Sheets", "%1: только %2").arg(total, key);
     QString sheets = QCoreApplication::translate("Sheets", "%n листов", "worksheets", pages.sheets);
     if (chosen.doubleSided)
         sheets += QCoreApplication::translate("Sheets", " с чистым оборотом");
-    if (!chosen.key())
+    if (!chosen.withKey())
         return QCoreApplication::translate("Sheets", "%1: %2, без ключа").arg(total, sheets);
     // The key starts a page of its own paper, never on the back of a pupil's sheet.
     if (!chosen.doubleSided && pages.blank > 0)
