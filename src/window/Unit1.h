@@ -62,7 +62,7 @@ public:
     // The window's client area as designed, at zoom 1.
     static constexpr QSize DesignedSize{1056, 692};
     // The zooms that Ctrl+Plus and Ctrl+Minus step through.
-    static constexpr std::array<qreal, 10> ZoomSteps{0.5, 0.75, 0.9, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
+    static constexpr const auto &ZoomSteps = Zoom::Steps;
     // Shows the window in the middle of the screen's free area at `zoom`, or, where that would not fit, at
     // the largest zoom that fits; or in the projector view, from which F11 returns to that window. Returns
     // the window's zoom.
