@@ -11,7 +11,6 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
-
 #include <QSignalBlocker>
 #include <QSpinBox>
 
