@@ -3,8 +3,10 @@
 // learner's keyboard drives it: every key of the key table (P on the Russian layout too), F5 never reloading the
 // page, Ctrl+P never printing it, the live region after a step, and the single file opened from its path. The
 // browsers are launched by the DevTools or WebDriver BiDi protocol only to read the page (its live region, pictures
-// of it); no key goes that way.
-// Usage: node real.js BUILD-WEB TOP [chromium|firefox ...]
+// of it); no key goes that way. A failure names whose it is: the page's (what it shows, says, or breaches of its
+// content security policy by its own code), or the driver's, where the protocol or the code the driver puts into the
+// page fails before the page is judged.
+// Usage: node real.js BUILD-WEB TOP [chromium|firefox ...]; POLYOBMEN_FIREFOX names another Firefox to run.
 'use strict';
 const { spawn, execFileSync } = require('child_process');
 const fs = require('fs');
@@ -43,7 +45,7 @@ async function launch(name) {
             args: ['--lang=ru', '--accept-lang=ru', '--no-sandbox', '--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--no-first-run',
                 '--disable-background-networking', '--disable-component-update', '--disable-sync',
                 '--disable-default-apps', '--window-position=0,0', '--window-size=1300,900', '--password-store=basic'] });
-    return puppeteer.launch({ ...common, browser: 'firefox', executablePath: '/usr/bin/firefox-esr',
+    return puppeteer.launch({ ...common, browser: 'firefox', executablePath: process.env.POLYOBMEN_FIREFOX || '/usr/bin/firefox-esr',
         args: ['-width', '1300', '-height', '900'],
         extraPrefsFirefox: { 'intl.accept_languages': 'ru', 'browser.shell.checkDefaultBrowser': false,
             'full-screen-api.transition-duration.enter': '0 0', 'full-screen-api.transition-duration.leave': '0 0',
@@ -65,6 +67,9 @@ async function step(page) {
     const m = /^Шаг (\d+) из 92/.exec(await lib.live(page));
     return m ? Number(m[1]) : 0;
 }
+// Every wait of the test is asked from here, one plain evaluation at a time. The driver's own waits
+// (waitForFunction) build their function in the page from its text, by Function(), which Firefox ESR 140 holds to
+// the page's policy, and the page's policy allows no eval: such a wait fails in the driver, before the page is read.
 async function waitFor(page, condition, timeout = 5000) {
     const end = Date.now() + timeout;
     for (;;) {
@@ -75,6 +80,53 @@ async function waitFor(page, condition, timeout = 5000) {
         await sleep(50);
     }
 }
+// A fault of the driver, said as such: the test cannot read the page, which is not the page's fault. A fault of
+// the page that leaves nothing to test in it.
+class DriverFault extends Error {}
+class PageFault extends Error {}
+
+// The program's first frame, or the page's word that it failed.
+async function started(page, what) {
+    if (!await waitFor(page, () => page.evaluate(() => document.documentElement.dataset.started === 'yes' ||
+        !document.getElementById('fault').hidden), 90000))
+        throw new PageFault(`${what} did not start within 90 s`);
+    const fault = await lib.fault(page);
+    if (fault !== '')
+        throw new PageFault(`${what} shows a fault: ${fault}`);
+}
+
+// Every breach of the page's policy since its document loaded, as the document reports it to a listener that the
+// driver adds before the page's own scripts run; the driver's evaluations make none, so each one is the page's.
+function watchPolicy(page) {
+    return page.evaluateOnNewDocument(() => {
+        window.polyobmenBreaches = [];
+        document.addEventListener('securitypolicyviolation', (e) => window.polyobmenBreaches.push(
+            `${e.violatedDirective} blocked ${e.blockedURI || 'inline'} at ${e.sourceFile}:${e.lineNumber}`));
+    });
+}
+async function policyKept(page, what) {
+    const breaches = await page.evaluate(() => window.polyobmenBreaches ?? null);
+    if (breaches === null)
+        throw new DriverFault(`the script that records ${what}'s breaches of its policy did not run in it`);
+    check(breaches.length === 0, `${what}'s own code breached its content security policy: ${breaches.join('; ')}`);
+}
+
+// Whose an exception is. The driver's: its protocol's errors and its own code in the page (pptr:internal), as
+// Firefox ESR 140's "EvalError: call to Function() blocked by CSP". The page's: an exception in the test's own
+// reading of the page (a frame "evaluate at" the test's line), where the page lacks what it is read by.
+function blame(e) {
+    const text = String(e?.stack || e);
+    if (e instanceof PageFault)
+        return e.message;
+    if (e instanceof DriverFault)
+        return 'driver: ' + text;
+    if (/^Command failed: |ENOENT/.test(e?.message ?? ''))
+        return 'the X tools (xdotool, setxkbmap) failed: ' + text;
+    if (/pptr:evaluate|\(evaluate at /.test(text) && !/pptr:internal/.test(text))
+        return 'the page is not as the test reads it: ' + text;
+    return 'driver: its own code or protocol failed before the page was judged: ' + text;
+}
+
 // The yellow bar's height on the page: the code view's row at the window's zoom.
 async function barHeight(page) {
     const image = await lib.screenshot(page);
@@ -223,10 +275,9 @@ async function main() {
                     dialogs.push(dialog.type());
                     dialog.accept().catch(() => {});
                 });
+                await watchPolicy(page);
                 await page.goto(server.url);
-                await page.waitForFunction(() => document.documentElement.dataset.started === 'yes' ||
-                    !document.getElementById('fault').hidden, { timeout: 90000, polling: 100 });
-                check(await lib.fault(page) === '', 'the page shows a fault: ' + await lib.fault(page));
+                await started(page, 'the page');
                 // A click on the window's grey, as a learner gives the page the keyboard.
                 const at = await formOnScreen(page);
                 xdotool('mousemove', String(at.x + 700), String(at.y + 40), 'click', '1');
@@ -235,12 +286,12 @@ async function main() {
                 const said = await lib.live(page);
                 check(/^Шаг 1 из 92\. Строка 6: for i := 0 to 10 do; записано i = 0/.test(said),
                     'the live region after a step says ' + said);
+                await policyKept(page, 'the page');
                 // A reload in the middle of a run asks first and brings the run back at its step: Next goes on.
                 xdotool('key', 'Next', 'Next');
                 check(await waitFor(page, async () => await step(page) === 3), 'no step 3 before the reload');
                 await page.reload();
-                await page.waitForFunction(() => document.documentElement.dataset.started === 'yes',
-                    { timeout: 90000, polling: 100 });
+                await started(page, 'the reloaded page');
                 check(dialogs.includes('beforeunload'), 'the reload was not asked about: ' + JSON.stringify(dialogs));
                 const back = await formOnScreen(page);
                 xdotool('mousemove', String(back.x + 700), String(back.y + 40), 'click', '1');
@@ -248,18 +299,18 @@ async function main() {
                 xdotool('key', 'Next');
                 check(await waitFor(page, async () => await step(page) === 4),
                     'after the reload Next does not go on to step 4: ' + await lib.live(page));
+                await policyKept(page, 'the reloaded page');
                 // The single file, from its path.
                 await page.goto('file://' + path.resolve(buildDir, 'polyobmen.html'));
-                await page.waitForFunction(() => document.documentElement.dataset.started === 'yes' ||
-                    !document.getElementById('fault').hidden, { timeout: 90000, polling: 100 });
-                check(await lib.fault(page) === '', 'the single file shows a fault: ' + await lib.fault(page));
+                await started(page, 'the single file');
                 const at2 = await formOnScreen(page);
                 xdotool('mousemove', String(at2.x + 700), String(at2.y + 40), 'click', '1');
                 await sleep(300);
                 xdotool('key', 'F5');
                 check(await waitFor(page, async () => await step(page) === 1), 'the single file does not start by F5');
+                await policyKept(page, 'the single file');
             } catch (e) {
-                check(false, 'threw ' + (e.stack || e));
+                check(false, blame(e));
             } finally {
                 await browser?.close().catch(() => {});
             }
