@@ -5,6 +5,7 @@
 #include "toolkit/Language.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 #include <functional>
@@ -51,50 +52,58 @@ bool variantRange(const QString &text, CommandLine &c)
 QList<Option> ownOptions()
 {
     const QString ranges =
-        QStringLiteral("variants as FROM-TO or one number, %1, the first no larger than the last")
-            .arg(QStringLiteral("0 to %1").arg(Variant::Count - 1));
-    const QString zooms = QStringLiteral("%1 to %2").arg(SmallestZoomPercent).arg(LargestZoomPercent);
-    const QString variants = QStringLiteral("0 to %1").arg(Variant::Count - 1);
+        QCoreApplication::translate("CommandLine",
+                                    "варианты как ОТ-ДО или один номер, %1, первый не больше последнего")
+            .arg(QCoreApplication::translate("CommandLine", "от 0 до %1").arg(Variant::Count - 1));
+    const QString zooms = QCoreApplication::translate("CommandLine", "от %1 до %2")
+                              .arg(SmallestZoomPercent)
+                              .arg(LargestZoomPercent);
+    const QString variants = QCoreApplication::translate("CommandLine", "от 0 до %1").arg(Variant::Count - 1);
     const QString languages = Language::available().join(QLatin1String(", "));
     return {
         {QCommandLineOption(
              QStringLiteral("fullscreen"),
-             QStringLiteral("Starts in the projector view: full screen, the window's content at "
-                            "the largest zoom that fits. F11 leaves it.")),
+             QCoreApplication::translate("CommandLine",
+                                         "Запускает в режиме проектора: во весь экран, содержимое окна в "
+                                         "наибольшем помещающемся масштабе. F11 выходит из него.")),
          [](CommandLine &c, const QString &) { return c.fullScreen = true; }, QString()},
-        {QCommandLineOption(
-             QStringLiteral("zoom"),
-             QStringLiteral("Draws the window at this zoom, %1 per cent; a zoom that does not fit "
-                            "the screen is reduced to one that does, with a note.")
-                 .arg(zooms),
-             QStringLiteral("percent")),
+        {QCommandLineOption(QStringLiteral("zoom"),
+                            QCoreApplication::translate(
+                                "CommandLine",
+                                "Рисует окно в этом масштабе, %1 процентов; масштаб, который не помещается "
+                                "на экране, уменьшается до помещающегося, с примечанием.")
+                                .arg(zooms),
+                            QCoreApplication::translate("CommandLine", "проценты")),
          [](CommandLine &c, const QString &value) {
              c.zoomGiven = true;
              return wholeNumber(value, &c.zoomPercent) && c.zoomPercent >= SmallestZoomPercent &&
                     c.zoomPercent <= LargestZoomPercent;
          },
-         QStringLiteral("a zoom in per cent, %1").arg(zooms)},
-        {QCommandLineOption(
-             QStringLiteral("variant"),
-             QStringLiteral("The variant of the program that the window shows, %1; 0, the "
-                            "default, is the program as designed. With --output, writes the variant's "
-                            "sheet and its key instead.")
-                 .arg(variants),
-             QStringLiteral("number")),
+         QCoreApplication::translate("CommandLine", "масштаб в процентах, %1").arg(zooms)},
+        {QCommandLineOption(QStringLiteral("variant"),
+                            QCoreApplication::translate(
+                                "CommandLine",
+                                "Вариант программы, который показывает окно, %1; 0, по умолчанию, — "
+                                "исходная программа. С --output вместо этого записывает лист варианта "
+                                "и его ключ.")
+                                .arg(variants),
+                            QCoreApplication::translate("CommandLine", "номер")),
          [](CommandLine &c, const QString &value) { return variantNumber(value, &c.variant); },
-         QStringLiteral("a variant number, %1").arg(variants)},
-        {QCommandLineOption(
-             QStringLiteral("sheets"),
-             QStringLiteral("Writes the worksheets of these variants, one A4 page each, and the "
-                            "answer key after them into the PDF file that --output names, "
-                            "without opening a window."),
-             QStringLiteral("from-to")),
+         QCoreApplication::translate("CommandLine", "номер варианта, %1").arg(variants)},
+        {QCommandLineOption(QStringLiteral("sheets"),
+                            QCoreApplication::translate(
+                                "CommandLine",
+                                "Записывает листы заданий этих вариантов, по странице A4 на каждый, и "
+                                "ключ с ответами после них в PDF-файл, названный в --output, "
+                                "не открывая окна."),
+                            QCoreApplication::translate("CommandLine", "от-до")),
          [](CommandLine &c, const QString &value) { return variantRange(value, c); }, ranges},
-        {QCommandLineOption(
-             QStringLiteral("key"),
-             QStringLiteral("Writes the answer key of these variants alone, without the pupils' "
-                            "sheets, into the PDF file that --output names."),
-             QStringLiteral("from-to")),
+        {QCommandLineOption(QStringLiteral("key"),
+                            QCoreApplication::translate(
+                                "CommandLine",
+                                "Записывает только ключ с ответами этих вариантов, без листов учеников, "
+                                "в PDF-файл, названный в --output."),
+                            QCoreApplication::translate("CommandLine", "от-до")),
          [](CommandLine &c, const QString &value) {
              c.pupilSheets = false;
              return variantRange(value, c);
@@ -102,30 +111,34 @@ QList<Option> ownOptions()
          ranges},
         {QCommandLineOption(
              QStringLiteral("output"),
-             QStringLiteral("The PDF file that --sheets or --variant writes; one that exists is "
-                            "replaced."),
-             QStringLiteral("file.pdf")),
+             QCoreApplication::translate("CommandLine",
+                                         "PDF-файл, который записывают --sheets или --variant; существующий "
+                                         "заменяется."),
+             QCoreApplication::translate("CommandLine", "файл.pdf")),
          [](CommandLine &c, const QString &value) {
              c.output = value;
              return value.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive) && value.size() > 4;
          },
-         QStringLiteral("the name of a PDF file, ending in .pdf")},
-        {QCommandLineOption(
-             QStringLiteral("lang"),
-             QStringLiteral("The language of the window and the sheets, %1; without it the system's, or "
-                            "Russian where the system's is none of these.")
-                 .arg(languages),
-             QStringLiteral("language")),
+         QCoreApplication::translate("CommandLine", "имя PDF-файла, оканчивающееся на .pdf")},
+        {QCommandLineOption(QStringLiteral("lang"),
+                            QCoreApplication::translate(
+                                "CommandLine", "Язык окна и листов, %1; без него — язык системы или русский, "
+                                               "если язык системы не из их числа.")
+                                .arg(languages),
+                            QCoreApplication::translate("CommandLine", "язык")),
          [](CommandLine &c, const QString &value) {
              c.language = value;
              return Language::available().contains(value);
          },
-         QStringLiteral("a language, %1").arg(languages)},
-        {QCommandLineOption(QStringLiteral("no-key"),
-                            QStringLiteral("Leaves the answer key out of the sheets.")),
+         QCoreApplication::translate("CommandLine", "язык, %1").arg(languages)},
+        {QCommandLineOption(
+             QStringLiteral("no-key"),
+             QCoreApplication::translate("CommandLine", "Не добавляет к листам ключ с ответами.")),
          [](CommandLine &c, const QString &) { return !(c.answerKey = false); }, QString()},
-        {QCommandLineOption(QStringLiteral("double-sided"),
-                            QStringLiteral("Gives each sheet a blank back, for printing on both sides.")),
+        {QCommandLineOption(
+             QStringLiteral("double-sided"),
+             QCoreApplication::translate(
+                 "CommandLine", "Даёт каждому листу чистую оборотную сторону, для двусторонней печати.")),
          [](CommandLine &c, const QString &) { return c.doubleSided = true; }, QString()},
     };
 }
@@ -136,16 +149,19 @@ QString sheetsMistake(const CommandLine &c, const QCommandLineParser &parser)
     const auto given = [&](const char *name) { return parser.isSet(QString::fromLatin1(name)); };
     const int ranges = given("sheets") + given("key") + given("variant");
     if (ranges > 1)
-        return QStringLiteral("--sheets, --key and --variant name the variants twice: give one of them");
+        return QCoreApplication::translate(
+            "CommandLine", "--sheets, --key и --variant называют варианты дважды: укажите один из них");
     if (given("key") && given("no-key"))
-        return QStringLiteral("--key writes the key alone: --no-key would leave nothing");
+        return QCoreApplication::translate("CommandLine",
+                                           "--key записывает только ключ: с --no-key не осталось бы ничего");
     for (const char *name : {"sheets", "key", "no-key", "double-sided"})
         if (given(name) && c.output.isEmpty())
-            return QStringLiteral("--%1 writes a PDF file: name it with --output=FILE.pdf")
+            return QCoreApplication::translate("CommandLine",
+                                               "--%1 записывает PDF-файл: назовите его в --output=ФАЙЛ.pdf")
                 .arg(QLatin1String(name));
     if (!c.output.isEmpty() && ranges == 0)
-        return QStringLiteral(
-            "--output needs the variants to write: --sheets=FROM-TO, --key=FROM-TO or --variant=N");
+        return QCoreApplication::translate(
+            "CommandLine", "--output нужны варианты для записи: --sheets=ОТ-ДО, --key=ОТ-ДО или --variant=N");
     return {};
 }
 
@@ -157,41 +173,60 @@ QList<QCommandLineOption> qtOptions()
     {
         const char *name, *value, *description;
     } rows[] = {
-        {"platform", "name[:options]", "Runs on this Qt platform plugin."},
-        {"platformpluginpath", "path", "Loads platform plugins from this folder."},
-        {"platformtheme", "theme", "Takes this platform theme."},
-        {"plugin", "plugin", "Loads this generic plugin."},
-        {"display", "hostname:screen_number", "Opens this X display."},
-        {"qwindowgeometry", "geometry", "Places the window by an X geometry."},
-        {"geometry", "geometry", "Places the window by an X geometry."},
-        {"qwindowtitle", "title", "Titles the window."},
-        {"title", "title", "Titles the window."},
-        {"qwindowicon", "icon", "Gives the window this icon."},
-        {"icon", "icon", "Gives the window this icon."},
-        {"name", "name", "Names the window's X resource class."},
-        {"visual", "id", "Draws with this X visual."},
-        {"style", "style", "Draws in this widget style."},
-        {"stylesheet", "file", "Applies this style sheet."},
-        {"session", "session", "Restores this session."},
-        {"qmljsdebugger", "options", "Enables the QML debugger."},
-        {"reverse", nullptr, "Lays out from right to left."},
-        {"widgetcount", nullptr, "Prints how many widgets were made and left at the end."},
-        {"testability", nullptr, "Loads the testability library."},
-        {"nograb", nullptr, "Never grabs the pointer or the keyboard."},
-        {"dograb", nullptr, "Grabs the pointer and the keyboard even under a debugger."},
+        {"platform", "name[:options]",
+         QT_TRANSLATE_NOOP("CommandLine", "Работает на этом модуле платформы Qt.")},
+        {"platformpluginpath", "path",
+         QT_TRANSLATE_NOOP("CommandLine", "Загружает модули платформы из этой папки.")},
+        {"platformtheme", "theme", QT_TRANSLATE_NOOP("CommandLine", "Берёт эту тему платформы.")},
+        {"plugin", "plugin", QT_TRANSLATE_NOOP("CommandLine", "Загружает этот общий модуль.")},
+        {"display", "hostname:screen_number", QT_TRANSLATE_NOOP("CommandLine", "Открывает этот дисплей X.")},
+        {"qwindowgeometry", "geometry", QT_TRANSLATE_NOOP("CommandLine", "Размещает окно по геометрии X.")},
+        {"geometry", "geometry", QT_TRANSLATE_NOOP("CommandLine", "Размещает окно по геометрии X.")},
+        {"qwindowtitle", "title", QT_TRANSLATE_NOOP("CommandLine", "Задаёт заголовок окна.")},
+        {"title", "title", QT_TRANSLATE_NOOP("CommandLine", "Задаёт заголовок окна.")},
+        {"qwindowicon", "icon", QT_TRANSLATE_NOOP("CommandLine", "Даёт окну этот значок.")},
+        {"icon", "icon", QT_TRANSLATE_NOOP("CommandLine", "Даёт окну этот значок.")},
+        {"name", "name", QT_TRANSLATE_NOOP("CommandLine", "Задаёт класс ресурсов X окна.")},
+        {"visual", "id", QT_TRANSLATE_NOOP("CommandLine", "Рисует с этим визуалом X.")},
+        {"style", "style", QT_TRANSLATE_NOOP("CommandLine", "Рисует в этом стиле виджетов.")},
+        {"stylesheet", "file", QT_TRANSLATE_NOOP("CommandLine", "Применяет эту таблицу стилей.")},
+        {"session", "session", QT_TRANSLATE_NOOP("CommandLine", "Восстанавливает этот сеанс.")},
+        {"qmljsdebugger", "options", QT_TRANSLATE_NOOP("CommandLine", "Включает отладчик QML.")},
+        {"reverse", nullptr, QT_TRANSLATE_NOOP("CommandLine", "Располагает элементы справа налево.")},
+        {"widgetcount", nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Выводит, сколько виджетов создано и сколько осталось в конце.")},
+        {"testability", nullptr, QT_TRANSLATE_NOOP("CommandLine", "Загружает библиотеку тестирования.")},
+        {"nograb", nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Никогда не захватывает указатель и клавиатуру.")},
+        {"dograb", nullptr,
+         QT_TRANSLATE_NOOP("CommandLine", "Захватывает указатель и клавиатуру даже под отладчиком.")},
     };
     QList<QCommandLineOption> options;
     for (const auto &row : rows) {
-        options << QCommandLineOption(QString::fromLatin1(row.name), QString::fromLatin1(row.description),
+        options << QCommandLineOption(QString::fromLatin1(row.name),
+                                      QCoreApplication::translate("CommandLine", row.description),
                                       QString::fromLatin1(row.value));
     }
     return options;
 }
 
+// Qt's own words in the help that Debian 12's Ukrainian translation of Qt lacks, translated here: the
+// program's translation is asked before Qt's, and where it has nothing Qt's own stands.
+[[maybe_unused]] constexpr const char *QtWordsTranslatedHere[] = {
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+};
+
+// The program in a line, as the help begins.
+QString description()
+{
+    return QCoreApplication::translate("CommandLine", "Пошаговая анимация программы обмена половин массива");
+}
+
 QString helpText(const QList<Option> &own, bool withQtOptions)
 {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(POLYOBMEN_DESCRIPTION));
+    parser.setApplicationDescription(description());
     parser.addHelpOption();
     parser.addVersionOption();
     for (const Option &o : own)
@@ -200,7 +235,8 @@ QString helpText(const QList<Option> &own, bool withQtOptions)
         parser.addOptions(qtOptions());
     // Qt's first line names the running executable, or none before the application object exists.
     const QString text = parser.helpText();
-    return QStringLiteral("Usage: %1 [options]").arg(QLatin1String(ProgramName)) +
+    return QCoreApplication::translate("CommandLine", "Использование: %1 [параметры]")
+               .arg(QLatin1String(ProgramName)) +
            text.mid(text.indexOf(QLatin1Char('\n')));
 }
 
@@ -236,8 +272,10 @@ QString boxHelpText(const QList<Option> &own, bool withQtOptions)
     QCommandLineParser parser;
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    QStringList lines{QStringLiteral(POLYOBMEN_DESCRIPTION) + QLatin1Char('.'), QString(),
-                      QStringLiteral("Usage: %1 [options]").arg(QLatin1String(ProgramName)), QString()};
+    QStringList lines{description() + QLatin1Char('.'), QString(),
+                      QCoreApplication::translate("CommandLine", "Использование: %1 [параметры]")
+                          .arg(QLatin1String(ProgramName)),
+                      QString()};
     // Windows' own ways of asking are named beside the rest, whichever of them Qt names on this system.
     lines << paragraph(QStringLiteral("-h, --help, -?, /?"), help.description())
           << paragraph(QStringLiteral("--help-all"), helpAllDescription(parser))
@@ -251,8 +289,9 @@ QString boxHelpText(const QList<Option> &own, bool withQtOptions)
         for (const QCommandLineOption &option : qtOptions())
             names << optionSynopsis(option);
         lines << QString()
-              << QStringLiteral("Qt's options, described in the help written to a file "
-                                "(%1 --help-all > help.txt): %2.")
+              << QCoreApplication::translate("CommandLine",
+                                             "Параметры Qt, описанные в справке, записанной в файл "
+                                             "(%1 --help-all > help.txt): %2.")
                      .arg(QLatin1String(ProgramName), names.join(QLatin1String("; ")));
     }
     return lines.join(QLatin1Char('\n'));
@@ -308,8 +347,9 @@ CommandLine ending(CommandLine::Action action, const QString &text)
 
 CommandLine failure(const QString &message)
 {
-    return ending(CommandLine::Action::Fail, QStringLiteral("%1: %2\nTry '%1 --help' for more information.\n")
-                                                 .arg(QLatin1String(ProgramName), message));
+    return ending(CommandLine::Action::Fail,
+                  QCoreApplication::translate("CommandLine", "%1: %2\nПодробности: '%1 --help'.\n")
+                      .arg(QLatin1String(ProgramName), message));
 }
 
 } // namespace
@@ -331,8 +371,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
     // A name the system could not give as text would be written under another name.
     for (qsizetype i = 1; i < arguments.size(); ++i)
         if (arguments[i].isNull())
-            return failure(QStringLiteral("argument %1 is no text in this system's encoding: a file cannot "
-                                          "be written under that name as given")
+            return failure(QCoreApplication::translate("CommandLine",
+                                                       "аргумент %1 не является текстом в кодировке этой "
+                                                       "системы: файл под таким именем записать нельзя")
                                .arg(i));
 
     // Windows' programs take /? for their help, and some -?; the help is the same on every system.
@@ -343,7 +384,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
     }
     if (!parser.parse(words)) {
         if (!parser.unknownOptionNames().isEmpty())
-            return failure(QStringLiteral("unknown option %1")
+            return failure(QCoreApplication::translate("CommandLine", "неизвестный параметр %1")
                                .arg(quoted(typedAs(arguments, parser.unknownOptionNames().constFirst()))));
         // Qt's own wording, such as "Missing value after '-platform'.", as one line of ours.
         QString error = parser.errorText();
@@ -352,10 +393,11 @@ CommandLine parseCommandLine(const QStringList &arguments)
         return failure(error.left(1).toLower() + error.mid(1));
     }
     if (!parser.positionalArguments().isEmpty())
-        return failure(
-            QStringLiteral("unexpected argument %1").arg(quoted(parser.positionalArguments().constFirst())));
+        return failure(QCoreApplication::translate("CommandLine", "лишний аргумент %1")
+                           .arg(quoted(parser.positionalArguments().constFirst())));
     if (const QString twice = repeated(parser, words); !twice.isEmpty())
-        return failure(QStringLiteral("%1 is given twice: give it once").arg(quoted(twice)));
+        return failure(QCoreApplication::translate("CommandLine", "%1 указан дважды: укажите его один раз")
+                           .arg(quoted(twice)));
     if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
         const bool all = parser.isSet(QStringLiteral("help-all"));
         CommandLine command = ending(CommandLine::Action::ShowHelp, helpText(own, all));
@@ -374,7 +416,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
             continue;
         const QString value = o.option.valueName().isEmpty() ? QString() : parser.value(o.option);
         if (!o.apply(command, value))
-            return failure(QStringLiteral("invalid value %1 for '--%2': it takes %3")
+            return failure(QCoreApplication::translate("CommandLine",
+                                                       "недопустимое значение %1 для '--%2': допускается %3")
                                .arg(quoted(value), o.option.names().constLast(), o.takes));
     }
     if (const QString mistake = sheetsMistake(command, parser); !mistake.isEmpty())
@@ -384,11 +427,30 @@ CommandLine parseCommandLine(const QStringList &arguments)
     return command;
 }
 
+QString languageOf(const QStringList &arguments)
+{
+    // As the parser will read it: --lang=X, --lang X or with a single dash, the last word before "--"; one
+    // the program lacks is left for the parser to refuse, in the system's language.
+    QString asked;
+    for (qsizetype i = 1; i < arguments.size() && arguments[i] != QLatin1String("--"); ++i) {
+        const QString &arg = arguments[i];
+        const QString name = arg.mid(arg.startsWith(QLatin1String("--")) ? 2 : 1);
+        if (!arg.startsWith(QLatin1Char('-')))
+            continue;
+        if (name.startsWith(QLatin1String("lang=")))
+            asked = name.mid(5);
+        else if (name == QLatin1String("lang") && i + 1 < arguments.size())
+            asked = arguments[++i];
+    }
+    return Language::available().contains(asked) ? asked : Language::ofSystem();
+}
+
 QString zoomNote(const CommandLine &command, int openedPercent)
 {
     if (!command.zoomGiven || openedPercent >= command.zoomPercent)
         return QString();
-    return QStringLiteral("%1: a zoom of %2% does not fit the screen; the window opens at %3%\n")
+    return QCoreApplication::translate(
+               "CommandLine", "%1: масштаб %2% не помещается на экране; окно открывается в масштабе %3%\n")
         .arg(QLatin1String(ProgramName))
         .arg(command.zoomPercent)
         .arg(openedPercent);

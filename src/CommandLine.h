@@ -61,6 +61,10 @@ inline constexpr int LargestZoomPercent = int(Zoom::Steps.back() * 100 + 0.5);
 // pass here unread.
 CommandLine parseCommandLine(const QStringList &arguments);
 
+// The language that the command line's own texts are in: the one --lang names where the program has it, else
+// the system's; for before the command line is parsed, so that its help and refusals speak it too.
+QString languageOf(const QStringList &arguments);
+
 // The line for stderr when the window opened at openedPercent, less than the zoom that --zoom asked for;
 // empty when it got that zoom or none was asked for (a small screen then simply gets the largest zoom that
 // fits).

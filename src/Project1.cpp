@@ -13,7 +13,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -52,8 +51,9 @@ int writeSheets(const CommandLine &command, int argc, char *argv[])
                                          : Sheets::Request::Parts::SheetsOnly;
     request.doubleSided = command.doubleSided;
     if (const QString reason = Sheets::write(command.output, request); !reason.isEmpty()) {
-        const QString message = QStringLiteral("%1: cannot write '%2': %3\n")
-                                    .arg(QLatin1String(ProgramName), command.output, reason);
+        const QString message =
+            QCoreApplication::translate("CommandLine", "%1: не удаётся записать '%2': %3\n")
+                .arg(QLatin1String(ProgramName), command.output, reason);
         Platform::showCommandLineText(message, message, true);
         return 1;
     }
@@ -66,11 +66,22 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QLatin1String(ProgramName));
     QCoreApplication::setApplicationVersion(QStringLiteral(POLYOBMEN_VERSION));
-    const CommandLine command = parseCommandLine(Platform::arguments(argc, argv));
-    if (command.action != CommandLine::Action::Run) {
-        Platform::showCommandLineText(command.text, command.boxText,
-                                      command.action == CommandLine::Action::Fail);
-        return command.exitStatus();
+    CommandLine command;
+    {
+        // The help and the refusals speak the lesson's language, Qt's words in them too, before the window's
+        // application object, whose platform a mistyped option must not need: the translators want an
+        // application object of some kind, and this one, with none of the arguments, reads nothing.
+        int count = 1;
+        char *name[] = {argv[0], nullptr};
+        const QCoreApplication early(count, name);
+        const QStringList arguments = Platform::arguments(argc, argv);
+        Language::set(languageOf(arguments));
+        command = parseCommandLine(arguments);
+        if (command.action != CommandLine::Action::Run) {
+            Platform::showCommandLineText(command.text, command.boxText,
+                                          command.action == CommandLine::Action::Fail);
+            return command.exitStatus();
+        }
     }
 
     if (command.writesSheets())
@@ -92,7 +103,7 @@ int main(int argc, char *argv[])
         Form1->GiveToLearningSystem(Platform::savedLesson());
     const int zoom = qRound(Form1->ShowOnScreen(command.zoomPercent / 100.0, command.fullScreen) * 100);
     if (const QString note = zoomNote(command, zoom); !note.isEmpty())
-        std::fputs(note.toLocal8Bit().constData(), stderr);
+        Platform::writeOutput(note, true);
     Platform::keepLesson(
         command.variant, [] { return Form1->saveLesson(); },
         [](const QByteArray &lesson, QString *reason) { return Form1->restoreLesson(lesson, reason); });

@@ -5,10 +5,18 @@
 #include "TestMain.h"
 
 #include "CommandLine.h"
+#include "toolkit/Language.h"
+#include "toolkit/Platform.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <algorithm>
+
+#ifdef Q_OS_WIN
+#define NOMINMAX
+#include <windows.h>
+#endif
 
 namespace {
 
@@ -21,6 +29,9 @@ class TestCommandLine : public QObject
     Q_OBJECT
 
 private slots:
+    // The texts below are the English ones; the other languages have their own test.
+    void initTestCase() { Language::set(QStringLiteral("en")); }
+
     void shouldReadTheCommandLineLikeGnuAndQtPrograms_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -395,6 +406,131 @@ private slots:
                                "--style <style>", "--reverse"})
             QVERIFY2(all.contains(QLatin1String(qt)), qt);
         QVERIFY(help.endsWith(QLatin1Char('\n')) && all.endsWith(QLatin1Char('\n')));
+    }
+
+    // Everything the command line says, in the language that --lang names before the parser reads it: the
+    // help, Qt's words in it among them, and a refusal with its quote. A word of Latin letters in Russian or
+    // Ukrainian is a name the user types (an option, its value's placeholder in <>, the program) or one that
+    // has no translation.
+    void shouldSpeakTheLanguageItIsAskedFor_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("begins");
+        const QString usage = QStringLiteral("%1: polyobmen [%2]\n");
+        QTest::newRow("English help")
+            << QStringList{"--lang=en", "--help"} << "en" << usage.arg("Usage", "options");
+        QTest::newRow("Ukrainian help")
+            << QStringList{"--lang=uk", "--help-all"} << "uk" << usage.arg("Використання", "параметри");
+        QTest::newRow("Russian help")
+            << QStringList{"--help-all", "-lang", "ru"} << "ru" << usage.arg("Использование", "параметры");
+        QTest::newRow("English refusal")
+            << QStringList{"--lang=en", "--zoom=7"} << "en"
+            << "polyobmen: invalid value '7' for '--zoom': it takes a zoom in per cent";
+        QTest::newRow("Ukrainian refusal")
+            << QStringList{"--lang", "uk", "--sheets=1-2"} << "uk"
+            << "polyobmen: --sheets записує PDF-файл: назвіть його в --output=ФАЙЛ.pdf\nДокладніше:";
+        QTest::newRow("Russian refusal") << QStringList{"--lang=ru", "--oops"} << "ru"
+                                         << "polyobmen: неизвестный параметр '--oops'\nПодробности:";
+        QTest::newRow("Qt's own refusal, Ukrainian") << QStringList{"--lang=uk", "--zoom"} << "uk"
+                                                     << "polyobmen: ";
+    }
+    void shouldSpeakTheLanguageItIsAskedFor()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, language);
+        QFETCH(QString, begins);
+        arguments.prepend(QStringLiteral("polyobmen"));
+        QCOMPARE(languageOf(arguments), language);
+        Language::set(languageOf(arguments));
+        const auto back = qScopeGuard([] { Language::set(QStringLiteral("en")); });
+        const CommandLine command = parseCommandLine(arguments);
+        QVERIFY2(command.text.startsWith(begins), qPrintable(command.text));
+        static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
+        static const QRegularExpression russianOnly(QStringLiteral("[ыэъёЫЭЪЁ]"));
+        static const QRegularExpression ukrainianOnly(QStringLiteral("[іїєґІЇЄҐ]"));
+        // What the user types, and the names that stay as they are in every language.
+        static const QRegularExpression typed(
+            QStringLiteral(
+                "(?<![\\w])[-/][-\\w=.:?/"
+                "\\[\\]]*|<[^>]*>|'[^']*'|\\b(polyobmen|Qt|QML|X|PDF|A4|F11|N|help\\.txt|ru|en|uk)\\b"),
+            QRegularExpression::UseUnicodePropertiesOption);
+        for (const QString &text : {command.text, command.boxText}) {
+            if (language == QLatin1String("en")) {
+                QVERIFY2(!text.contains(cyrillic), qPrintable(text));
+                continue;
+            }
+            QVERIFY2(text.contains(cyrillic), qPrintable(text));
+            const QRegularExpression &other = language == QLatin1String("uk") ? russianOnly : ukrainianOnly;
+            QVERIFY2(!text.contains(other), qPrintable(text));
+            QString rest = text;
+            rest.remove(typed);
+            static const QRegularExpression latin(QStringLiteral("[A-Za-z]{2,}"));
+            QVERIFY2(!rest.contains(latin),
+                     qPrintable(latin.match(rest).captured() + QLatin1Char('\n') + rest));
+        }
+    }
+
+    // Where a Windows program's text goes: a console shows every letter, whatever its code page (the Russian
+    // 866 where it takes it, in which the ANSI code page's bytes read as other letters), a pipe or a file
+    // gets UTF-8, and with neither the program is told so, to show its message box.
+    void shouldWriteEveryLetterToAConsoleAndUtf8ToAPipe()
+    {
+#ifndef Q_OS_WIN
+        QSKIP("Windows' console and standard handles; the Linux program's output is TestProgramStart's");
+#else
+        const QString text = QStringLiteral("Использование: polyobmen [параметры]\nВикористання: ґїє\n");
+        const HANDLE given = GetStdHandle(STD_OUTPUT_HANDLE);
+        const auto back = qScopeGuard([&] { SetStdHandle(STD_OUTPUT_HANDLE, given); });
+
+        HANDLE readEnd = nullptr, writeEnd = nullptr;
+        QVERIFY(CreatePipe(&readEnd, &writeEnd, nullptr, 1 << 16));
+        SetStdHandle(STD_OUTPUT_HANDLE, writeEnd);
+        QVERIFY(Platform::writeOutput(text, false));
+        CloseHandle(writeEnd);
+        QByteArray piped;
+        char buffer[4096];
+        for (DWORD got = 0; ReadFile(readEnd, buffer, sizeof buffer, &got, nullptr) && got > 0;)
+            piped.append(buffer, got);
+        CloseHandle(readEnd);
+        QCOMPARE(piped, QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n")).toUtf8());
+
+        SetStdHandle(STD_OUTPUT_HANDLE, nullptr);
+        QVERIFY(!Platform::writeOutput(text, false));
+
+        FreeConsole();
+        AllocConsole();
+        const auto noConsole = qScopeGuard([] { FreeConsole(); });
+        const HANDLE console =
+            CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                        OPEN_EXISTING, 0, nullptr);
+        DWORD mode = 0;
+        if (!GetConsoleMode(console, &mode)) {
+            // Wine makes a console only as a window on an X display (the test WineConsole gives it one).
+            if (qEnvironmentVariableIsEmpty("DISPLAY"))
+                QSKIP("Wine without a display makes no console");
+            QFAIL("no console to write to");
+        }
+        // Wine's console keeps the one it has.
+        SetConsoleOutputCP(866);
+        const UINT codePage = GetConsoleOutputCP();
+        CONSOLE_SCREEN_BUFFER_INFO info;
+        QVERIFY(GetConsoleScreenBufferInfo(console, &info));
+        const COORD start = info.dwCursorPosition;
+        SetStdHandle(STD_OUTPUT_HANDLE, console);
+        QVERIFY(Platform::writeOutput(text, false));
+        QStringList shown;
+        for (SHORT row = 0; row < 2; ++row) {
+            wchar_t cells[80];
+            DWORD read = 0;
+            QVERIFY(ReadConsoleOutputCharacterW(console, cells, 80, COORD{0, SHORT(start.Y + row)}, &read));
+            shown << QString::fromWCharArray(cells, read).trimmed();
+        }
+        CloseHandle(console);
+        QVERIFY2(
+            shown == text.trimmed().split(QLatin1Char('\n')),
+            qPrintable(QStringLiteral("code page %1: %2").arg(codePage).arg(shown.join(QLatin1Char('|')))));
+#endif
     }
 };
 

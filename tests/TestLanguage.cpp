@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSpinBox>
 #include <QStyle>
 #include <QTemporaryDir>
@@ -323,6 +324,9 @@ private slots:
         QFETCH(QString, argument);
         QFETCH(QString, language);
         QFETCH(QString, failure);
+        // The refusal in the system's language, here English.
+        Language::set(QStringLiteral("en"));
+        const auto back = qScopeGuard([] { Language::set(QStringLiteral("ru")); });
         const CommandLine command = parseCommandLine({QStringLiteral("polyobmen"), argument});
         if (failure.isEmpty()) {
             QCOMPARE(int(command.action), int(CommandLine::Action::Run));

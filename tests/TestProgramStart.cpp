@@ -21,6 +21,14 @@ QProcessEnvironment withoutDisplay()
     return environment;
 }
 
+// The same for a user who reads English, whose messages these tests know; the choice of language has its
+// own test.
+QProcessEnvironment inEnglish(QProcessEnvironment environment)
+{
+    environment.insert(QStringLiteral("LANGUAGE"), QStringLiteral("en"));
+    return environment;
+}
+
 // An X display with no server: no socket of that number, named or abstract.
 QString displayWithNoServer()
 {
@@ -102,7 +110,7 @@ void TestProgramStart::answersTheCommandLineWithoutADisplay()
     QFETCH(QByteArray, output);
     QTemporaryDir work;
     QVERIFY(work.isValid());
-    const Finished run = runToEnd(arguments, withoutDisplay(), work.path());
+    const Finished run = runToEnd(arguments, inEnglish(withoutDisplay()), work.path());
     QCOMPARE(run.status, QProcess::NormalExit);
     QTEST(run.code, "exitCode");
     QTEST(run.errors, "errors");
@@ -185,7 +193,7 @@ void TestProgramStart::refusesAFileNameThatIsNoText()
 {
     QTemporaryDir work;
     QVERIFY(work.isValid());
-    QProcessEnvironment environment = withoutDisplay();
+    QProcessEnvironment environment = inEnglish(withoutDisplay());
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     QProcess program;
     program.setProcessEnvironment(environment);

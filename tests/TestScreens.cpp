@@ -126,13 +126,14 @@ private slots:
         ProgramOptions options = underLoad();
         options.designedSize = false;
         options.captureErrors = true;
-        options.arguments = QStringList{"--zoom=150"};
+        options.arguments = QStringList{"--lang=ru", "--zoom=150"};
         QVERIFY2(session.startProgram(options), qPrintable(session.error()));
         QVERIFY(session.contentScale() < 1);
         session.closeWindow();
         QVERIFY2(session.program().waitForFinished(10000), "still running after the close");
         const QByteArray errors = session.program().readAllStandardError();
-        QVERIFY2(errors.startsWith("polyobmen: a zoom of 150% does not fit the screen; the window opens at "),
+        QVERIFY2(errors.startsWith(
+                     "polyobmen: масштаб 150% не помещается на экране; окно открывается в масштабе "),
                  errors.constData());
     }
 

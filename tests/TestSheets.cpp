@@ -535,14 +535,15 @@ private slots:
             QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
 
         QString errors;
-        QCOMPARE(writeSheets({QStringLiteral("--sheets=0-99"), QStringLiteral("--output=") + output}, folder,
-                             &errors),
+        QCOMPARE(writeSheets({QStringLiteral("--lang=ru"), QStringLiteral("--sheets=0-99"),
+                              QStringLiteral("--output=") + output},
+                             folder, &errors),
                  1);
-        // One line, naming the file, and the system's reason after it.
+        // One line, naming the file, and the system's reason after it, in the lesson's language.
         QVERIFY2(!errors.trimmed().contains(QLatin1Char('\n')) &&
-                     errors.startsWith(QStringLiteral("polyobmen: cannot write '%1': ").arg(output)) &&
+                     errors.startsWith(QStringLiteral("polyobmen: не удаётся записать '%1': ").arg(output)) &&
                      errors.trimmed().size() >
-                         QStringLiteral("polyobmen: cannot write '%1': ").arg(output).size(),
+                         QStringLiteral("polyobmen: не удаётся записать '%1': ").arg(output).size(),
                  qPrintable(errors));
         QCOMPARE(
             QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),

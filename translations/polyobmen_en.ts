@@ -2,6 +2,237 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>варианты как ОТ-ДО или один номер, %1, первый не больше последнего</source>
+        <translation>variants as FROM-TO or one number, %1, the first no larger than the last</translation>
+    </message>
+    <message>
+        <source>от 0 до %1</source>
+        <translation>0 to %1</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>%1 to %2</translation>
+    </message>
+    <message>
+        <source>Запускает в режиме проектора: во весь экран, содержимое окна в наибольшем помещающемся масштабе. F11 выходит из него.</source>
+        <translation>Starts in the projector view: full screen, the window&apos;s content at the largest zoom that fits. F11 leaves it.</translation>
+    </message>
+    <message>
+        <source>Рисует окно в этом масштабе, %1 процентов; масштаб, который не помещается на экране, уменьшается до помещающегося, с примечанием.</source>
+        <translation>Draws the window at this zoom, %1 per cent; a zoom that does not fit the screen is reduced to one that does, with a note.</translation>
+    </message>
+    <message>
+        <source>проценты</source>
+        <translation>percent</translation>
+    </message>
+    <message>
+        <source>масштаб в процентах, %1</source>
+        <translation>a zoom in per cent, %1</translation>
+    </message>
+    <message>
+        <source>Вариант программы, который показывает окно, %1; 0, по умолчанию, — исходная программа. С --output вместо этого записывает лист варианта и его ключ.</source>
+        <translation>The variant of the program that the window shows, %1; 0, the default, is the program as designed. With --output, writes the variant&apos;s sheet and its key instead.</translation>
+    </message>
+    <message>
+        <source>номер</source>
+        <translation>number</translation>
+    </message>
+    <message>
+        <source>номер варианта, %1</source>
+        <translation>a variant number, %1</translation>
+    </message>
+    <message>
+        <source>Записывает листы заданий этих вариантов, по странице A4 на каждый, и ключ с ответами после них в PDF-файл, названный в --output, не открывая окна.</source>
+        <translation>Writes the worksheets of these variants, one A4 page each, and the answer key after them into the PDF file that --output names, without opening a window.</translation>
+    </message>
+    <message>
+        <source>от-до</source>
+        <translation>from-to</translation>
+    </message>
+    <message>
+        <source>Записывает только ключ с ответами этих вариантов, без листов учеников, в PDF-файл, названный в --output.</source>
+        <translation>Writes the answer key of these variants alone, without the pupils&apos; sheets, into the PDF file that --output names.</translation>
+    </message>
+    <message>
+        <source>PDF-файл, который записывают --sheets или --variant; существующий заменяется.</source>
+        <translation>The PDF file that --sheets or --variant writes; one that exists is replaced.</translation>
+    </message>
+    <message>
+        <source>файл.pdf</source>
+        <translation>file.pdf</translation>
+    </message>
+    <message>
+        <source>имя PDF-файла, оканчивающееся на .pdf</source>
+        <translation>the name of a PDF file, ending in .pdf</translation>
+    </message>
+    <message>
+        <source>Язык окна и листов, %1; без него — язык системы или русский, если язык системы не из их числа.</source>
+        <translation>The language of the window and the sheets, %1; without it the system&apos;s, or Russian where the system&apos;s is none of these.</translation>
+    </message>
+    <message>
+        <source>язык</source>
+        <translation>language</translation>
+    </message>
+    <message>
+        <source>язык, %1</source>
+        <translation>a language, %1</translation>
+    </message>
+    <message>
+        <source>Не добавляет к листам ключ с ответами.</source>
+        <translation>Leaves the answer key out of the sheets.</translation>
+    </message>
+    <message>
+        <source>Даёт каждому листу чистую оборотную сторону, для двусторонней печати.</source>
+        <translation>Gives each sheet a blank back, for printing on both sides.</translation>
+    </message>
+    <message>
+        <source>--sheets, --key и --variant называют варианты дважды: укажите один из них</source>
+        <translation>--sheets, --key and --variant name the variants twice: give one of them</translation>
+    </message>
+    <message>
+        <source>--key записывает только ключ: с --no-key не осталось бы ничего</source>
+        <translation>--key writes the key alone: --no-key would leave nothing</translation>
+    </message>
+    <message>
+        <source>--%1 записывает PDF-файл: назовите его в --output=ФАЙЛ.pdf</source>
+        <translation>--%1 writes a PDF file: name it with --output=FILE.pdf</translation>
+    </message>
+    <message>
+        <source>--output нужны варианты для записи: --sheets=ОТ-ДО, --key=ОТ-ДО или --variant=N</source>
+        <translation>--output needs the variants to write: --sheets=FROM-TO, --key=FROM-TO or --variant=N</translation>
+    </message>
+    <message>
+        <source>Работает на этом модуле платформы Qt.</source>
+        <translation>Runs on this Qt platform plugin.</translation>
+    </message>
+    <message>
+        <source>Загружает модули платформы из этой папки.</source>
+        <translation>Loads platform plugins from this folder.</translation>
+    </message>
+    <message>
+        <source>Берёт эту тему платформы.</source>
+        <translation>Takes this platform theme.</translation>
+    </message>
+    <message>
+        <source>Загружает этот общий модуль.</source>
+        <translation>Loads this generic plugin.</translation>
+    </message>
+    <message>
+        <source>Открывает этот дисплей X.</source>
+        <translation>Opens this X display.</translation>
+    </message>
+    <message>
+        <source>Размещает окно по геометрии X.</source>
+        <translation>Places the window by an X geometry.</translation>
+    </message>
+    <message>
+        <source>Задаёт заголовок окна.</source>
+        <translation>Titles the window.</translation>
+    </message>
+    <message>
+        <source>Даёт окну этот значок.</source>
+        <translation>Gives the window this icon.</translation>
+    </message>
+    <message>
+        <source>Задаёт класс ресурсов X окна.</source>
+        <translation>Names the window&apos;s X resource class.</translation>
+    </message>
+    <message>
+        <source>Рисует с этим визуалом X.</source>
+        <translation>Draws with this X visual.</translation>
+    </message>
+    <message>
+        <source>Рисует в этом стиле виджетов.</source>
+        <translation>Draws in this widget style.</translation>
+    </message>
+    <message>
+        <source>Применяет эту таблицу стилей.</source>
+        <translation>Applies this style sheet.</translation>
+    </message>
+    <message>
+        <source>Восстанавливает этот сеанс.</source>
+        <translation>Restores this session.</translation>
+    </message>
+    <message>
+        <source>Включает отладчик QML.</source>
+        <translation>Enables the QML debugger.</translation>
+    </message>
+    <message>
+        <source>Располагает элементы справа налево.</source>
+        <translation>Lays out from right to left.</translation>
+    </message>
+    <message>
+        <source>Выводит, сколько виджетов создано и сколько осталось в конце.</source>
+        <translation>Prints how many widgets were made and left at the end.</translation>
+    </message>
+    <message>
+        <source>Загружает библиотеку тестирования.</source>
+        <translation>Loads the testability library.</translation>
+    </message>
+    <message>
+        <source>Никогда не захватывает указатель и клавиатуру.</source>
+        <translation>Never grabs the pointer or the keyboard.</translation>
+    </message>
+    <message>
+        <source>Захватывает указатель и клавиатуру даже под отладчиком.</source>
+        <translation>Grabs the pointer and the keyboard even under a debugger.</translation>
+    </message>
+    <message>
+        <source>Пошаговая анимация программы обмена половин массива</source>
+        <translation>Step-by-step animation of an array half-swap program</translation>
+    </message>
+    <message>
+        <source>Использование: %1 [параметры]</source>
+        <translation>Usage: %1 [options]</translation>
+    </message>
+    <message>
+        <source>Параметры Qt, описанные в справке, записанной в файл (%1 --help-all &gt; help.txt): %2.</source>
+        <translation>Qt&apos;s options, described in the help written to a file (%1 --help-all &gt; help.txt): %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Подробности: &apos;%1 --help&apos;.
+</source>
+        <translation>%1: %2
+Try &apos;%1 --help&apos; for more information.
+</translation>
+    </message>
+    <message>
+        <source>аргумент %1 не является текстом в кодировке этой системы: файл под таким именем записать нельзя</source>
+        <translation>argument %1 is no text in this system&apos;s encoding: a file cannot be written under that name as given</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>лишний аргумент %1</source>
+        <translation>unexpected argument %1</translation>
+    </message>
+    <message>
+        <source>%1 указан дважды: укажите его один раз</source>
+        <translation>%1 is given twice: give it once</translation>
+    </message>
+    <message>
+        <source>недопустимое значение %1 для &apos;--%2&apos;: допускается %3</source>
+        <translation>invalid value %1 for &apos;--%2&apos;: it takes %3</translation>
+    </message>
+    <message>
+        <source>%1: масштаб %2% не помещается на экране; окно открывается в масштабе %3%
+</source>
+        <translation>%1: a zoom of %2% does not fit the screen; the window opens at %3%
+</translation>
+    </message>
+    <message>
+        <source>%1: не удаётся записать &apos;%2&apos;: %3
+</source>
+        <translation>%1: cannot write &apos;%2&apos;: %3
+</translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>Next</source>
@@ -77,6 +308,17 @@
     <message>
         <source>Верно %1 из %2</source>
         <translation>%1 of %2 right</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Displays help on commandline options.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Displays help including Qt specific options.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,237 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk" sourcelanguage="ru">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>варианты как ОТ-ДО или один номер, %1, первый не больше последнего</source>
+        <translation>варіанти як ВІД-ДО або один номер, %1, перший не більший за останній</translation>
+    </message>
+    <message>
+        <source>от 0 до %1</source>
+        <translation>від 0 до %1</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>від %1 до %2</translation>
+    </message>
+    <message>
+        <source>Запускает в режиме проектора: во весь экран, содержимое окна в наибольшем помещающемся масштабе. F11 выходит из него.</source>
+        <translation>Запускає в режимі проектора: на весь екран, вміст вікна в найбільшому масштабі, що вміщується. F11 виходить із нього.</translation>
+    </message>
+    <message>
+        <source>Рисует окно в этом масштабе, %1 процентов; масштаб, который не помещается на экране, уменьшается до помещающегося, с примечанием.</source>
+        <translation>Малює вікно в цьому масштабі, %1 відсотків; масштаб, що не вміщується на екрані, зменшується до того, що вміщується, з приміткою.</translation>
+    </message>
+    <message>
+        <source>проценты</source>
+        <translation>відсотки</translation>
+    </message>
+    <message>
+        <source>масштаб в процентах, %1</source>
+        <translation>масштаб у відсотках, %1</translation>
+    </message>
+    <message>
+        <source>Вариант программы, который показывает окно, %1; 0, по умолчанию, — исходная программа. С --output вместо этого записывает лист варианта и его ключ.</source>
+        <translation>Варіант програми, який показує вікно, %1; 0, за замовчуванням, — початкова програма. З --output натомість записує аркуш варіанта та його ключ.</translation>
+    </message>
+    <message>
+        <source>номер</source>
+        <translation>номер</translation>
+    </message>
+    <message>
+        <source>номер варианта, %1</source>
+        <translation>номер варіанта, %1</translation>
+    </message>
+    <message>
+        <source>Записывает листы заданий этих вариантов, по странице A4 на каждый, и ключ с ответами после них в PDF-файл, названный в --output, не открывая окна.</source>
+        <translation>Записує аркуші завдань цих варіантів, по сторінці A4 на кожен, і ключ із відповідями після них у PDF-файл, названий у --output, не відкриваючи вікна.</translation>
+    </message>
+    <message>
+        <source>от-до</source>
+        <translation>від-до</translation>
+    </message>
+    <message>
+        <source>Записывает только ключ с ответами этих вариантов, без листов учеников, в PDF-файл, названный в --output.</source>
+        <translation>Записує лише ключ із відповідями цих варіантів, без аркушів учнів, у PDF-файл, названий у --output.</translation>
+    </message>
+    <message>
+        <source>PDF-файл, который записывают --sheets или --variant; существующий заменяется.</source>
+        <translation>PDF-файл, який записують --sheets або --variant; наявний замінюється.</translation>
+    </message>
+    <message>
+        <source>файл.pdf</source>
+        <translation>файл.pdf</translation>
+    </message>
+    <message>
+        <source>имя PDF-файла, оканчивающееся на .pdf</source>
+        <translation>ім&apos;я PDF-файлу, що закінчується на .pdf</translation>
+    </message>
+    <message>
+        <source>Язык окна и листов, %1; без него — язык системы или русский, если язык системы не из их числа.</source>
+        <translation>Мова вікна та аркушів, %1; без нього — мова системи або російська, якщо мова системи не з їх числа.</translation>
+    </message>
+    <message>
+        <source>язык</source>
+        <translation>мова</translation>
+    </message>
+    <message>
+        <source>язык, %1</source>
+        <translation>мову, %1</translation>
+    </message>
+    <message>
+        <source>Не добавляет к листам ключ с ответами.</source>
+        <translation>Не додає до аркушів ключ із відповідями.</translation>
+    </message>
+    <message>
+        <source>Даёт каждому листу чистую оборотную сторону, для двусторонней печати.</source>
+        <translation>Дає кожному аркушу чистий зворот, для двостороннього друку.</translation>
+    </message>
+    <message>
+        <source>--sheets, --key и --variant называют варианты дважды: укажите один из них</source>
+        <translation>--sheets, --key і --variant називають варіанти двічі: вкажіть один із них</translation>
+    </message>
+    <message>
+        <source>--key записывает только ключ: с --no-key не осталось бы ничего</source>
+        <translation>--key записує лише ключ: з --no-key не лишилося б нічого</translation>
+    </message>
+    <message>
+        <source>--%1 записывает PDF-файл: назовите его в --output=ФАЙЛ.pdf</source>
+        <translation>--%1 записує PDF-файл: назвіть його в --output=ФАЙЛ.pdf</translation>
+    </message>
+    <message>
+        <source>--output нужны варианты для записи: --sheets=ОТ-ДО, --key=ОТ-ДО или --variant=N</source>
+        <translation>--output потрібні варіанти для запису: --sheets=ВІД-ДО, --key=ВІД-ДО або --variant=N</translation>
+    </message>
+    <message>
+        <source>Работает на этом модуле платформы Qt.</source>
+        <translation>Працює на цьому модулі платформи Qt.</translation>
+    </message>
+    <message>
+        <source>Загружает модули платформы из этой папки.</source>
+        <translation>Завантажує модулі платформи з цієї теки.</translation>
+    </message>
+    <message>
+        <source>Берёт эту тему платформы.</source>
+        <translation>Бере цю тему платформи.</translation>
+    </message>
+    <message>
+        <source>Загружает этот общий модуль.</source>
+        <translation>Завантажує цей загальний модуль.</translation>
+    </message>
+    <message>
+        <source>Открывает этот дисплей X.</source>
+        <translation>Відкриває цей дисплей X.</translation>
+    </message>
+    <message>
+        <source>Размещает окно по геометрии X.</source>
+        <translation>Розміщує вікно за геометрією X.</translation>
+    </message>
+    <message>
+        <source>Задаёт заголовок окна.</source>
+        <translation>Задає заголовок вікна.</translation>
+    </message>
+    <message>
+        <source>Даёт окну этот значок.</source>
+        <translation>Дає вікну цей значок.</translation>
+    </message>
+    <message>
+        <source>Задаёт класс ресурсов X окна.</source>
+        <translation>Задає клас ресурсів X вікна.</translation>
+    </message>
+    <message>
+        <source>Рисует с этим визуалом X.</source>
+        <translation>Малює з цим візуалом X.</translation>
+    </message>
+    <message>
+        <source>Рисует в этом стиле виджетов.</source>
+        <translation>Малює в цьому стилі віджетів.</translation>
+    </message>
+    <message>
+        <source>Применяет эту таблицу стилей.</source>
+        <translation>Застосовує цю таблицю стилів.</translation>
+    </message>
+    <message>
+        <source>Восстанавливает этот сеанс.</source>
+        <translation>Відновлює цей сеанс.</translation>
+    </message>
+    <message>
+        <source>Включает отладчик QML.</source>
+        <translation>Вмикає налагоджувач QML.</translation>
+    </message>
+    <message>
+        <source>Располагает элементы справа налево.</source>
+        <translation>Розташовує елементи справа наліво.</translation>
+    </message>
+    <message>
+        <source>Выводит, сколько виджетов создано и сколько осталось в конце.</source>
+        <translation>Виводить, скільки віджетів створено і скільки лишилося в кінці.</translation>
+    </message>
+    <message>
+        <source>Загружает библиотеку тестирования.</source>
+        <translation>Завантажує бібліотеку тестування.</translation>
+    </message>
+    <message>
+        <source>Никогда не захватывает указатель и клавиатуру.</source>
+        <translation>Ніколи не захоплює вказівник і клавіатуру.</translation>
+    </message>
+    <message>
+        <source>Захватывает указатель и клавиатуру даже под отладчиком.</source>
+        <translation>Захоплює вказівник і клавіатуру навіть під налагоджувачем.</translation>
+    </message>
+    <message>
+        <source>Пошаговая анимация программы обмена половин массива</source>
+        <translation>Покрокова анімація програми обміну половин масиву</translation>
+    </message>
+    <message>
+        <source>Использование: %1 [параметры]</source>
+        <translation>Використання: %1 [параметри]</translation>
+    </message>
+    <message>
+        <source>Параметры Qt, описанные в справке, записанной в файл (%1 --help-all &gt; help.txt): %2.</source>
+        <translation>Параметри Qt, описані в довідці, записаній у файл (%1 --help-all &gt; help.txt): %2.</translation>
+    </message>
+    <message>
+        <source>%1: %2
+Подробности: &apos;%1 --help&apos;.
+</source>
+        <translation>%1: %2
+Докладніше: &apos;%1 --help&apos;.
+</translation>
+    </message>
+    <message>
+        <source>аргумент %1 не является текстом в кодировке этой системы: файл под таким именем записать нельзя</source>
+        <translation>аргумент %1 не є текстом у кодуванні цієї системи: файл під такою назвою записати не можна</translation>
+    </message>
+    <message>
+        <source>неизвестный параметр %1</source>
+        <translation>невідомий параметр %1</translation>
+    </message>
+    <message>
+        <source>лишний аргумент %1</source>
+        <translation>зайвий аргумент %1</translation>
+    </message>
+    <message>
+        <source>%1 указан дважды: укажите его один раз</source>
+        <translation>%1 вказано двічі: вкажіть його один раз</translation>
+    </message>
+    <message>
+        <source>недопустимое значение %1 для &apos;--%2&apos;: допускается %3</source>
+        <translation>неприпустиме значення %1 для &apos;--%2&apos;: допускається %3</translation>
+    </message>
+    <message>
+        <source>%1: масштаб %2% не помещается на экране; окно открывается в масштабе %3%
+</source>
+        <translation>%1: масштаб %2% не вміщується на екрані; вікно відкривається в масштабі %3%
+</translation>
+    </message>
+    <message>
+        <source>%1: не удаётся записать &apos;%2&apos;: %3
+</source>
+        <translation>%1: не вдається записати &apos;%2&apos;: %3
+</translation>
+    </message>
+</context>
+<context>
     <name>Keys</name>
     <message>
         <source>Next</source>
@@ -77,6 +308,17 @@
     <message>
         <source>Верно %1 из %2</source>
         <translation>Правильно %1 з %2</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandLineParser</name>
+    <message>
+        <source>Displays help on commandline options.</source>
+        <translation>Показує довідку щодо параметрів командного рядка.</translation>
+    </message>
+    <message>
+        <source>Displays help including Qt specific options.</source>
+        <translation>Показує довідку разом із параметрами Qt.</translation>
     </message>
 </context>
 <context>

@@ -64,6 +64,7 @@
                 'Обновите страницу или откройте её в новом Chromium, Chrome, Edge или Firefox.'],
             refused: 'Сохранённый урок не удалось открыть, и он удалён: урок начат сначала.',
             variant: (number) => 'Вариант ' + number,
+            reader: 'Включить экранный диктор: кнопки, поля и таблица окна',
         },
         en: {
             title: 'Half-swap — processing arrays',
@@ -119,6 +120,7 @@
                 'Reload the page, or open it in an up-to-date Chromium, Chrome, Edge or Firefox.'],
             refused: 'The saved lesson could not be opened and has been deleted: the lesson starts again.',
             variant: (number) => 'Variant ' + number,
+            reader: 'Enable the screen reader: the window’s buttons, boxes and table',
         },
         uk: {
             title: 'Напівобмін — обробка масивів',
@@ -173,6 +175,7 @@
                 'Оновіть сторінку або відкрийте її в новому Chromium, Chrome, Edge або Firefox.'],
             refused: 'Збережений урок не вдалося відкрити, і його видалено: урок почато спочатку.',
             variant: (number) => 'Варіант ' + number,
+            reader: 'Увімкнути екранний диктор: кнопки, поля й таблиця вікна',
         },
     }[language];
     const desktop = texts.desktop;
@@ -457,14 +460,41 @@
     }
 
     // Qt's web platform keeps the window in a closed shadow root of the page's screen; the page keeps a handle
-    // on it, to name Qt's button for a screen reader in Russian and to let a phone's pinch through.
+    // on it, to name Qt's button for a screen reader in the program's language and to let a phone's pinch
+    // through.
     let screenRoot = null;
     const attachShadow = Element.prototype.attachShadow;
     Element.prototype.attachShadow = function (init) {
         const root = attachShadow.call(this, init);
-        screenRoot ??= root; // the page has no other
+        if (!screenRoot) { // the page has no other
+            screenRoot = root;
+            nameReaderButtons(root);
+        }
         return root;
     };
+
+    // The visually hidden button, first in each of Qt's windows, that opens the window to a screen reader: the
+    // page's Qt names it in Russian as it makes it, and the page names it again in the program's language.
+    function nameReaderButtons(root) {
+        const ReaderButton = 'button.hidden-visually-read-by-screen-reader';
+        const name = (button) => {
+            if (button.getAttribute('aria-label') === texts.reader)
+                return;
+            button.textContent = texts.reader;
+            button.setAttribute('aria-label', texts.reader);
+        };
+        new MutationObserver((records) => {
+            for (const { addedNodes } of records)
+                for (const node of addedNodes) {
+                    if (node.nodeType !== Node.ELEMENT_NODE)
+                        continue;
+                    if (node.matches(ReaderButton))
+                        name(node);
+                    else
+                        node.querySelectorAll(ReaderButton).forEach(name);
+                }
+        }).observe(root, { childList: true, subtree: true });
+    }
     window.polyobmenScreenRoot = () => screenRoot;
 
     // The browser's storage for the lesson; none where the browser refuses it (a private window's settings).

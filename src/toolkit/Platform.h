@@ -108,10 +108,17 @@ QByteArray savedLesson();
 bool reportsLesson();
 void reportLesson(const QByteArray &json);
 
+// Writes text on the program's standard output (stderr for an error) where it was given one, and tells
+// whether it was. X11: in the locale's encoding. Web: in UTF-8, for the browser's console. Windows: a console
+// gets it as Unicode, which shows every letter whatever the console's code page (866 on a Russian Windows,
+// where the ANSI code page's bytes came out as other letters); a file or a pipe gets UTF-8, with Windows'
+// line ends.
+bool writeOutput(const QString &text, bool error);
+
 // Shows the text of --help, --version or a wrong command line: on stdout (stderr for an error) where there is
-// one. Windows: a program with a window has no console of its own; where it was given no output either (as
-// when started from Explorer or a prompt without redirection), a message box shows boxText, the same laid out
-// for the box.
+// one, as writeOutput writes it. Windows: a program with a window has no console of its own; where it was
+// given no output either (as when started from Explorer or a prompt without redirection), a message box shows
+// boxText, the same laid out for the box.
 void showCommandLineText(const QString &text, const QString &boxText, bool error);
 
 } // namespace Platform

@@ -148,9 +148,15 @@ Qt::Key physicalLetter(const QKeyEvent &)
     return letter ? Qt::Key(Qt::Key_A + (letter - 'A')) : Qt::Key_unknown;
 }
 
-void showCommandLineText(const QString &text, const QString &, bool error)
+bool writeOutput(const QString &text, bool error)
 {
     std::fputs(text.toUtf8().constData(), error ? stderr : stdout);
+    return true;
+}
+
+void showCommandLineText(const QString &text, const QString &, bool error)
+{
+    writeOutput(text, error);
 }
 
 void keepLesson(int variant, std::function<QByteArray()> save,

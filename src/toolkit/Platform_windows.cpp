@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QString>
 
-#include <cstdio>
 #include <cstring>
 #include <windows.h>
 
@@ -92,19 +91,36 @@ void keepLesson(int, std::function<QByteArray()>, std::function<bool(const QByte
 
 void lessonChanged() {}
 
-void showCommandLineText(const QString &text, const QString &boxText, bool error)
+bool writeOutput(const QString &text, bool error)
 {
     // A program with a window gets standard handles only where its starter gave them: a redirection, a pipe,
-    // or the console of a prompt that waits for it. Attaching to a prompt's console afterwards would write
-    // into the next command's line, so the text goes to a message box instead, as Qt's own command-line
-    // parser does.
+    // or the console of a prompt that waits for it.
     const HANDLE out = GetStdHandle(error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
-    if (out != nullptr && out != INVALID_HANDLE_VALUE && GetFileType(out) != FILE_TYPE_UNKNOWN) {
-        std::FILE *stream = error ? stderr : stdout;
-        std::fputs(text.toLocal8Bit().constData(), stream);
-        std::fflush(stream);
-        return;
+    if (out == nullptr || out == INVALID_HANDLE_VALUE || GetFileType(out) == FILE_TYPE_UNKNOWN)
+        return false;
+    DWORD mode = 0;
+    if (GetConsoleMode(out, &mode)) {
+        const auto *letters = reinterpret_cast<const wchar_t *>(text.utf16());
+        for (DWORD left = DWORD(text.size()), written = 0; left > 0; letters += written, left -= written)
+            if (!WriteConsoleW(out, letters, left, &written, nullptr) || written == 0)
+                break;
+        return true;
     }
+    // To the very handle looked at above, whatever the C runtime made of the standard handles at start.
+    const QByteArray bytes = QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n")).toUtf8();
+    const char *next = bytes.constData();
+    for (DWORD left = DWORD(bytes.size()), written = 0; left > 0; next += written, left -= written)
+        if (!WriteFile(out, next, left, &written, nullptr) || written == 0)
+            break;
+    return true;
+}
+
+void showCommandLineText(const QString &text, const QString &boxText, bool error)
+{
+    // Attaching to a prompt's console where no output was given would write into the next command's line, so
+    // the text goes to a message box instead, as Qt's own command-line parser does.
+    if (writeOutput(text, error))
+        return;
     const QString title = QCoreApplication::applicationName();
     MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(boxText.utf16()),
                 reinterpret_cast<const wchar_t *>(title.utf16()),

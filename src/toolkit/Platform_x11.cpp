@@ -226,9 +226,15 @@ void keepLesson(int, std::function<QByteArray()>, std::function<bool(const QByte
 
 void lessonChanged() {}
 
-void showCommandLineText(const QString &text, const QString &, bool error)
+bool writeOutput(const QString &text, bool error)
 {
     std::fputs(text.toLocal8Bit().constData(), error ? stderr : stdout);
+    return true;
+}
+
+void showCommandLineText(const QString &text, const QString &, bool error)
+{
+    writeOutput(text, error);
 }
 
 bool downloadsFiles()

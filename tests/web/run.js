@@ -580,13 +580,24 @@ const tests = {
     },
 
     // The language: the address's ?lang= first, else the first of the browser's languages that the program
-    // has, as the system's list chooses on the desktop, else Russian without a word.
+    // has, as the system's list chooses on the desktop, else Russian without a word. Qt's visually hidden
+    // button that opens the window to a screen reader, which the page's Qt names in Russian, is named in it too.
     async theAddressOrTheBrowserChoosesTheLanguage(browser, url) {
-        for (const [address, languages, want] of [[url + '?lang=en', ['ru'], 'Step 1 of 92. Line 6: '],
-            [url + '?lang=uk', ['ru'], 'Крок 1 з 92. Рядок 6: '], [url, ['uk-UA', 'ru'], 'Крок 1 з 92. Рядок 6: '],
-            [url, ['en-GB'], 'Step 1 of 92. Line 6: '], [url, ['de-DE', 'en'], 'Step 1 of 92. Line 6: '],
-            [url, ['de-DE'], 'Шаг 1 из 92. Строка 6: ']]) {
+        const reader = {
+            en: (name) => /^Enable the screen reader: /.test(name) && !/[\u0400-\u04ff]/.test(name),
+            uk: (name) => /^Увімкнути екранний диктор: /.test(name) && !/[ыэъё]/i.test(name),
+            ru: (name) => /^Включить экранный диктор: /.test(name) && !/[іїєґ]/i.test(name),
+        };
+        const stepOne = { en: 'Step 1 of 92. Line 6: ', uk: 'Крок 1 з 92. Рядок 6: ', ru: 'Шаг 1 из 92. Строка 6: ' };
+        for (const [address, languages, language] of [[url + '?lang=en', ['ru'], 'en'],
+            [url + '?lang=uk', ['ru'], 'uk'], [url + '?lang=ru', ['en-GB'], 'ru'], [url, ['uk-UA', 'ru'], 'uk'],
+            [url, ['en-GB'], 'en'], [url, ['de-DE', 'en'], 'en'], [url, ['de-DE'], 'ru']]) {
+            const want = stepOne[language];
             const page = await lib.open(browser, address, { languages });
+            const buttons = (await readerTree(page)).filter((n) => n.role === 'button');
+            const enable = buttons.filter((n) => /экранный диктор|екранний диктор|screen reader/i.test(n.name));
+            check(enable.length > 0 && enable.every((n) => reader[language](n.name)),
+                `${address} in a browser of ${languages}: the buttons are ${JSON.stringify(buttons.map((n) => n.name))}`);
             // The first key may come while the window is still taking the page's focus: Start until it starts.
             for (let tries = 0; tries < 5 && !/ 1 (из|of|з) /.test(await lib.live(page)); ++tries) {
                 await lib.press(page, 'F5');

@@ -235,18 +235,31 @@ void TestWine::commandLineAnswersOnItsOutput_data()
     QTest::addColumn<QString>("err");
     QTest::newRow("--version prints the name and the project's version")
         << QStringList{"--version"} << 0 << QStringLiteral("^polyobmen \\d+\\.\\d+\\.\\d+\\r?\\n$") << "^$";
-    QTest::newRow("--help names the options") << QStringList{"--help"} << 0 << "--fullscreen"
-                                              << "^$";
+    QTest::newRow("--help names the options in the display language, Russian")
+        << QStringList{"--help"} << 0
+        << "^Использование: polyobmen \\[параметры\\]\\r?\\n(.|\\n)*--fullscreen"
+        << "^$";
     QTest::newRow("/?, Windows' own way of asking, names the options")
-        << QStringList{"/?"} << 0 << "--fullscreen"
+        << QStringList{"/?"} << 0 << "^Использование:(.|\\n)*--fullscreen"
+        << "^$";
+    QTest::newRow("--lang=en asks for the help in English")
+        << QStringList{"--lang=en", "--help"} << 0
+        << "^Usage: polyobmen \\[options\\]\\r?\\n(.|\\n)*--fullscreen"
+        << "^$";
+    QTest::newRow("--lang=uk asks for the help in Ukrainian")
+        << QStringList{"--lang=uk", "-?"} << 0 << "^Використання: polyobmen \\[параметри\\]"
         << "^$";
     QTest::newRow("a wrong option is an error on stderr, as on Linux")
         << QStringList{"--colour"} << 2 << "^$"
-        << "^polyobmen: unknown option '--colour'";
+        << "^polyobmen: неизвестный параметр '--colour'\\r?\\nПодробности: 'polyobmen --help'";
+    QTest::newRow("a wrong option in English") << QStringList{"--colour", "--lang=en"} << 2 << "^$"
+                                               << "^polyobmen: unknown option '--colour'";
 }
 
 // Given an output (a pipe here, as a redirection in a prompt), the program answers there and opens no
-// window; only without any does it show a message box, which cannot be seen from here.
+// window; only without any does it show a message box, which cannot be seen from here. What it writes there
+// is UTF-8, every Cyrillic letter of it, whatever the ANSI code page: through that, as Wine's UTF-8 locale
+// has it, they came as question marks.
 void TestWine::commandLineAnswersOnItsOutput()
 {
     QFETCH(QStringList, arguments);
@@ -256,8 +269,10 @@ void TestWine::commandLineAnswersOnItsOutput()
     QByteArray stdOut, stdErr;
     const int exit = run(QStringLiteral(POLYOBMEN_BINARY), arguments, &stdOut, &stdErr);
     QCOMPARE(exit, status);
-    QVERIFY2(QString::fromLocal8Bit(stdOut).contains(QRegularExpression(out)), stdOut.constData());
-    QVERIFY2(QString::fromLocal8Bit(stdErr).contains(QRegularExpression(err)), stdErr.constData());
+    for (const QByteArray &bytes : {stdOut, stdErr})
+        QVERIFY2(!QString::fromUtf8(bytes).contains(QChar::ReplacementCharacter), bytes.toHex().constData());
+    QVERIFY2(QString::fromUtf8(stdOut).contains(QRegularExpression(out)), stdOut.constData());
+    QVERIFY2(QString::fromUtf8(stdErr).contains(QRegularExpression(err)), stdErr.constData());
 }
 
 void TestWine::writesSheetsUnderTheNameGiven_data()
@@ -437,8 +452,9 @@ void TestWine::keepsTheOldSheetsOnAStickThatCannotTakeTheNew()
     QByteArray err;
     QCOMPARE(run(QStringLiteral(POLYOBMEN_BINARY), {QStringLiteral("--sheets=0-99"), output}, nullptr, &err),
              1);
-    const QString said = QString::fromLocal8Bit(err);
-    QVERIFY2(said.contains(QStringLiteral("polyobmen: cannot write 'Z:")) && said.contains(reason),
+    // In the display language, Russian; the reason is the system's.
+    const QString said = QString::fromUtf8(err);
+    QVERIFY2(said.contains(QStringLiteral("polyobmen: не удаётся записать 'Z:")) && said.contains(reason),
              qPrintable(said));
     QCOMPARE(
         QDir(stick.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System),
