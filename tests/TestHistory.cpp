@@ -252,6 +252,57 @@ private slots:
         }
     }
 
+    // A restored lesson leaves the focus where the learner's own keys left it in the saved window, never in
+    // the screen box, which keeps PageDown: the remote's Next then goes on from the restored step at once.
+    void shouldFocusARestoredLessonAsTheKeysThatLedToItDid_data()
+    {
+        QTest::addColumn<QString>(
+            "keys"); // pressed in the saved window from its start, by QKeySequence's names
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("afterPageDown"); // the step count in the restored window then
+        const QString wholeRun = QStringList(Expected::StepsPerRun, QStringLiteral("PgDown")).join(' ');
+        QTest::newRow("by hand at step 3") << "F5 PgDown PgDown"
+                                           << "bbNext"
+                                           << "Шаг 4 из 92";
+        QTest::newRow("by hand, back at step 1") << "F5 PgDown PgUp"
+                                                 << "bbNext"
+                                                 << "Шаг 2 из 92";
+        QTest::newRow("automatic") << "F9"
+                                   << "bbPauseAuto"
+                                   << "Шаг 1 из 92";
+        QTest::newRow("stopped") << "F5 PgDown Esc"
+                                 << "bbStart"
+                                 << "Шаг 1 из 92";
+        QTest::newRow("ended by itself") << wholeRun << "bbStart"
+                                         << "Шаг 92 из 92";
+        QTest::newRow("back into an ended run") << wholeRun + " PgUp"
+                                                << "bbNext"
+                                                << "Шаг 92 из 92";
+    }
+    void shouldFocusARestoredLessonAsTheKeysThatLedToItDid()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, focus);
+        QFETCH(QString, afterPageDown);
+        QByteArray doc;
+        {
+            TForm1 f;
+            showActive(f);
+            for (const QString &key : keys.split(' '))
+                QTest::keyClick(f.focusWidget(), QKeySequence(key)[0].key());
+            QCOMPARE(f.focusWidget()->objectName(), focus);
+            doc = f.saveLesson();
+        }
+        TForm1 restored;
+        showActive(restored);
+        QString reason;
+        QVERIFY2(restored.restoreLesson(doc, &reason), qPrintable(reason));
+        QVERIFY(restored.focusWidget());
+        QCOMPARE(restored.focusWidget()->objectName(), focus);
+        QTest::keyClick(restored.focusWidget(), Qt::Key_PageDown);
+        QCOMPARE(restored.lbStep->Caption(), afterPageDown);
+    }
+
     void shouldLeaveTheWindowAsItWasOnARefusedLesson()
     {
         TForm1 f;

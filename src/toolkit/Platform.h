@@ -65,6 +65,11 @@ Qt::Key physicalLetter(const QKeyEvent &event);
 // and thin borders, as common window managers and Windows draw them. Web: none (see prepareWindow).
 QMargins likelyFrame();
 
+// Whether the main window shows its icon. X11 and Windows: yes, in its title bar and the task bar. Web: no,
+// the window has no title bar (see prepareWindow) and the browser's tab shows the page's own icon; only a
+// dialog's title bar shows one.
+bool showsWindowIcon();
+
 // Before the main window is first shown. X11: the program ends when another program destroys the window,
 // as when it is closed, rather than run on without it. Windows: nothing. Web: the window goes without Qt's
 // title bar, whose close button would end the program and leave the page with a frozen picture.

@@ -132,6 +132,11 @@ bool followsScreenSize()
     return true;
 }
 
+bool showsWindowIcon()
+{
+    return false;
+}
+
 void announce(const QString &text)
 {
     pageAnnounce(text.toUtf8().constData());

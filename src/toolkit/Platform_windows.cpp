@@ -83,6 +83,11 @@ bool followsScreenSize()
     return false;
 }
 
+bool showsWindowIcon()
+{
+    return true;
+}
+
 void announce(const QString &) {}
 
 void projectorViewChanged(bool) {}

@@ -8,6 +8,7 @@
 #include "TraceModel.h"
 #include "TracePage.h"
 #include "toolkit/Images.h"
+#include "toolkit/Platform.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/Zoom.h"
 
@@ -24,11 +25,10 @@ TForm1::TForm1(QWidget *parent)
     Timer1 = new TTimer(this);
     setFixedSize(DesignedSize);
 
-    // Each size brings its @2x drawing along for dense screens.
-    QStringList iconFiles;
-    for (int size : {16, 24, 32, 48})
-        iconFiles << QStringLiteral(":/MAINICON/mainicon-%1.png").arg(size);
-    setWindowIcon(Images::icon(iconFiles));
+    // Where the window shows no icon, reading its eight drawings, and handing one to the window system, would
+    // only delay the first frame; the sheets dialog takes it then (ShowSheetsDialog).
+    if (Platform::showsWindowIcon())
+        setWindowIcon(ProgramIcon());
 
     // One action for each run command, which its button, its stand-in on the trace tab and its keys give.
     const auto act = [this](TBitBtn *button, void (TForm1::*command)(QObject *)) {
@@ -54,6 +54,15 @@ TForm1::TForm1(QWidget *parent)
 
     SetUpAccessibility();
     DrawShown();
+}
+
+QIcon TForm1::ProgramIcon()
+{
+    // Each size brings its @2x drawing along for dense screens.
+    QStringList iconFiles;
+    for (int size : {16, 24, 32, 48})
+        iconFiles << QStringLiteral(":/MAINICON/mainicon-%1.png").arg(size);
+    return Images::icon(iconFiles);
 }
 
 TForm1::~TForm1()

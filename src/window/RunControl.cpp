@@ -5,6 +5,7 @@
 #include "Unit1.h"
 
 #include <QAction>
+#include <QPointer>
 
 void TForm1::bbStartClick(QObject *)
 {
@@ -120,13 +121,20 @@ bool TForm1::SetVariant(int number)
     return true;
 }
 
+// The focus lands where the commands that led to the restored lesson would have left it: on Next in a run by
+// hand, on Pause in an automatic one, on Start between runs. Left on a button the restore disables, it would
+// go along the tab chain into the screen box, which keeps PageDown and the arrows, and a remote's Next would
+// do nothing until a click.
 bool TForm1::restoreLesson(const QByteArray &doc, QString *reason)
 {
-    {
-        const FocusFollows focus(this, bbStart);
-        if (!engine_.restoreLesson(doc, reason))
-            return false;
-    }
+    const QPointer<QWidget> focused = focusWidget();
+    if (!engine_.restoreLesson(doc, reason))
+        return false;
+    QWidget *next = engine_.Mode == RunMode::Manual      ? bbNext
+                    : engine_.Mode == RunMode::Automatic ? bbPauseAuto
+                                                         : bbStart;
+    if (focused && (!focused->isEnabled() || focused->isHidden()))
+        FocusStandIn(next)->setFocus(Qt::OtherFocusReason);
     ShowLesson();
     return true;
 }

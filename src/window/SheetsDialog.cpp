@@ -331,6 +331,9 @@ void TForm1::ShowSheetsDialog()
 {
     if (!sheetsDialog_) {
         sheetsDialog_ = new SheetsDialog(this);
+        // A dialog shows the icon of the window it belongs to, where that window has one.
+        if (!Platform::showsWindowIcon())
+            sheetsDialog_->setWindowIcon(ProgramIcon());
         // Closed, the dialog gives the keys back to the window: a window manager does that itself, a web
         // page's Qt does not, and the run's keys would reach nothing until a click.
         connect(sheetsDialog_, &QDialog::finished, this, [this] { activateWindow(); });

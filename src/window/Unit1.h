@@ -199,6 +199,9 @@ private:
     // Shows the verdict by the indexes under the cells, and tells assistive technology what each cell reads.
     void ShowVerdict();
 
+    // The program's icon, in every size it is drawn at.
+    static QIcon ProgramIcon();
+
     // The dialog that writes the pupils' worksheets, for Ctrl+P and the trace bar's button.
     void ShowSheetsDialog();
     QPointer<SheetsDialog> sheetsDialog_;

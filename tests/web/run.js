@@ -470,8 +470,13 @@ const tests = {
         await new Promise((r) => setTimeout(r, 300));
         const back = lib.viewOf(lib.formIn(await lib.screenshot(page), d), d);
         check(back.line === model.steps[3].line, `after the reload the bar is on line ${back.line}, not step 4's`);
+        // The remote's Next goes on at once: the focus is on Next, as the keys that led to step 4 left it, not in
+        // the screen box, which keeps PageDown.
+        await lib.press(page, 'PageDown');
+        check((await lib.waitForStep(page, 5).catch(() => '')).startsWith('Шаг 5 из 92'),
+            'PageDown after the reload does not take step 5: the page says ' + await lib.live(page));
         // Back to step 3 and Next again: step 4's first answer stands, no second one is taken.
-        await lib.press(page, 'PageUp');
+        await lib.press(page, 'PageUp', 2);
         await lib.waitForStep(page, 3);
         await lib.press(page, 'PageDown');
         const again = await lib.waitForStep(page, 4);

@@ -223,10 +223,10 @@ const tests = {
         const second = await sit(browser, url, { cmi: { core: { student_id: '1234', student_name: 'Сидоров, Пётр',
             entry: 'resume', lesson_location: kept.core.lesson_location, lesson_status: kept.core.lesson_status },
         suspend_data: kept.suspend_data, launch_data: 'variant=7' } });
-        // The lesson comes back at step 1 by hand, where Start is off and the screen box, which may hold the
-        // focus, keeps PageDown: F7 is Next from anywhere.
+        // The lesson comes back at step 1 by hand, with the focus on Next, as the keys that led to it left it:
+        // the remote's PageDown goes on.
         await click(second, d.places.za0[0] + 30, d.places.za0[1] + 28);
-        await lib.press(second, 'F7');
+        await lib.press(second, 'PageDown');
         const said = await lib.waitForStep(second.lesson, 2).catch(() => '');
         check(said.includes(`Строка 7: ${variants[variant].listing[6].trim()}`),
             `the second sitting runs "${said}", not variant ${variant}`);
