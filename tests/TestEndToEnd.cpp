@@ -117,6 +117,8 @@ private slots:
     void runKeysActWithTheFocusOnTheTabStrip();
     void typedPredictionsAreJudgedAtTheEnd();
     void traceTabFollowsTheRunGoesToAClickedStepAndJudgesTypedCells();
+    void digitsTypedAfterStartOnTheTraceTabGoIntoTheOpenCell_data();
+    void digitsTypedAfterStartOnTheTraceTabGoIntoTheOpenCell();
     void pKeyPausesOnTheRussianLayoutAndTypesItsLetterInACell_data();
     void pKeyPausesOnTheRussianLayoutAndTypesItsLetterInACell();
     void aClickOnATraceRowIsOneJumpAndLeavesTheRowUnderThePointer();
@@ -603,6 +605,39 @@ void TestEndToEnd::pKeyPausesOnTheRussianLayoutAndTypesItsLetterInACell()
     QVERIFY(session.clickAt(DemoTab));
     QVERIFY2(session.waitForView([](const View &v) { return v.buttons == ManualButtons && v.line == 6; }),
              qPrintable(session.seen().toString()));
+}
+
+void TestEndToEnd::digitsTypedAfterStartOnTheTraceTabGoIntoTheOpenCell_data()
+{
+    QTest::addColumn<QStringList>("keyboard"); // setxkbmap's arguments
+    QTest::newRow("the US layout") << QStringList{"-layout", "us"};
+    QTest::newRow("the Russian layout") << QStringList{"-layout", "ru"};
+}
+
+// A click on Start on the trace tab leaves the focus on the bar's Next; the pupil types the first answer at
+// once, "-3" by the minus and 3 keys (keycodes 20 and 12), and it lands in the open row's first variable, i.
+void TestEndToEnd::digitsTypedAfterStartOnTheTraceTabGoIntoTheOpenCell()
+{
+    QFETCH(QStringList, keyboard);
+#ifdef POLYOBMEN_UNDER_WINE
+    if (keyboard.contains(QStringLiteral("ru")))
+        QSKIP("Wine picks a Windows layout for the X keyboard's at its start");
+#endif
+    const QStringList us{"-layout", "us"};
+    QVERIFY2(session.setKeyboard(keyboard), qPrintable(session.error()));
+    const auto usAgain = qScopeGuard([&] { session.setKeyboard(us); });
+    // Whatever run the tests before left, Stop ends it and Start begins a new one.
+    QVERIFY(session.clickAt(TraceTab));
+    QVERIFY(session.key({"ctrl+F2"}));
+    QVERIFY(session.waitUntil([&] { return traceBarLine(session.screenshot()) == 0; }));
+    QVERIFY(session.clickAt(StartButton.center()));
+    QVERIFY(session.waitUntil([&] { return traceBarLine(session.screenshot()) == steps[0].line; }));
+    QVERIFY(session.key({"20", "12"}));
+    QVERIFY(session.setKeyboard(us));
+    QCOMPARE(session.copyText(traceCell(1, 2).center()).value_or(QStringLiteral("(nothing copied)")),
+             QStringLiteral("-3"));
+    QCOMPARE(traceBarLine(session.screenshot()), steps[0].line);
+    QVERIFY(session.clickAt(DemoTab));
 }
 
 // A pupil double-clicks a row far back, or clicks it twice with a pause: the first click goes to its step,

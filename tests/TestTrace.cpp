@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTextDocumentFragment>
 #include <QToolTip>
 
@@ -79,6 +80,17 @@ QList<ModelStep> programModel()
 
 const QStringList Headers{"Шаг",  "Строка", "i",    "k",    "A[0]", "A[1]", "A[2]",  "A[3]",
                           "A[4]", "A[5]",   "A[6]", "A[7]", "A[8]", "A[9]", "A[10]", "Экран"};
+
+// What a screen reader reads of the focus: its role, name, description, value and focused state.
+QStringList focusAsRead()
+{
+    QAccessibleInterface *focus = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    if (!focus)
+        return {};
+    return {QString::number(int(focus->role())), focus->text(QAccessible::Name),
+            focus->text(QAccessible::Description), focus->text(QAccessible::Value),
+            QString::number(focus->state().focused)};
+}
 
 } // namespace
 
@@ -352,6 +364,17 @@ private slots:
         return typed;
     }
 
+    // What a screen reader reads of the focus after `act`, in a window 4 steps into a run on the trace tab,
+    // made ready by `ready`.
+    static QStringList toldWhile(const std::function<void()> &act, const std::function<void(TForm1 &)> &ready)
+    {
+        TForm1 f;
+        runTo(f, 4);
+        ready(f);
+        act();
+        return focusAsRead();
+    }
+
     // The learner's keys with the table focused while the run is stepped by hand: the open row takes what
     // types in the cell it frames; Esc and Space do no harm; Ctrl+Tab and Ctrl+Shift+Tab switch the tabs.
     void shouldKeepTheKeysOfTheTableToTheOpenRowAndTheTabs_data()
@@ -396,6 +419,125 @@ private slots:
         QCOMPARE(typedInOpenRow(f), typed);
         // A box is open where a value is being typed, and nowhere else.
         QCOMPARE(bool(qobject_cast<QLineEdit *>(QApplication::focusWidget())), tab == 2 && !typed.isEmpty());
+    }
+
+    // A pupil who has just pressed Start or Next types the answer straight away: a digit or a minus typed on
+    // the bar's buttons or the tab strip goes into the open row's framed cell, as after Tab.
+    void shouldTypeADigitFromTheBarOrTheTabsIntoTheOpenCell_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::addColumn<QStringList>("typed");
+        for (const QString from : {"Next", "Back", "tabs"}) {
+            QTest::addRow("0 from %s", qPrintable(from))
+                << from << "0" << Qt::KeyboardModifiers() << QStringList{"i=0"};
+            QTest::addRow("-3 from %s", qPrintable(from))
+                << from << "-3" << Qt::KeyboardModifiers() << QStringList{"i=-3"};
+        }
+        QTest::newRow("-3 on the keypad from Next")
+            << "Next"
+            << "-3" << Qt::KeyboardModifiers(Qt::KeypadModifier) << QStringList{"i=-3"};
+    }
+    void shouldTypeADigitFromTheBarOrTheTabsIntoTheOpenCell()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, keys);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QStringList, typed);
+        // What a screen reader reads of the focus after Tab and those keys from Next.
+        const QStringList told =
+            toldWhile([&] { type(QStringLiteral("\t") + keys); },
+                      [](TForm1 &f) { f.tracePage_->runBar()->standIn(f.bbNext)->setFocus(); });
+        QVERIFY(!told.isEmpty());
+        TForm1 *window = nullptr;
+        const QStringList heard = toldWhile(
+            [&] {
+                for (QChar c : keys)
+                    QTest::keyClick(QApplication::focusWidget(), c.toLatin1(), modifiers);
+                QCOMPARE(typedInOpenRow(*window), typed);
+                QCOMPARE(window->engine_.Shown.step, 4);
+                QCOMPARE(window->PageControl1->currentIndex(), 2);
+                auto *box = qobject_cast<QLineEdit *>(QApplication::focusWidget());
+                QVERIFY(box);
+                QCOMPARE(box->text(), keys);
+            },
+            [&](TForm1 &f) {
+                window = &f;
+                TraceBar *bar = f.tracePage_->runBar();
+                QWidget *start = from == "Next"   ? static_cast<QWidget *>(bar->standIn(f.bbNext))
+                                 : from == "Back" ? static_cast<QWidget *>(bar->standIn(f.bbBack))
+                                                  : f.PageControl1->tabBar();
+                start->setFocus();
+                QCOMPARE(QApplication::focusWidget(), start);
+            });
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(heard, told);
+    }
+
+    // Without an open row a digit has no cell to go to: before a run, in automatic mode and after Stop it
+    // changes nothing and leaves the focus where it was.
+    void shouldLeaveADigitAloneWithoutAnOpenRow_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("before a run") << "before";
+        QTest::newRow("automatic") << "auto";
+        QTest::newRow("stopped") << "stopped";
+    }
+    void shouldLeaveADigitAloneWithoutAnOpenRow()
+    {
+        QFETCH(QString, mode);
+        TForm1 f;
+        runTo(f, mode == "before" ? 0 : 4);
+        if (mode == "auto")
+            f.bbPauseAuto->click();
+        else if (mode == "stopped")
+            f.bbStop->click();
+        const int step = f.engine_.Shown.step;
+        const bool autoRun = f.engine_.Auto;
+        QWidget *tabs = f.PageControl1->tabBar();
+        tabs->setFocus();
+        QTest::keyClick(tabs, '0');
+        QTest::keyClick(tabs, '-');
+        QCOMPARE(QApplication::focusWidget(), tabs);
+        if (!autoRun)
+            QCOMPARE(f.engine_.Shown.step, step);
+        QCOMPARE(f.engine_.Auto, autoRun);
+        QCOMPARE(f.PageControl1->currentIndex(), 2);
+        QCOMPARE(typedInOpenRow(f), QStringList{});
+    }
+
+    // A new run opens its rows afresh: typing starts in the first variable's column, not in the column the
+    // same row was left at in the run before.
+    void shouldStartTypingAtTheFirstVariableInANewRun_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QStringList>("typed");
+        QTest::newRow("A[0] at step 4") << 4 << "\t\t7" << QStringList{"A[0]=7"};
+        QTest::newRow("the screen at step 1")
+            << 1 << QString(13, QLatin1Char('\t')) + "7" << QStringList{"Экран=7"};
+    }
+    void shouldStartTypingAtTheFirstVariableInANewRun()
+    {
+        QFETCH(int, step);
+        QFETCH(QString, keys);
+        QFETCH(QStringList, typed);
+        TForm1 f;
+        runTo(f, step);
+        QTableView *table = f.tracePage_->table();
+        table->setFocus();
+        type(keys);
+        QCOMPARE(typedInOpenRow(f), typed);
+        f.bbStop->click();
+        f.bbStart->click();
+        for (int s = 1; s < step; ++s)
+            f.bbNext->click();
+        QCOMPARE(f.engine_.Shown.step, step);
+        table->setFocus();
+        type(QStringLiteral("5"));
+        QCOMPARE(typedInOpenRow(f), QStringList{"i=5"});
     }
 
     // The open row frames the cell where typing goes, in the first variable's column when the row opens and

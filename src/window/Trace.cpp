@@ -10,7 +10,9 @@
 #include "toolkit/Language.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -55,4 +57,30 @@ void TForm1::DrawTrace()
     tracedRun_ = engine_.RunNumber();
     tracePage_->draw(engine_.Shown, engine_.Mode == RunMode::Manual, newRun);
     ShowVariantChoice();
+}
+
+// A pupil who has just pressed Start or Next types the answer at once, with the focus still on the bar's
+// button or the tab strip: a digit or a minus that no widget took goes into the open row's framed cell, by
+// the table, as after Tab. A box that takes keys (the variant box, a cell) has kept its own before the key
+// gets here.
+void TForm1::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers chord =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const QString typed = event->text();
+    const bool number = typed.size() == 1 && (typed[0].isDigit() || typed[0] == QLatin1Char('-'));
+    TraceTable *table = tracePage_ ? tracePage_->table() : nullptr;
+    // The table lets a typed key go on to the window once it has opened its box for it.
+    const QWidget *focus = QApplication::focusWidget();
+    if (number && chord == Qt::NoModifier && table && PageControl1->currentWidget() == traceSheet_ &&
+        table->openRow() >= 0 && focus != table && !table->isAncestorOf(focus)) {
+        table->setFocus(Qt::OtherFocusReason);
+        QKeyEvent again(QEvent::KeyPress, event->key(), event->modifiers(), event->nativeScanCode(),
+                        event->nativeVirtualKey(), event->nativeModifiers(), typed, event->isAutoRepeat(),
+                        event->count());
+        QCoreApplication::sendEvent(table, &again);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

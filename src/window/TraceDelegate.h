@@ -27,6 +27,8 @@ public:
     // variable's. The open row frames that cell; ↑ and ↓ browse the rows without moving it. Whether it moved.
     int typingColumn(int row) const;
     bool setTypingCell(int row, int column);
+    // Forgets where the learner was: a new run's rows open at their first variable.
+    void forgetTypingCell() { typingRow_ = -1; }
     // The width of that frame.
     static int typingFrame(const QWidget *view);
     // Ctrl+Tab and Ctrl+Shift+Tab, which switch the window's tabs from the table and its boxes too.

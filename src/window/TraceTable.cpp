@@ -104,6 +104,12 @@ int TraceTable::typingColumn(int row) const
     return delegate_->typingColumn(row);
 }
 
+void TraceTable::reset()
+{
+    delegate_->forgetTypingCell();
+    QTableView::reset();
+}
+
 void TraceTable::currentChanged(const QModelIndex &current, const QModelIndex &previous)
 {
     if (current.isValid() && current.row() == openRow() &&

@@ -23,6 +23,8 @@ public:
     // The column in `row` where typing goes: where the learner last was in that open row, or its first
     // variable's. The open row frames that cell; ↑ and ↓ browse the rows without moving it.
     int typingColumn(int row) const;
+    // A new run resets the model: its open rows take typing from their first variable again.
+    void reset() override;
 
     // The row that takes typing, or -1 while none does.
     int openRow() const;

@@ -90,6 +90,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool focusNextPrevChild(bool next) override;
+    void keyPressEvent(QKeyEvent *event) override;
     // What assistive technology reads of such a box, and of a code line in blue.
     static QString UnknownSpoken() { return QCoreApplication::translate("Window", "не задано"); }
     static QString MarkedLineNote() { return QCoreApplication::translate("Window", "цикл в работе"); }
