@@ -128,7 +128,7 @@ SheetsDialog::SheetsDialog(QWidget *parent) : QDialog(parent), askFileName_(askW
     connect(to_, &VariantBox::complaintChanged, this, &SheetsDialog::showSummary);
     connect(parts_, &QComboBox::currentIndexChanged, this, &SheetsDialog::showSummary);
     connect(doubleSided_, &QCheckBox::toggled, this, &SheetsDialog::showSummary);
-    connect(save_, &QPushButton::clicked, this, &SheetsDialog::save);
+    connect(save_, &QPushButton::clicked, this, &SheetsDialog::saveSheets);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     showSummary();
     from_->setFocus();
@@ -221,7 +221,7 @@ bool SheetsDialog::mayWrite() const
     return from() <= to() && from_->complaint().isEmpty() && to_->complaint().isEmpty();
 }
 
-void SheetsDialog::save()
+void SheetsDialog::saveSheets()
 {
     if (!mayWrite() || saving())
         return;
