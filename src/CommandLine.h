@@ -3,6 +3,8 @@
 // mistyped option need no display.
 #pragma once
 
+#include "toolkit/Zoom.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -49,9 +51,9 @@ struct CommandLine
     bool writesSheets() const { return !output.isEmpty(); }
 };
 
-// The zooms the command line takes, in per cent.
-inline constexpr int SmallestZoomPercent = 50;
-inline constexpr int LargestZoomPercent = 300;
+// The zooms the command line takes, in per cent: those the window steps through.
+inline constexpr int SmallestZoomPercent = int(Zoom::Steps.front() * 100 + 0.5);
+inline constexpr int LargestZoomPercent = int(Zoom::Steps.back() * 100 + 0.5);
 
 // Reads arguments (the program's own name first) by the conventions of GNU and Qt programs: -h/--help,
 // --help-all, -v/--version, and Windows' /? and -? for the help on every system; a word after a single dash

@@ -76,7 +76,7 @@ const char *boldFamily()
     return family;
 }
 
-QFont text(qreal points = 10, bool bold = false)
+QFont sans(qreal points = 10, bool bold = false)
 {
     return bold ? face(boldFamily(), points, true) : face("Tahoma", points);
 }
@@ -133,8 +133,8 @@ QString variantTitle(const Variant &v)
 // The page's head: the lesson, and the variant large enough to see from the teacher's desk.
 void drawHead(Page &page, const Variant &v, const QString &what)
 {
-    page.write({0, 0, 120, 8}, what, text(9), Qt::AlignLeft | Qt::AlignVCenter, Faint);
-    page.write({100, 0, Width - 100, 8}, variantTitle(v), text(16, true), Qt::AlignRight | Qt::AlignVCenter);
+    page.write({0, 0, 120, 8}, what, sans(9), Qt::AlignLeft | Qt::AlignVCenter, Faint);
+    page.write({100, 0, Width - 100, 8}, variantTitle(v), sans(16, true), Qt::AlignRight | Qt::AlignVCenter);
 }
 
 // The numbered listing in a frame; returns its height.
@@ -146,7 +146,7 @@ qreal drawListing(Page &page, qreal x, qreal y, qreal w, const Variant &v)
     page.box({x, y, w, h});
     for (int n = 0; n < lines.size(); ++n) {
         const qreal top = y + pad + n * pitch;
-        page.write({x + 1, top, 6, pitch}, QString::number(n + 1), text(8), Qt::AlignRight | Qt::AlignVCenter,
+        page.write({x + 1, top, 6, pitch}, QString::number(n + 1), sans(8), Qt::AlignRight | Qt::AlignVCenter,
                    Faint);
         // Trailing blanks (a tab among them) show nothing on paper.
         QString code = lines[n];
@@ -162,13 +162,13 @@ void drawCells(Page &page, qreal x, qreal y, const std::array<std::int32_t, Vari
 {
     for (int j = 0; j < Variant::Cells; ++j) {
         const qreal left = x + j * AnswerCellWidth;
-        page.write({left, y, AnswerCellWidth, 4}, QStringLiteral("A[%1]").arg(j), text(7),
+        page.write({left, y, AnswerCellWidth, 4}, QStringLiteral("A[%1]").arg(j), sans(7),
                    Qt::AlignHCenter | Qt::AlignVCenter, Faint);
         page.box({left, y + 4, AnswerCellWidth, AnswerCellHeight}, 0.35);
         // Three characters take a smaller size to stay inside the cell.
         if (const QString value = values ? QString::number((*values)[j]) : QString(); !value.isEmpty())
             page.write({left, y + 4, AnswerCellWidth, AnswerCellHeight}, value,
-                       text(value.size() > 2 ? 9 : 12, true), Qt::AlignCenter);
+                       sans(value.size() > 2 ? 9 : 12, true), Qt::AlignCenter);
     }
 }
 
@@ -202,7 +202,7 @@ void drawValue(Page &page, const QRectF &cell, const QString &value, bool writte
     page.box(cell, 0.2, written ? WrittenTint : ReadTint);
     if (written)
         page.box(cell.adjusted(0.45, 0.45, -0.45, -0.45), 0.5, QColor(), Qt::black);
-    page.write(cell, value, text(points, written), Qt::AlignCenter);
+    page.write(cell, value, sans(points, written), Qt::AlignCenter);
 }
 
 // The trace form of the swap loop, laid out as the trace tab: blank but for the steps' numbers, or filled as
@@ -224,7 +224,7 @@ qreal drawTrace(Page &page, qreal y, const Variant &v, bool filled, qreal rowHei
     qreal x = 0;
     for (int c = 0; c < widths.size(); ++c) {
         page.box({x, y, widths[c], TraceHeaderHeight}, 0.35, QColor(235, 235, 235));
-        page.write({x, y, widths[c], TraceHeaderHeight}, headers[c], text(8, true), Qt::AlignCenter);
+        page.write({x, y, widths[c], TraceHeaderHeight}, headers[c], sans(8, true), Qt::AlignCenter);
         x += widths[c];
     }
     const QList<TraceStep> steps = swapLoopSteps(v);
@@ -253,7 +253,7 @@ qreal drawTrace(Page &page, qreal y, const Variant &v, bool filled, qreal rowHei
                 shown = s.printed;
             page.box(cell, 0.2);
             if (!shown.isEmpty())
-                page.write(cell, shown, text(points), Qt::AlignCenter, c == 0 && !filled ? Faint : Qt::black);
+                page.write(cell, shown, sans(points), Qt::AlignCenter, c == 0 && !filled ? Faint : Qt::black);
         }
     }
     return TraceHeaderHeight + steps.size() * rowHeight;
@@ -262,9 +262,9 @@ qreal drawTrace(Page &page, qreal y, const Variant &v, bool filled, qreal rowHei
 void drawSheet(Page &page, const Variant &v)
 {
     drawHead(page, v, QCoreApplication::translate("Sheets", "Полуобмен · обработка массивов"));
-    page.write({0, 11, 25, 6}, QCoreApplication::translate("Sheets", "Фамилия, имя"), text(10));
+    page.write({0, 11, 25, 6}, QCoreApplication::translate("Sheets", "Фамилия, имя"), sans(10));
     page.line(25, 16.5, 125, 16.5);
-    page.write({131, 11, 14, 6}, QCoreApplication::translate("Sheets", "Класс"), text(10));
+    page.write({131, 11, 14, 6}, QCoreApplication::translate("Sheets", "Класс"), sans(10));
     page.line(143, 16.5, Width, 16.5);
 
     constexpr qreal top = 22, listingWidth = 84, right = 90, rightWidth = Width - right;
@@ -273,9 +273,9 @@ void drawSheet(Page &page, const Variant &v)
     // Each task: its heading, then its text, with y below them.
     qreal y = top;
     const auto task = [&](const QString &heading, const QString &body) {
-        page.write({right, y, rightWidth, 5}, heading, text(11, true));
+        page.write({right, y, rightWidth, 5}, heading, sans(11, true));
         y += 6;
-        y += page.paragraph(right, y, rightWidth, body, text(10));
+        y += page.paragraph(right, y, rightWidth, body, sans(10));
     };
     task(QCoreApplication::translate("Sheets", "Задание 1"),
          QCoreApplication::translate("Sheets", "Определите, чему будут равны элементы массива A после "
@@ -297,10 +297,10 @@ void drawSheet(Page &page, const Variant &v)
              .arg(last));
 
     y = top + listingHeight + 4;
-    page.write({0, y, Width, 5}, QCoreApplication::translate("Sheets", "Экран"), text(9, true));
+    page.write({0, y, Width, 5}, QCoreApplication::translate("Sheets", "Экран"), sans(9, true));
     y += 5;
     y += drawScreenGrid(page, 0, y, v, false) + 5;
-    page.write({0, y, Width, 5}, QCoreApplication::translate("Sheets", "Трассировка"), text(9, true));
+    page.write({0, y, Width, 5}, QCoreApplication::translate("Sheets", "Трассировка"), sans(9, true));
     drawTrace(page, y + 5, v, false);
 }
 
@@ -319,33 +319,33 @@ qreal keyEntryHeight(const Variant &v)
 // Every key page's head: what it is, and what its marks mean, drawn as they stand in the traces.
 void drawKeyHead(Page &page, int from, int to)
 {
-    page.write({0, 0, 100, 8}, QCoreApplication::translate("Sheets", "Ответы"), text(14, true));
+    page.write({0, 0, 100, 8}, QCoreApplication::translate("Sheets", "Ответы"), sans(14, true));
     page.write({100, 0, Width - 100, 8},
                from == to ? QCoreApplication::translate("Sheets", "Вариант %1").arg(from)
                           : QCoreApplication::translate("Sheets", "Варианты %1–%2").arg(from).arg(to),
-               text(12, true), Qt::AlignRight | Qt::AlignVCenter);
+               sans(12, true), Qt::AlignRight | Qt::AlignVCenter);
     page.line(0, 9, Width, 9, 0.5);
     const qreal y = 10.5;
-    page.write({0, y, 25, 5}, QCoreApplication::translate("Sheets", "В трассировке:"), text(8),
+    page.write({0, y, 25, 5}, QCoreApplication::translate("Sheets", "В трассировке:"), sans(8),
                Qt::AlignLeft | Qt::AlignVCenter, Faint);
     drawValue(page, {26, y, CellWidth, 5}, QStringLiteral("5"), true, 8.5);
     page.write({26 + CellWidth + 1.5, y, 75, 5},
-               QCoreApplication::translate("Sheets", "записано: жирным, в чёрной рамке, на жёлтом"), text(8));
+               QCoreApplication::translate("Sheets", "записано: жирным, в чёрной рамке, на жёлтом"), sans(8));
     drawValue(page, {105, y, CellWidth, 5}, QStringLiteral("5"), false, 8.5);
     page.write({105 + CellWidth + 1.5, y, 60, 5},
-               QCoreApplication::translate("Sheets", "прочитано: без рамки, на оранжевом"), text(8));
+               QCoreApplication::translate("Sheets", "прочитано: без рамки, на оранжевом"), sans(8));
 }
 
 void drawSummaryHeader(Page &page, qreal y)
 {
     const qreal cells = SummaryNumberWidth, screen = cells + Variant::Cells * SummaryCellWidth + SummaryGap;
     page.write({0, y, cells, SummaryHeaderHeight}, QCoreApplication::translate("Window", "Вариант"),
-               text(8, true));
+               sans(8, true));
     page.write({cells, y, Variant::Cells * SummaryCellWidth, SummaryHeaderHeight},
-               QCoreApplication::translate("Sheets", "Массив A после выполнения"), text(8, true),
+               QCoreApplication::translate("Sheets", "Массив A после выполнения"), sans(8, true),
                Qt::AlignCenter);
     page.write({screen, y, Width - screen, SummaryHeaderHeight},
-               QCoreApplication::translate("Sheets", "Экран"), text(8, true));
+               QCoreApplication::translate("Sheets", "Экран"), sans(8, true));
     page.line(0, y + SummaryHeaderHeight, Width, y + SummaryHeaderHeight, 0.35);
 }
 
@@ -353,13 +353,13 @@ void drawSummaryHeader(Page &page, qreal y)
 // screen's face, spaces kept.
 void drawSummaryRow(Page &page, qreal y, const Variant &v)
 {
-    page.write({0, y, SummaryNumberWidth, SummaryRowHeight}, QString::number(v.number), text(11, true));
+    page.write({0, y, SummaryNumberWidth, SummaryRowHeight}, QString::number(v.number), sans(11, true));
     const auto answer = v.answer();
     for (int j = 0; j < Variant::Cells; ++j) {
         const QRectF cell{SummaryNumberWidth + j * SummaryCellWidth, y + 1, SummaryCellWidth,
                           SummaryRowHeight - 2};
         page.box(cell, 0.2);
-        page.write(cell, QString::number(answer[j]), text(9), Qt::AlignCenter);
+        page.write(cell, QString::number(answer[j]), sans(9), Qt::AlignCenter);
     }
     const qreal screen = SummaryNumberWidth + Variant::Cells * SummaryCellWidth + SummaryGap;
     const QStringList rows = v.rows();
@@ -376,7 +376,7 @@ void drawKeyTrace(Page &page, qreal y, const Variant &v)
                    .arg(variantTitle(v))
                    .arg(first)
                    .arg(last),
-               text(10, true));
+               sans(10, true));
     drawTrace(page, y + KeyTitleHeight, v, true, KeyTraceRowHeight);
 }
 
@@ -428,13 +428,13 @@ QList<PagePlan> plan(const Sheets::Request &request)
     QList<PagePlan> pages;
     if (request.from > request.to)
         return pages;
-    if (request.sheets())
+    if (request.withSheets())
         for (int n = request.from; n <= request.to; ++n) {
             pages.append({PagePlan::Kind::Sheet, n, {}});
             if (request.doubleSided)
                 pages.append({PagePlan::Kind::Blank, -1, {}});
         }
-    if (request.key()) {
+    if (request.withKey()) {
         if (pages.size() % 2 == 1)
             pages.append({PagePlan::Kind::Blank, -1, {}});
         pages << keyPages(request.from, request.to);

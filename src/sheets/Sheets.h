@@ -24,8 +24,8 @@ struct Request
     Parts parts = Parts::SheetsAndKey;
     bool doubleSided = false;
 
-    bool sheets() const { return parts != Parts::KeyOnly; }
-    bool key() const { return parts != Parts::SheetsOnly; }
+    bool withSheets() const { return parts != Parts::KeyOnly; }
+    bool withKey() const { return parts != Parts::SheetsOnly; }
 };
 
 // The pages that a request makes: one per sheet, the sheets' blank backs, a blank page that lets the key

@@ -3,15 +3,26 @@
 
 #include <QGuiApplication>
 
+namespace {
+
+QColor plainColor(TColor c)
+{
+    return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+} // namespace
+
 QColor toQColor(TColor c)
 {
-    return toQColor(c, QGuiApplication::palette());
+    // Most colours are plain: only a system colour pays for a copy of the application's palette, which every
+    // cell of the trace table would pay for several times at each step.
+    return isSystemColor(c) ? toQColor(c, QGuiApplication::palette()) : plainColor(c);
 }
 
 QColor toQColor(TColor c, const QPalette &palette)
 {
     if (!isSystemColor(c))
-        return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+        return plainColor(c);
     switch (c) {
     case clWindow:
         return palette.color(QPalette::Active, QPalette::Base);

@@ -2,9 +2,9 @@
 #include "TPageControl.h"
 
 #include "Draw3D.h"
-#include "TControl.h"
 #include "Zoom.h"
 
+#include <QChildEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleOptionTabWidgetFrame>
@@ -73,4 +73,20 @@ void TPageControl::paintEvent(QPaintEvent *)
     const int outer = Zoom::inset(this, 1), inner = Zoom::inset(this, 2) - outer;
     Draw3D::frame(p, Draw3D::frame(p, pane, clBtnHighlight, cl3DDkShadow, outer), cl3DLight, clBtnShadow,
                   inner);
+}
+
+QRect TTabSheet::clientRect() const
+{
+    // A page control keeps its pages in a stack widget of its own.
+    const QWidget *stack = parentWidget();
+    if (const auto *pages = qobject_cast<const TPageControl *>(stack ? stack->parentWidget() : nullptr))
+        return QRect(QPoint(), pages->pageSize());
+    return rect();
+}
+
+void TTabSheet::childEvent(QChildEvent *event)
+{
+    QWidget::childEvent(event);
+    if (event->added() || event->removed())
+        realign();
 }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
-// A page control: tabs along the top and pages whose client area keeps the classic 4-pixel frame around it.
+// A page control: tabs along the top and pages whose client area keeps the classic 4-pixel frame around it,
+// and its pages.
 #pragma once
+
+#include "TControl.h"
 
 #include <QTabWidget>
 
@@ -20,4 +23,20 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     // A page aligns its controls as soon as it is added, as the page it will be.
     void tabInserted(int index) override;
+};
+
+// A page of a page control: it places its aligned children like a panel and draws nothing of its own.
+class TTabSheet : public QWidget, public TWinContainer
+{
+    Q_OBJECT
+
+public:
+    explicit TTabSheet(QWidget *parent = nullptr) : QWidget(parent), TWinContainer(this) {}
+    // The page's whole area; on a page control, as large as the page control makes its pages, which it may
+    // not have made this one yet.
+    QRect clientRect() const override;
+
+protected:
+    void resizeEvent(QResizeEvent *) override { realign(); }
+    void childEvent(QChildEvent *event) override;
 };

@@ -3,7 +3,6 @@
 
 #include "Draw3D.h"
 #include "Fonts.h"
-#include "TPageControl.h"
 #include "Zoom.h"
 
 #include <QChildEvent>
@@ -112,22 +111,6 @@ void TPanel::resizeEvent(QResizeEvent *)
 }
 
 void TPanel::childEvent(QChildEvent *event)
-{
-    QWidget::childEvent(event);
-    if (event->added() || event->removed())
-        realign();
-}
-
-QRect TTabSheet::clientRect() const
-{
-    // A page control keeps its pages in a stack widget of its own.
-    const QWidget *stack = parentWidget();
-    if (const auto *pages = qobject_cast<const TPageControl *>(stack ? stack->parentWidget() : nullptr))
-        return QRect(QPoint(), pages->pageSize());
-    return rect();
-}
-
-void TTabSheet::childEvent(QChildEvent *event)
 {
     QWidget::childEvent(event);
     if (event->added() || event->removed())

@@ -65,19 +65,3 @@ private:
     TBorderStyle borderStyle_ = bsNone;
     int borderWidth_ = 0;
 };
-
-// A page of a page control: it places its aligned children like a panel and draws nothing of its own.
-class TTabSheet : public QWidget, public TWinContainer
-{
-    Q_OBJECT
-
-public:
-    explicit TTabSheet(QWidget *parent = nullptr) : QWidget(parent), TWinContainer(this) {}
-    // The page's whole area; on a page control, as large as the page control makes its pages, which it may
-    // not have made this one yet.
-    QRect clientRect() const override;
-
-protected:
-    void resizeEvent(QResizeEvent *) override { realign(); }
-    void childEvent(QChildEvent *event) override;
-};

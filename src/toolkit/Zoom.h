@@ -7,10 +7,17 @@
 #include <QPointer>
 #include <QRect>
 
+#include <array>
+
 class QStyle;
 class QWidget;
 
 namespace Zoom {
+
+// The zooms that a window steps through, Ctrl+Plus and Ctrl+Minus: the first is the smallest it is ever drawn
+// at, below which its fonts would be hard to read, and the last the largest it is asked for, by a key or on
+// the command line.
+inline constexpr std::array<qreal, 10> Steps{0.5, 0.75, 0.9, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
 
 // A window's design: the designed values of its controls, and the zoom it is drawn at. The window owns it,
 // and gives it to what it builds later to lay itself out at that zoom.

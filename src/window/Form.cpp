@@ -7,7 +7,6 @@
 #include "TraceBar.h"
 #include "TraceModel.h"
 #include "TracePage.h"
-#include "toolkit/Images.h"
 #include "toolkit/Platform.h"
 #include "toolkit/TApplication.h"
 #include "toolkit/TBitBtn.h"
@@ -55,15 +54,6 @@ TForm1::TForm1(QWidget *parent)
 
     SetUpAccessibility();
     DrawShown();
-}
-
-QIcon TForm1::ProgramIcon()
-{
-    // Each size brings its @2x drawing along for dense screens.
-    QStringList iconFiles;
-    for (int size : {16, 24, 32, 48})
-        iconFiles << QStringLiteral(":/MAINICON/mainicon-%1.png").arg(size);
-    return Images::icon(iconFiles);
 }
 
 TForm1::~TForm1()

@@ -10,7 +10,6 @@
 #include "toolkit/Accessibility.h"
 #include "toolkit/Language.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QButtonGroup>
 #include <QCoreApplication>
@@ -90,15 +89,4 @@ void TForm1::ConnectLanguageChoice()
             ShowLanguageChoice();
     });
     ShowLanguageChoice();
-}
-
-void TForm1::ShowLanguageChoice()
-{
-    if (!tracePage_)
-        return;
-    QButtonGroup *languages = tracePage_->runBar()->languages();
-    if (QAbstractButton *now = languages->button(int(Language::available().indexOf(Language::current()))))
-        now->setChecked(true);
-    for (QAbstractButton *button : languages->buttons())
-        button->setEnabled(MayChangeVariant());
 }

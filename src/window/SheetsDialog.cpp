@@ -132,7 +132,7 @@ SheetsDialog::SheetsDialog(QWidget *parent) : QDialog(parent), askFileName_(askW
     connect(to_, &VariantBox::complaintChanged, this, &SheetsDialog::showSummary);
     connect(parts_, &QComboBox::currentIndexChanged, this, &SheetsDialog::showSummary);
     connect(doubleSided_, &QCheckBox::toggled, this, &SheetsDialog::showSummary);
-    connect(save_, &QPushButton::clicked, this, &SheetsDialog::save);
+    connect(save_, &QPushButton::clicked, this, &SheetsDialog::saveSheets);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     showSummary();
     from_->setFocus();
@@ -193,12 +193,12 @@ QString SheetsDialog::summary() const
     const QString key = QCoreApplication::translate("Sheets", "ключ на %1")
                             .arg(QCoreApplication::translate("Sheets", "%n страницах",
                                                              "the key takes that many pages", pages.key));
-    if (!chosen.sheets())
+    if (!chosen.withSheets())
         return QCoreApplication::translate("Sheets", "%1: только %2").arg(total, key);
     QString sheets = QCoreApplication::translate("Sheets", "%n листов", "worksheets", pages.sheets);
     if (chosen.doubleSided)
         sheets += QCoreApplication::translate("Sheets", " с чистым оборотом");
-    if (!chosen.key())
+    if (!chosen.withKey())
         return QCoreApplication::translate("Sheets", "%1: %2, без ключа").arg(total, sheets);
     // The key starts a page of its own paper, never on the back of a pupil's sheet.
     if (!chosen.doubleSided && pages.blank > 0)
@@ -225,7 +225,7 @@ bool SheetsDialog::mayWrite() const
     return from() <= to() && from_->complaint().isEmpty() && to_->complaint().isEmpty();
 }
 
-void SheetsDialog::save()
+void SheetsDialog::saveSheets()
 {
     if (!mayWrite() || saving())
         return;

@@ -63,7 +63,7 @@ private:
     void showSummary();
     // Whether the boxes name variants to write: the first not above the last, both numbers in range.
     bool mayWrite() const;
-    void save();
+    void saveSheets();
     void writeNextPage();
     void endSaving(const QString &failure);
 

@@ -1,14 +1,17 @@
 // SPDX-License-Identifier: MIT
-// The trace tab of the window, drawn from the engine's records, and where the focus stands in for a run
-// button while it shows.
+// The trace tab of the window, drawn from the engine's records, its run bar's choices of the variant and the
+// language, open between runs only, and where the focus stands in for a run button while it shows.
 
 #include "Unit1.h"
 
 #include "TraceBar.h"
 #include "TracePage.h"
 #include "TraceTable.h"
+#include "toolkit/Language.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -24,6 +27,17 @@ void TForm1::ShowVariantChoice()
     }
     variant->setEnabled(MayChangeVariant() && !variantKept_);
     ShowLanguageChoice();
+}
+
+void TForm1::ShowLanguageChoice()
+{
+    if (!tracePage_)
+        return;
+    QButtonGroup *languages = tracePage_->runBar()->languages();
+    if (QAbstractButton *now = languages->button(int(Language::available().indexOf(Language::current()))))
+        now->setChecked(true);
+    for (QAbstractButton *button : languages->buttons())
+        button->setEnabled(MayChangeVariant());
 }
 
 QWidget *TForm1::FocusStandIn(QWidget *button) const

@@ -66,7 +66,7 @@ public:
     // The window's client area as designed, at zoom 1.
     static constexpr QSize DesignedSize{1056, 692};
     // The zooms that Ctrl+Plus and Ctrl+Minus step through.
-    static constexpr std::array<qreal, 10> ZoomSteps{0.5, 0.75, 0.9, 1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0};
+    static constexpr const auto &ZoomSteps = Zoom::Steps;
     // Shows the window in the middle of the screen's free area at `zoom`, or, where that would not fit, at
     // the largest zoom that fits; or in the projector view, from which F11 returns to that window. Returns
     // the window's zoom.
@@ -156,8 +156,9 @@ private:
     TLabel *variantMark_ = nullptr;
     // Its place at zoom 1, at the top right of the listing, clear of its vertical scroll bar.
     static constexpr QRect VariantMarkPlace{800, 8, 220, 30};
-    // The trace bar's choice of the variant: its number, open between runs only.
+    // The trace bar's choices, open between runs only: the variant's number, and the language now set.
     void ShowVariantChoice();
+    void ShowLanguageChoice();
     // A run command takes the number typed into the trace bar's box first, as Return would, so that the run
     // is the variant the learner typed. False, with the focus in the box, while it holds a number that names
     // no variant and its tab shows: the command is not given.
@@ -219,7 +220,6 @@ private:
     // the variant's.
     void Retranslate();
     void ConnectLanguageChoice();
-    void ShowLanguageChoice();
     // Each prediction box's name, tooltip and description.
     void NamePredictionEdits();
 

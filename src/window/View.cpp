@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
-// How the window meets the screen: its zoom, its place, and the projector view.
+// How the window meets the screen: its zoom, its place, the projector view, and its icon.
 
 #include "Unit1.h"
 
+#include "toolkit/Images.h"
 #include "toolkit/Platform.h"
 #include "toolkit/Zoom.h"
 
@@ -236,4 +237,13 @@ void TForm1::SettleOnScreen()
         else
             move(*returningTo_);
     }
+}
+
+QIcon TForm1::ProgramIcon()
+{
+    // Each size brings its @2x drawing along for dense screens.
+    QStringList iconFiles;
+    for (int size : {16, 24, 32, 48})
+        iconFiles << QStringLiteral(":/MAINICON/mainicon-%1.png").arg(size);
+    return Images::icon(iconFiles);
 }
