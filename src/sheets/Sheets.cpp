@@ -681,54 +681,54 @@ void drawAnswer(Page &page, const QRectF &cell, const QString &typed, const QStr
 {
     page.box(cell, 0.2, right ? RightTint : WrongTint);
     if (right) {
-        page.write(cell.adjusted(0.3, 0, -2.2, 0), typed, text(points), Qt::AlignCenter);
-        page.write(cell.adjusted(0, 0, -0.4, 0), QStringLiteral("√"), text(points),
+        page.write(cell.adjusted(0.3, 0, -2.2, 0), typed, sans(points), Qt::AlignCenter);
+        page.write(cell.adjusted(0, 0, -0.4, 0), QStringLiteral("√"), sans(points),
                    Qt::AlignRight | Qt::AlignVCenter);
         return;
     }
     // A frame as heavy as the written values' in the key, thinner in the small rows of a long trace.
     const qreal frame = std::min(0.5, cell.height() * 0.12);
     page.box(cell.adjusted(frame, frame, -frame, -frame), frame, QColor(), Qt::black);
-    page.write(cell, QStringLiteral("%1 (%2)").arg(typed, correct), text(points * 0.85), Qt::AlignCenter);
+    page.write(cell, QStringLiteral("%1 (%2)").arg(typed, correct), sans(points * 0.85), Qt::AlignCenter);
 }
 
 void drawResult(Page &page, const Sheets::Result &result)
 {
     const Variant v = Variant::of(result.variant);
     drawHead(page, v, QCoreApplication::translate("Sheets", "Полуобмен · обработка массивов"));
-    page.write({0, 11, Width, 8}, QCoreApplication::translate("Sheets", "Результат ученика"), text(14, true));
-    page.write({0, 21, 25, 6}, QCoreApplication::translate("Sheets", "Ученик"), text(10));
-    page.write({25, 21, 100, 6}, result.learner, text(12, true));
+    page.write({0, 11, Width, 8}, QCoreApplication::translate("Sheets", "Результат ученика"), sans(14, true));
+    page.write({0, 21, 25, 6}, QCoreApplication::translate("Sheets", "Ученик"), sans(10));
+    page.write({25, 21, 100, 6}, result.learner, sans(12, true));
     page.line(25, 26.5, 125, 26.5);
-    page.write({131, 21, 14, 6}, QCoreApplication::translate("Sheets", "Дата"), text(10));
+    page.write({131, 21, 14, 6}, QCoreApplication::translate("Sheets", "Дата"), sans(10));
     page.write({145, 21, Width - 145, 6},
                result.date.toString(QCoreApplication::translate("Sheets", "dd.MM.yyyy", "the result's date")),
-               text(12, true));
+               sans(12, true));
     page.line(145, 26.5, Width, 26.5);
 
-    page.write({0, 30, 90, 9}, result.exercise.scoreText(), text(16, true));
+    page.write({0, 30, 90, 9}, result.exercise.scoreText(), sans(16, true));
     const QString progress =
         result.ended
             ? QCoreApplication::translate("Sheets", "Программа выполнена до конца (шагов: %1)").arg(v.steps())
             : QCoreApplication::translate("Sheets", "Программа остановлена на шаге %1 из %2")
                   .arg(result.step)
                   .arg(v.steps());
-    page.write({90, 30, Width - 90, 9}, progress, text(10), Qt::AlignRight | Qt::AlignVCenter);
+    page.write({90, 30, Width - 90, 9}, progress, sans(10), Qt::AlignRight | Qt::AlignVCenter);
 
     // The legend, a line for each mark, as the cells show them.
     const qreal legend = 40;
-    page.write({0, legend, 25, 5}, QCoreApplication::translate("Sheets", "В трассировке:"), text(8),
+    page.write({0, legend, 25, 5}, QCoreApplication::translate("Sheets", "В трассировке:"), sans(8),
                Qt::AlignLeft | Qt::AlignVCenter, Faint);
     drawAnswer(page, {26, legend, CellWidth + 2, 5}, QStringLiteral("5"), QString(), true, 8.5);
     page.write({26 + CellWidth + 3.5, legend, Width - 26 - CellWidth - 3.5, 5},
-               QCoreApplication::translate("Sheets", "верно: со знаком √, на зелёном"), text(8));
+               QCoreApplication::translate("Sheets", "верно: со знаком √, на зелёном"), sans(8));
     drawAnswer(page, {26, legend + 6, CellWidth + 2, 5}, QStringLiteral("5"), QStringLiteral("0"), false,
                8.5);
     page.write(
         {26 + CellWidth + 3.5, legend + 6, Width - 26 - CellWidth - 3.5, 5},
         QCoreApplication::translate(
             "Sheets", "неверно: в чёрной рамке, на красном; в скобках верный ответ, «—» — там ничего нет"),
-        text(8));
+        sans(8));
 
     // The rows of the steps that judged something, each with the pupil's first answers; they shrink to keep
     // the whole run on the one page.
@@ -750,7 +750,7 @@ void drawResult(Page &page, const Sheets::Result &result)
     qreal x = 0;
     for (int c = 0; c < widths.size(); ++c) {
         page.box({x, ResultTraceTop, widths[c], TraceHeaderHeight}, 0.35, QColor(235, 235, 235));
-        page.write({x, ResultTraceTop, widths[c], TraceHeaderHeight}, headers[c], text(8, true),
+        page.write({x, ResultTraceTop, widths[c], TraceHeaderHeight}, headers[c], sans(8, true),
                    Qt::AlignCenter);
         x += widths[c];
     }
@@ -786,7 +786,7 @@ void drawResult(Page &page, const Sheets::Result &result)
             }
             page.box(cell, 0.2);
             if (c < 2)
-                page.write(cell, QString::number(c == 0 ? step.step : step.line), text(points),
+                page.write(cell, QString::number(c == 0 ? step.step : step.line), sans(points),
                            Qt::AlignCenter);
         }
     }
