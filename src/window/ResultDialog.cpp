@@ -60,7 +60,7 @@ ResultDialog::ResultDialog(QWidget *parent)
     name_->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40);
 
     connect(name_, &QLineEdit::textChanged, this, &ResultDialog::showSummary);
-    connect(save_, &QPushButton::clicked, this, &ResultDialog::save);
+    connect(save_, &QPushButton::clicked, this, &ResultDialog::saveResult);
     connect(close_, &QPushButton::clicked, this, &QDialog::reject);
     showSummary();
     name_->setFocus();
@@ -128,7 +128,7 @@ bool ResultDialog::mayWrite() const
     return result_.exercise.score().judged > 0 && !name_->text().trimmed().isEmpty();
 }
 
-void ResultDialog::save()
+void ResultDialog::saveResult()
 {
     if (!mayWrite())
         return;

@@ -42,7 +42,7 @@ public:
 private:
     void showSummary();
     bool mayWrite() const;
-    void save();
+    void saveResult();
 
     QLineEdit *name_;
     QLabel *summary_;
