@@ -11,6 +11,7 @@
 #include "toolkit/Language.h"
 #include "toolkit/TBitBtn.h"
 #include "toolkit/TLabel.h"
+#include "window/ResultDialog.h"
 #include "window/SheetsDialog.h"
 #include "window/TraceBar.h"
 #include "window/TraceModel.h"
@@ -420,6 +421,10 @@ private slots:
         runToTheEnd(f);
         f.ShowSheetsDialog();
         verifyNothingForeign(texts(f), language);
+        f.sheetsDialog_->close();
+        f.ShowResultDialog();
+        QVERIFY(f.resultDialog_ && f.resultDialog_->isVisible());
+        verifyNothingForeign(texts(f), language);
         // And the walk finds the texts it looks for: a judged trace cell, the verdict, the dialog.
         const auto all = texts(f);
         QVERIFY(std::any_of(all.begin(), all.end(), [&](const auto &t) {
@@ -579,6 +584,23 @@ private slots:
         QVERIFY2(text.contains(task), qPrintable(text));
         const QRegularExpression bad = foreign(language);
         for (const QString &line : text.split(QLatin1Char('\n')))
+            QVERIFY2(!line.contains(bad), qPrintable(line));
+
+        // The pupil's result page, of a run with a judged answer, in the same language.
+        TForm1 f;
+        showActive(f);
+        stepIntoTheLesson(f);
+        Sheets::Result result = f.LessonResult();
+        result.learner = QStringLiteral("Ann Lee");
+        const QString page = folder.filePath(QStringLiteral("result.pdf"));
+        QCOMPARE(Sheets::writeResult(page, result), QString());
+        reader.start(QStringLiteral("pdftotext"),
+                     {QStringLiteral("-enc"), QStringLiteral("UTF-8"), page, QStringLiteral("-")});
+        QVERIFY(reader.waitForFinished());
+        const QString written = QString::fromUtf8(reader.readAllStandardOutput());
+        QVERIFY2(written.contains(QStringLiteral("Ann Lee")) && written.contains(result.exercise.scoreText()),
+                 qPrintable(written));
+        for (const QString &line : written.split(QLatin1Char('\n')))
             QVERIFY2(!line.contains(bad), qPrintable(line));
     }
 };
