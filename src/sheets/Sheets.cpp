@@ -633,16 +633,21 @@ void Output::discard()
         save->commit();
 }
 
-QString write(const QString &fileName, const Request &request)
+// Writes a PDF by `draw` into a file through Output. Opened here, so that a file that cannot be written is
+// said in words, with the system's reason; a full disk shows at commit().
+template <typename Draw> static QString writeFile(const QString &fileName, Draw draw)
 {
-    // Opened here, so that a file that cannot be written is said in words, with the system's reason. A full
-    // disk shows at commit().
     Output output(fileName);
     if (const QString reason = output.open(); !reason.isEmpty())
         return reason;
-    if (!write(output.device(), request))
+    if (!draw(output.device()))
         return QStringLiteral("the PDF could not be made");
     return output.commit();
+}
+
+QString write(const QString &fileName, const Request &request)
+{
+    return writeFile(fileName, [&](QIODevice &device) { return write(device, request); });
 }
 
 } // namespace Sheets
@@ -817,12 +822,7 @@ bool writeResult(QIODevice &device, const Result &result)
 
 QString writeResult(const QString &fileName, const Result &result)
 {
-    Output output(fileName);
-    if (const QString reason = output.open(); !reason.isEmpty())
-        return reason;
-    if (!writeResult(output.device(), result))
-        return QStringLiteral("the PDF could not be made");
-    return output.commit();
+    return writeFile(fileName, [&](QIODevice &device) { return writeResult(device, result); });
 }
 
 } // namespace Sheets
