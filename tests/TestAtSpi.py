@@ -94,13 +94,28 @@ def stop_all():
 
 
 try:
-    # A private X server on the first free display.
-    read_end, write_end = os.pipe()
-    spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-          pass_fds=(write_end,), stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as displayfd:
-        env["DISPLAY"] = ":" + displayfd.readline().strip()
+    # A private X server on the first free display. A server of another test that is going away on the same
+    # display can still remove the new one's socket as it goes (seen once, when tests ran side by side in a fresh
+    # root): the server counts only once it keeps taking connections, else another one is started.
+    def answers(display):
+        return subprocess.run(["xdotool", "getdisplaygeometry"], env=dict(env, DISPLAY=display),
+                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
+
+    for attempt in range(3):
+        read_end, write_end = os.pipe()
+        server = spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                       pass_fds=(write_end,), stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as displayfd:
+            display = ":" + displayfd.readline().strip()
+        if display != ":" and answers(display) and (time.sleep(0.5) or answers(display)):
+            break
+        print("the X server on display %r did not keep taking connections; starting another" % display,
+              flush=True)
+        server.terminate()
+    else:
+        raise SystemExit("no X server kept taking connections")
+    env["DISPLAY"] = display
 
     # A private session bus; the AT-SPI bus comes from it by activation, as on a desktop.
     try:
