@@ -94,9 +94,9 @@ def stop_all():
 
 
 try:
-    # A private X server on the first free display. A server of another test that is going away on the same
-    # display can still remove the new one's socket as it goes (seen once, when tests ran side by side in a fresh
-    # root): the server counts only once it keeps taking connections, else another one is started.
+    # A private X server on the first free display. Once, in a fresh root, the program could not open the display
+    # that the new server had named, just after another test's server on it had gone: the server counts only
+    # once it keeps taking connections, else another one is started.
     def answers(display):
         return subprocess.run(["xdotool", "getdisplaygeometry"], env=dict(env, DISPLAY=display),
                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL).returncode == 0
