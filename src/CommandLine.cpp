@@ -210,11 +210,13 @@ QList<QCommandLineOption> qtOptions()
     return options;
 }
 
-// Qt's own words in the help that Debian 12's Ukrainian translation of Qt lacks, translated here: the
-// program's translation is asked before Qt's, and where it has nothing Qt's own stands.
+// Qt's own words in the help that Debian's translations of Qt lack (12's Ukrainian; 13's Russian and
+// Ukrainian for the words Qt 6.8 gives --help-all), translated here: the program's translation is asked
+// before Qt's, and where it has nothing Qt's own stands.
 [[maybe_unused]] constexpr const char *QtWordsTranslatedHere[] = {
     QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help on commandline options."),
     QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help including Qt specific options."),
+    QT_TRANSLATE_NOOP("QCommandLineParser", "Displays help, including generic Qt options."),
 };
 
 // The program in a line, as the help begins.

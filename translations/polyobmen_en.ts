@@ -320,6 +320,10 @@ Try &apos;%1 --help&apos; for more information.
         <source>Displays help including Qt specific options.</source>
         <translation>Displays help including Qt specific options.</translation>
     </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Displays help, including generic Qt options.</translation>
+    </message>
 </context>
 <context>
     <name>Sheets</name>

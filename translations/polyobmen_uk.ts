@@ -320,6 +320,10 @@
         <source>Displays help including Qt specific options.</source>
         <translation>Показує довідку разом із параметрами Qt.</translation>
     </message>
+    <message>
+        <source>Displays help, including generic Qt options.</source>
+        <translation>Показує довідку разом із загальними параметрами Qt.</translation>
+    </message>
 </context>
 <context>
     <name>Sheets</name>
