@@ -205,9 +205,8 @@ void drawValue(Page &page, const QRectF &cell, const QString &value, bool writte
     page.write(cell, value, sans(points, written), Qt::AlignCenter);
 }
 
-// The trace form of the swap loop, laid out as the trace tab: blank but for the steps' numbers, or filled as
-// the run does it, with written and read values marked as drawValue() marks them. Returns its height.
-qreal drawTrace(Page &page, qreal y, const Variant &v, bool filled, qreal rowHeight = TraceRowHeight)
+// The trace form's header row at `y`, its columns headed as the trace tab heads them; returns their widths.
+QList<qreal> drawTraceHeader(Page &page, qreal y)
 {
     QList<qreal> widths{StepWidth, LineWidth, VariableWidth, VariableWidth};
     QStringList headers{QCoreApplication::translate("Sheets", "Шаг"),
@@ -219,14 +218,23 @@ qreal drawTrace(Page &page, qreal y, const Variant &v, bool filled, qreal rowHei
     }
     widths << ScreenWidth;
     headers << QCoreApplication::translate("Sheets", "Экран");
-    const qreal points = rowHeight < TraceRowHeight ? 8.5 : 9;
-
     qreal x = 0;
     for (int c = 0; c < widths.size(); ++c) {
         page.box({x, y, widths[c], TraceHeaderHeight}, 0.35, QColor(235, 235, 235));
         page.write({x, y, widths[c], TraceHeaderHeight}, headers[c], sans(8, true), Qt::AlignCenter);
         x += widths[c];
     }
+    return widths;
+}
+
+// The trace form of the swap loop, laid out as the trace tab: blank but for the steps' numbers, or filled as
+// the run does it, with written and read values marked as drawValue() marks them. Returns its height.
+qreal drawTrace(Page &page, qreal y, const Variant &v, bool filled, qreal rowHeight = TraceRowHeight)
+{
+    const QList<qreal> widths = drawTraceHeader(page, y);
+    const qreal points = rowHeight < TraceRowHeight ? 8.5 : 9;
+
+    qreal x = 0;
     const QList<TraceStep> steps = swapLoopSteps(v);
     for (int r = 0; r < steps.size(); ++r) {
         const TraceStep &s = steps[r];
@@ -742,23 +750,8 @@ void drawResult(Page &page, const Sheets::Result &result)
     for (const TraceStep &step : run)
         if (result.exercise.judged(step.step))
             judged << &step;
-    QList<qreal> widths{StepWidth, LineWidth, VariableWidth, VariableWidth};
-    QStringList headers{QCoreApplication::translate("Sheets", "Шаг"),
-                        QCoreApplication::translate("Sheets", "Строка"), QStringLiteral("i"),
-                        QStringLiteral("k")};
-    for (int j = 0; j < Variant::Cells; ++j) {
-        widths << CellWidth;
-        headers << QStringLiteral("A[%1]").arg(j);
-    }
-    widths << ScreenWidth;
-    headers << QCoreApplication::translate("Sheets", "Экран");
+    const QList<qreal> widths = drawTraceHeader(page, ResultTraceTop);
     qreal x = 0;
-    for (int c = 0; c < widths.size(); ++c) {
-        page.box({x, ResultTraceTop, widths[c], TraceHeaderHeight}, 0.35, QColor(235, 235, 235));
-        page.write({x, ResultTraceTop, widths[c], TraceHeaderHeight}, headers[c], sans(8, true),
-                   Qt::AlignCenter);
-        x += widths[c];
-    }
     const qreal room = Height - ResultTraceTop - TraceHeaderHeight;
     const qreal rowHeight =
         judged.isEmpty() ? TraceRowHeight : std::min(TraceRowHeight, room / judged.size());
