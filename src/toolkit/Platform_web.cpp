@@ -201,13 +201,18 @@ void keepLesson(int variant, std::function<QByteArray()> save,
     if (kept.isUndefined())
         return;
     const emscripten::val lesson = kept(variant);
+    // A fresh lesson is kept from its first change on: until then there is nothing to lose.
+    if (!lesson.isString())
+        return;
     QString reason;
     // A lesson the form refuses leaves it as it was, untouched: the page drops the snapshot and says so.
-    if (lesson.isString() && !restore(QByteArray::fromStdString(lesson.as<std::string>()), &reason)) {
+    if (!restore(QByteArray::fromStdString(lesson.as<std::string>()), &reason)) {
         std::fprintf(stderr, "the kept lesson was refused: %s\n", reason.toUtf8().constData());
         if (const emscripten::val refused = pageHook("polyobmenLessonRefused"); !refused.isUndefined())
             refused(variant);
+        return;
     }
+    // The page learns what it keeps now, and whether the lesson is under way.
     lessonChanged();
 }
 
