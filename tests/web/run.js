@@ -547,6 +547,41 @@ const tests = {
         await page.close();
     },
 
+    // The window reaches its canvas once for its first frame, fresh and with a lesson brought back: what showing
+    // it posts is taken in before it is painted, not painted over again after (a weak PC's first frame).
+    async theFirstFrameIsPaintedOnce(browser, url) {
+        const page = await lib.newPage(browser);
+        await page.evaluateOnNewDocument(() => {
+            window.blits = 0;
+            const put = CanvasRenderingContext2D.prototype.putImageData;
+            CanvasRenderingContext2D.prototype.putImageData = function (...args) {
+                if (!performance.getEntriesByName('polyobmen-first-frame').length)
+                    ++window.blits;
+                return put.apply(this, args);
+            };
+        });
+        const blitsOfTheFirstFrame = async () => {
+            await page.waitForFunction(() => performance.getEntriesByName('polyobmen-first-frame').length > 0,
+                { timeout: 60000, polling: 20 });
+            return page.evaluate(() => window.blits);
+        };
+        // The page asks before it is left with a run under way: the reload is answered yes.
+        page.on('dialog', (dialog) => dialog.accept());
+        await page.goto(url);
+        const fresh = await blitsOfTheFirstFrame();
+        check(fresh === 1, `a fresh page copies the window to its canvas ${fresh} times before its first frame`);
+        await lib.press(page, 'F5');
+        await lib.press(page, 'PageDown', 2);
+        await lib.waitForStep(page, 3);
+        await page.reload();
+        const restored = await blitsOfTheFirstFrame();
+        await lib.press(page, 'PageDown');
+        check((await lib.waitForStep(page, 4).catch(() => '')) !== '',
+            'the reload did not bring the lesson back at step 3: Next says ' + await lib.live(page));
+        check(restored === 1, `a page with its lesson back copies the window ${restored} times before its first frame`);
+        await page.close();
+    },
+
     // The page's loading line counts real bytes (the module's, as they come over a slow link), and a reader
     // hears that it loads.
     async theLoadingShowsTheBytesAndIsSpoken(browser, url) {
