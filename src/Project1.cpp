@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -87,7 +88,15 @@ int main(int argc, char *argv[])
     if (command.writesSheets())
         return writeSheets(command, argc, argv);
 
-    TApplication Application(argc, argv, command.style);
+    // The application keeps the arguments it is given, by reference, as long as it lives, which in a web page
+    // is past main's return (Platform::runEventLoop): it has a copy that lives as long as the program.
+    static int count = argc;
+    static std::vector<QByteArray> texts(argv, argv + argc);
+    static std::vector<char *> arguments;
+    for (QByteArray &text : texts)
+        arguments.push_back(text.data());
+    arguments.push_back(nullptr);
+    auto application = std::make_unique<TApplication>(count, arguments.data(), command.style);
     // Lets the desktop match the window with its entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(POLYOBMEN_APP_ID));
     // A language the system asks for and the program lacks gives Russian without a word; one asked for by
@@ -112,5 +121,5 @@ int main(int argc, char *argv[])
     // delivered before the first frame, so that the window is painted once: a web page would otherwise paint it
     // at its first animation frame and all over again for these.
     QCoreApplication::sendPostedEvents();
-    return Application.exec();
+    return Platform::runEventLoop(std::move(application));
 }

@@ -49,7 +49,8 @@
                 'например «?variant=7» в конце адреса. Исправьте адрес или уберите из него «?variant=…», чтобы ' +
                 'открыть программу без варианта (вариант 0).'],
             noWebAssembly: ['Браузер не может запустить программу',
-                'Этот браузер не поддерживает WebAssembly, на котором работает программа, или он выключен. ' +
+                'Этот браузер не поддерживает WebAssembly в той версии, на которой работает программа, или ' +
+                'WebAssembly в нём выключен. ' +
                 'Откройте страницу в новом Chromium, Chrome, Edge, Firefox или Safari.'],
             fromDisk: ['Откройте файл polyobmen.html',
                 'Эта страница, открытая с диска, не может загрузить программу: браузер не даёт ей читать ' +
@@ -105,7 +106,8 @@
                 'such as “?variant=7” at the end of the address. Correct the address, or remove “?variant=…” ' +
                 'from it to open the program without a variant (variant 0).'],
             noWebAssembly: ['The browser cannot run the program',
-                'This browser does not support WebAssembly, which the program runs on, or it is switched off. ' +
+                'This browser does not support the version of WebAssembly that the program runs on, or ' +
+                'WebAssembly is switched off in it. ' +
                 'Open the page in an up-to-date Chromium, Chrome, Edge, Firefox or Safari.'],
             fromDisk: ['Open the file polyobmen.html',
                 'Opened from a disk, this page cannot load the program: the browser does not let it read the ' +
@@ -160,7 +162,8 @@
                 'наприклад «?variant=7» в кінці адреси. Виправте адресу або приберіть з неї «?variant=…», щоб ' +
                 'відкрити програму без варіанта (варіант 0).'],
             noWebAssembly: ['Браузер не може запустити програму',
-                'Цей браузер не підтримує WebAssembly, на якому працює програма, або його вимкнено. ' +
+                'Цей браузер не підтримує WebAssembly у тій версії, на якій працює програма, або ' +
+                'WebAssembly в ньому вимкнено. ' +
                 'Відкрийте сторінку в новому Chromium, Chrome, Edge, Firefox або Safari.'],
             fromDisk: ['Відкрийте файл polyobmen.html',
                 'Ця сторінка, відкрита з диска, не може завантажити програму: браузер не дає їй читати ' +
@@ -316,13 +319,19 @@
         return { fault: texts.badVariant(quoted(value)) };
     }
 
+    // The least module with a try block: a browser that cannot validate it lacks WebAssembly's exceptions, which
+    // the program is built with (Chromium 95, Firefox 100 and Safari 15.2 have them).
+    const ExceptionsModule = new Uint8Array([0x00, 0x61, 0x73, 0x6d, 0x01, 0x00, 0x00, 0x00, 0x01, 0x04, 0x01, 0x60,
+        0x00, 0x00, 0x03, 0x02, 0x01, 0x00, 0x0a, 0x07, 0x01, 0x05, 0x00, 0x06, 0x40, 0x0b, 0x0b]);
+
     async function start() {
         const address = addressArguments();
         if (address.fault) {
             showFault(...address.fault, { desktopToo: false });
             return;
         }
-        if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+        if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function' ||
+            !WebAssembly.validate(ExceptionsModule)) {
             showFault(...texts.noWebAssembly);
             return;
         }

@@ -4,6 +4,8 @@
 // keeps, and which tells the program back when the browser leaves its full-screen mode.
 #include "Platform.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QObject>
@@ -127,6 +129,13 @@ QFont::HintingPreference textHinting()
 void applicationStarted()
 {
     listenForKeyPlaces();
+}
+
+int runEventLoop(std::unique_ptr<QApplication> application)
+{
+    // What exec() does before its loop: a screen reader's tree starts at the application.
+    QAccessible::setRootObject(application.release());
+    return 0;
 }
 
 bool isFrameChange(const QByteArray &, void *)

@@ -3,6 +3,7 @@
 #include "Platform.h"
 
 #include <QByteArray>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QString>
@@ -43,6 +44,11 @@ QFont::HintingPreference textHinting()
 }
 
 void applicationStarted() {}
+
+int runEventLoop(std::unique_ptr<QApplication> application)
+{
+    return application->exec();
+}
 
 bool isFrameChange(const QByteArray &, void *)
 {

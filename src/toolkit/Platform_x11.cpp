@@ -4,6 +4,7 @@
 #include "Platform.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -173,6 +174,11 @@ QFont::HintingPreference textHinting()
 void applicationStarted()
 {
     findAccessibilityBusOnTheScreen();
+}
+
+int runEventLoop(std::unique_ptr<QApplication> application)
+{
+    return application->exec();
 }
 
 bool isFrameChange(const QByteArray &eventType, void *message)

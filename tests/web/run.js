@@ -873,6 +873,20 @@ const tests = {
         const hidden = await page.evaluate(() => document.getElementById('screen').hidden);
         check(/ошибк/.test(text) && hidden, 'after a fault the page shows "' + text + '"');
         await page.close();
+        // A browser too old for the module (no WebAssembly exceptions) is told so before it downloads it.
+        const old = await lib.newPage(browser);
+        await old.evaluateOnNewDocument(() => {
+            WebAssembly.validate = () => false;
+        });
+        const asked = [];
+        old.on('request', (request) => asked.push(request.url()));
+        await old.goto(url);
+        await old.waitForFunction(() => !document.getElementById('fault').hidden, { timeout: 10000 }).catch(() => {});
+        const told = await lib.fault(old);
+        check(/не поддерживает WebAssembly в той версии/.test(told), 'a browser without WebAssembly\'s exceptions is told "' +
+            told + '"');
+        check(!asked.some((u) => u.endsWith('.wasm')), 'a browser that cannot run the module downloads it');
+        await old.close();
     },
 };
 
