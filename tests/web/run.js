@@ -17,10 +17,9 @@ const run = lib.checks();
 const { check } = run;
 
 // The Linux build's picture of step 50 (docs/screenshot.png, made by scripts/screenshot) and the most the page's
-// may differ from it: text drawn by FreeType on both, the page's by the one Qt 6.8 bundles and the desktop's by
-// Debian 12's, smooths a glyph's edge a level or two apart here and there (960 pixels at step 50), and nothing
-// more; the screen box's scroll bar is checked apart (see step50BackAndTheTraceTab).
-const Step50Tolerance = { pixels: 1500, largest: 2 };
+// may differ from it: nothing, as the page paints in the Linux window's pixel format (web/qt-backingstore.patch);
+// the screen box's scroll bar is checked apart (see step50BackAndTheTraceTab).
+const Step50Tolerance = { pixels: 0, largest: 0 };
 
 // The trace tab as tests/TestEndToEnd.cpp finds it: the listing's width, the table's header and rows beside it.
 const TraceListingWidth = 274;
