@@ -118,8 +118,8 @@ int main(int argc, char *argv[])
         [](const QByteArray &lesson, QString *reason) { return Form1->restoreLesson(lesson, reason); });
     QObject::connect(Form1, &TForm1::lessonChanged, &Platform::lessonChanged);
     // What showing the window and restoring the lesson posted (each widget's polish, layout and repaint) is
-    // delivered before the first frame, so that the window is painted once: a web page would otherwise paint it
-    // at its first animation frame and all over again for these.
+    // delivered before the first frame, so that the window is painted once: a web page would otherwise paint
+    // it at its first animation frame and all over again for these.
     QCoreApplication::sendPostedEvents();
     return Platform::runEventLoop(std::move(application));
 }

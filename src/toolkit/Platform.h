@@ -49,9 +49,10 @@ QFont::HintingPreference textHinting();
 // page for the place of each key pressed (see physicalLetter).
 void applicationStarted();
 
-// Runs the application's event loop and gives the program's exit status. X11 and Windows: QApplication::exec().
-// Web: the browser runs the loop; the application is kept for the page's life and main returns at once, as Qt
-// asks where C++ exceptions are WebAssembly's own, which unwind the stack that exec() would leave to the browser.
+// Runs the application's event loop and gives the program's exit status. X11 and Windows:
+// QApplication::exec(). Web: the browser runs the loop; the application is kept for the page's life and main
+// returns at once, as Qt asks where C++ exceptions are WebAssembly's own, which unwind the stack that exec()
+// would leave to the browser.
 int runEventLoop(std::unique_ptr<QApplication> application);
 
 // Whether a native event of a top-level window tells it that the frame drawn round it has changed, which the

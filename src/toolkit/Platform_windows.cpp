@@ -2,8 +2,8 @@
 // The platform seam on Windows (see Platform.h).
 #include "Platform.h"
 
-#include <QByteArray>
 #include <QApplication>
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QString>
