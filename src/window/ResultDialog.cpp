@@ -39,29 +39,14 @@ ResultDialog::ResultDialog(QWidget *parent)
     nameRow->addWidget(nameLabel);
     nameRow->addWidget(name_, 1);
 
-    summary_ = new QLabel(this);
-    summary_->setAccessibleDescription(QCoreApplication::translate("Sheets", "что будет записано"));
-
-    save_ = new QPushButton(QCoreApplication::translate("Sheets", "Сохранить PDF…"), this);
-    save_->setDefault(true);
-    close_ = new QPushButton(QCoreApplication::translate("Sheets", "Закрыть"), this);
-    close_->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(save_);
-    buttons->addWidget(close_);
-
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(nameRow);
-    layout->addWidget(summary_);
-    layout->addSpacing(6);
-    layout->addLayout(buttons);
+    foot_.make(this, layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     name_->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40);
 
     connect(name_, &QLineEdit::textChanged, this, &ResultDialog::showSummary);
-    connect(save_, &QPushButton::clicked, this, &ResultDialog::saveResult);
-    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(foot_.save, &QPushButton::clicked, this, &ResultDialog::saveResult);
     showSummary();
     name_->setFocus();
 }
@@ -118,9 +103,7 @@ QString ResultDialog::suggestedName() const
 
 void ResultDialog::showSummary()
 {
-    summary_->setText(summary());
-    save_->setAccessibleDescription(summary());
-    save_->setEnabled(mayWrite());
+    foot_.show(summary(), mayWrite());
 }
 
 bool ResultDialog::mayWrite() const

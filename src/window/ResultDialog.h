@@ -2,15 +2,14 @@
 // The pupil's way to hand in the lesson without a learning system: the name typed, and the result as a PDF.
 #pragma once
 
+#include "SheetsDialog.h"
 #include "sheets/Sheets.h"
 
 #include <QDialog>
 
 #include <functional>
 
-class QLabel;
 class QLineEdit;
-class QPushButton;
 
 // Writes the result as it stands when Save is pressed, under the name typed, dated that day: a file put in
 // place only when whole, or a download in a web page. A file that cannot be written is said in a message box
@@ -45,9 +44,7 @@ private:
     void saveResult();
 
     QLineEdit *name_;
-    QLabel *summary_;
-    QPushButton *save_;
-    QPushButton *close_;
+    PdfDialogFoot foot_;
     AskFileName askFileName_;
     std::function<QDate()> today_;
     Sheets::Result result_;

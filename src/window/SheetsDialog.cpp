@@ -40,6 +40,31 @@ QString askPdfFileName(QWidget *parent, const QString &title, const QString &sug
     return dialog.selectedFiles().first();
 }
 
+void PdfDialogFoot::make(QDialog *dialog, QVBoxLayout *layout)
+{
+    summary = new QLabel(dialog);
+    summary->setAccessibleDescription(QCoreApplication::translate("Sheets", "что будет записано"));
+    save = new QPushButton(QCoreApplication::translate("Sheets", "Сохранить PDF…"), dialog);
+    save->setDefault(true);
+    close = new QPushButton(QCoreApplication::translate("Sheets", "Закрыть"), dialog);
+    close->setAutoDefault(false);
+    QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::reject);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(save);
+    buttons->addWidget(close);
+    layout->addWidget(summary);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+}
+
+void PdfDialogFoot::show(const QString &text, bool mayWrite) const
+{
+    summary->setText(text);
+    save->setAccessibleDescription(text);
+    save->setEnabled(mayWrite);
+}
+
 namespace {
 
 QString askWhere(QWidget *parent, const QString &suggested)
@@ -98,33 +123,18 @@ SheetsDialog::SheetsDialog(QWidget *parent) : QDialog(parent), askFileName_(askW
         QCoreApplication::translate("Sheets", "Для &двусторонней печати: оборот каждого листа чистый"), this);
     doubleSided_->setAccessibleName(QCoreApplication::translate("Sheets", "Для двусторонней печати"));
 
-    // A reader hears the line itself, and the save button tells it again as its description.
-    summary_ = new QLabel(this);
-    summary_->setAccessibleDescription(QCoreApplication::translate("Sheets", "что будет записано"));
-
-    save_ = new QPushButton(QCoreApplication::translate("Sheets", "Сохранить PDF…"), this);
-    save_->setDefault(true);
-    close_ = new QPushButton(QCoreApplication::translate("Sheets", "Закрыть"), this);
-    close_->setAutoDefault(false);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(save_);
-    buttons->addWidget(close_);
-
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(range);
     layout->addLayout(parts);
     layout->addWidget(doubleSided_);
-    layout->addWidget(summary_);
-    layout->addSpacing(6);
-    layout->addLayout(buttons);
+    foot_.make(this, layout);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     setTabOrder(from_, to_);
     setTabOrder(to_, parts_);
     setTabOrder(parts_, doubleSided_);
-    setTabOrder(doubleSided_, save_);
-    setTabOrder(save_, close_);
+    setTabOrder(doubleSided_, foot_.save);
+    setTabOrder(foot_.save, foot_.close);
 
     connect(from_, &QSpinBox::valueChanged, this, &SheetsDialog::showSummary);
     connect(to_, &QSpinBox::valueChanged, this, &SheetsDialog::showSummary);
@@ -132,8 +142,7 @@ SheetsDialog::SheetsDialog(QWidget *parent) : QDialog(parent), askFileName_(askW
     connect(to_, &VariantBox::complaintChanged, this, &SheetsDialog::showSummary);
     connect(parts_, &QComboBox::currentIndexChanged, this, &SheetsDialog::showSummary);
     connect(doubleSided_, &QCheckBox::toggled, this, &SheetsDialog::showSummary);
-    connect(save_, &QPushButton::clicked, this, &SheetsDialog::saveSheets);
-    connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(foot_.save, &QPushButton::clicked, this, &SheetsDialog::saveSheets);
     showSummary();
     from_->setFocus();
 }
@@ -215,9 +224,7 @@ QString SheetsDialog::suggestedName() const
 
 void SheetsDialog::showSummary()
 {
-    summary_->setText(summary());
-    save_->setAccessibleDescription(summary());
-    save_->setEnabled(mayWrite());
+    foot_.show(summary(), mayWrite());
 }
 
 bool SheetsDialog::mayWrite() const
@@ -247,7 +254,7 @@ void SheetsDialog::saveSheets()
         device = &output_->device();
     }
     writer_ = std::make_unique<Sheets::Writer>(*device, request());
-    for (QWidget *control : std::initializer_list<QWidget *>{from_, to_, parts_, doubleSided_, save_})
+    for (QWidget *control : std::initializer_list<QWidget *>{from_, to_, parts_, doubleSided_, foot_.save})
         control->setEnabled(false);
     // Shown only where the writing takes longer than half a second, as a hundred sheets do.
     progress_ = new QProgressDialog(QCoreApplication::translate("Sheets", "Листы записываются…"),

@@ -15,12 +15,28 @@ class QComboBox;
 class QBuffer;
 class QLabel;
 class QProgressDialog;
+class QVBoxLayout;
 class QPushButton;
 class VariantBox;
 
 // A save-file dialog for a PDF in the user's documents folder, offering `suggested`: the file's name, or an
 // empty string when the user cancels. It asks before it replaces a file.
 QString askPdfFileName(QWidget *parent, const QString &title, const QString &suggested);
+
+// The foot of a dialog that writes a PDF (the sheets', the result's): the line that says what Save will
+// write, which a reader hears again as Save's description, then Save, the default button, and Close, which
+// rejects the dialog.
+struct PdfDialogFoot
+{
+    // Makes the line and the buttons, in that order, and puts them below what `layout` holds.
+    void make(QDialog *dialog, QVBoxLayout *layout);
+    // Says `text` on the line and on Save, which writes only where `mayWrite`.
+    void show(const QString &text, bool mayWrite) const;
+
+    QLabel *summary = nullptr;
+    QPushButton *save = nullptr;
+    QPushButton *close = nullptr;
+};
 
 // Writes nothing until Save is pressed and a place is given: Close, Esc or a cancelled file dialog leave
 // everything as it was. The PDF is drawn a page at a time from the event loop, so that the window and an
@@ -71,9 +87,7 @@ private:
     VariantBox *to_;
     QComboBox *parts_;
     QCheckBox *doubleSided_;
-    QLabel *summary_;
-    QPushButton *save_;
-    QPushButton *close_;
+    PdfDialogFoot foot_;
     AskFileName askFileName_;
 
     // While a PDF is written: where it goes (a file put in place at the end, or the bytes a web page
