@@ -966,9 +966,9 @@ private slots:
         QVERIFY(!dialog->isVisible());
         QCOMPARE(dialog->result(), int(QDialog::Accepted));
         const QString text = pdfText(folder.filePath(QStringLiteral("result.pdf")));
-        for (const QString &fact : {"Анна Петрова", "03.01.2027", "Вариант 0", "Верно 0 из 1",
-                                    "Программа остановлена на шаге 2 из 92"})
-            QVERIFY2(text.contains(fact), qPrintable(fact));
+        for (const char *fact : {"Анна Петрова", "03.01.2027", "Вариант 0", "Верно 0 из 1",
+                                 "Программа остановлена на шаге 2 из 92"})
+            QVERIFY2(text.contains(QString::fromUtf8(fact)), fact);
 
         // The name a learning system gives stands in the box of a dialog opened afresh.
         TForm1 named;
