@@ -64,6 +64,8 @@
             notStarted: ['Программа не запустилась', 'Программа не смогла запуститься в этом браузере. ' +
                 'Обновите страницу или откройте её в новом Chromium, Chrome, Edge или Firefox.'],
             refused: 'Сохранённый урок не удалось открыть, и он удалён: урок начат сначала.',
+            notKept: 'Браузер не даёт сохранить урок (его хранилище заполнено или выключено): после обновления ' +
+                'страницы урок начнётся сначала.',
             variant: (number) => 'Вариант ' + number,
             reader: 'Включить экранный диктор: кнопки, поля и таблица окна',
         },
@@ -121,6 +123,8 @@
             notStarted: ['The program did not start', 'The program could not start in this browser. ' +
                 'Reload the page, or open it in an up-to-date Chromium, Chrome, Edge or Firefox.'],
             refused: 'The saved lesson could not be opened and has been deleted: the lesson starts again.',
+            notKept: 'The browser does not let the lesson be saved (its storage is full or switched off): after a ' +
+                'reload the lesson starts again.',
             variant: (number) => 'Variant ' + number,
             reader: 'Enable the screen reader: the window’s buttons, boxes and table',
         },
@@ -177,6 +181,8 @@
             notStarted: ['Програма не запустилася', 'Програма не змогла запуститися в цьому браузері. ' +
                 'Оновіть сторінку або відкрийте її в новому Chromium, Chrome, Edge або Firefox.'],
             refused: 'Збережений урок не вдалося відкрити, і його видалено: урок почато спочатку.',
+            notKept: 'Браузер не дає зберегти урок (його сховище заповнене або вимкнене): після оновлення ' +
+                'сторінки урок почнеться спочатку.',
             variant: (number) => 'Варіант ' + number,
             reader: 'Увімкнути екранний диктор: кнопки, поля й таблиця вікна',
         },
@@ -374,17 +380,21 @@
                     } catch (e) {
                         return;
                     }
-                    storage()?.setItem(lessonKey(lesson.variant), text);
+                    // A browser that keeps nothing (its storage full, or refused) leaves the lesson running, and the
+                    // pupil is told once that a reload starts it again.
+                    try {
+                        storage().setItem(lessonKey(lesson.variant), text);
+                    } catch (e) {
+                        if (!toldNotKept)
+                            showNote(texts.notKept);
+                        toldNotKept = true;
+                    }
                     underway = ['manual', 'automatic'].includes(lesson.mode) ||
                         (lesson.mode === 'before' && (lesson.predictions || []).some((p) => p !== null));
                 },
                 polyobmenLessonRefused: (number) => {
                     storage()?.removeItem(lessonKey(number));
-                    const note = $('note');
-                    note.textContent = texts.refused;
-                    note.hidden = false;
-                    $('live').textContent = note.textContent;
-                    setTimeout(() => { note.hidden = true; }, 8000);
+                    showNote(texts.refused);
                 },
             }),
             polyobmenVariant: (number) => {
@@ -510,6 +520,15 @@
         }
     }
     const lessonKey = (variant) => 'polyobmen-lesson-' + variant;
+    let toldNotKept = false;
+    // A word to the pupil above the window, also for a reader, for eight seconds.
+    function showNote(text) {
+        const note = $('note');
+        note.textContent = text;
+        note.hidden = false;
+        $('live').textContent = text;
+        setTimeout(() => { note.hidden = true; }, 8000);
+    }
     // A run under way, or predictions typed for one: closing the tab asks first.
     let underway = false;
     window.addEventListener('beforeunload', (e) => {

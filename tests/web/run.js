@@ -581,6 +581,32 @@ const tests = {
         await page.close();
     },
 
+    // A browser whose storage is full (or shut) keeps nothing: the lesson goes on as ever, and the pupil is told
+    // once, when the first change cannot be kept, that a reload starts it again.
+    async aFullStorageLeavesTheLessonRunningAndSaysSo(browser, url) {
+        const page = await lib.newPage(browser);
+        await page.evaluateOnNewDocument(() => {
+            window.notes = [];
+            Storage.prototype.setItem = () => { throw new DOMException('full', 'QuotaExceededError'); };
+            document.addEventListener('DOMContentLoaded', () => new MutationObserver(() => {
+                const note = document.getElementById('note');
+                if (!note.hidden)
+                    window.notes.push(note.textContent);
+            }).observe(document.getElementById('note'), { attributes: true, childList: true }));
+        });
+        await page.goto(url);
+        await page.waitForFunction(() => document.documentElement.dataset.started === 'yes', { timeout: 60000 });
+        await lib.press(page, 'F5');
+        await lib.press(page, 'PageDown', 3);
+        const said = await lib.waitForStep(page, 4).catch(() => '');
+        check(said !== '', 'with a full storage the run stops before step 4: ' + await lib.live(page));
+        check(await lib.fault(page) === '', 'a full storage brings a fault: ' + await lib.fault(page));
+        const notes = await page.evaluate(() => [...new Set(window.notes)]);
+        check(notes.length === 1 && /не даёт сохранить урок/.test(notes[0]),
+            'the pupil is not told once that the lesson is not kept: ' + JSON.stringify(notes));
+        await page.close();
+    },
+
     // The page's loading line counts real bytes (the module's, as they come over a slow link), and a reader
     // hears that it loads.
     async theLoadingShowsTheBytesAndIsSpoken(browser, url) {
